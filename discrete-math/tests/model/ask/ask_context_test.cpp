@@ -283,6 +283,10 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         // an answer the asker came to is theirs, whatever it is compared with
         {"Is 221 a prime? I found a different result at school.", "Is 221 a prime?",
          {"I found a different result at school."}},
+        // a plea to the one answering, negated, before the asking part; a ", but" only turns from it
+        {"Please don't judge, what is 2^10 mod 9?", "What is 2^10 mod 9?", {"Please don't judge"}},
+        {"Don't laugh, but is 91 prime?", "Is 91 prime?", {"Don't laugh"}},
+        {"Don't laugh: what is 7 choose 3?", "What is 7 choose 3?", {"Don't laugh"}},
         // what the asker does next, after "then"
         {"I'm making tea, then I'll check back. Is 221 a prime?", "Is 221 a prime?",
          {"I'm making tea, then I'll check back."}},

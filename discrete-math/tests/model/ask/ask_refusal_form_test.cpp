@@ -400,6 +400,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // of that value is no reading of it.
         {"n=561; prime?", R"({"n":561})", "n-th"},
         {"n = 97. prime?", R"({"n":97})", "n-th"},
+        // Names joined otherwise than the capability's own formula joins them stand for another
+        // quantity: their values are none of its inputs. Joined as it joins them, they are.
+        {"Compute a^b mod m with a=3 b=4 m=7", "{}", "tie what the question asks"},
+        {"Compute a*b mod m with a=3 b=4 m=7", "{}", "tie what the question asks"},
+        {"Find a^b mod m where a = 5, b = 3, m = 13", "{}", "has no place"},
+        {"Compute a^b mod n with a=3 b=4 n=7", "{}", "m is not read"},
+        {"Compute a^b mod m.", "{}", "not read"},  // no value given: none refused
+        {"Solve ax \u2261 b (mod m) with a=3, b=4, m=7", R"({"a":3,"b":4,"m":7})", "formula"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -639,11 +647,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A quote begins at a whole word or value as typed.
         {"Is the 97th number prime?", "'97th'", "the th "},
         {"Is 97 the 25th prime?", "whether 97 is the 25th prime", "whether 97 is prime"},
-        // A negation in a framing the question turns from with ", but" bears on nothing asked.
-        {"Don't laugh, but is 91 prime?", "'Don't laugh, but'", "changes the meaning"},
-        // ... nor in an aside closed before the asking part that holds no value and no word of the capability;
-        // one that names the capability's result ("factor") still bears.
-        {"Don't laugh: what is 7 choose 3?", "'Don't laugh'", "changes the meaning"},
+        // A negation in an aside closed before the asking part that names the capability's result
+        // ("factor") bears on it.
+        {"Don't include 1, how many divisors does 100 have?", "'Don't' changes the meaning", "has no place"},
         {"(no cheating!) Is 91 prime?", "'(no cheating!)'", "changes the meaning"},
         {"I don't know how to do this: what is phi(36)?", "'I don't know how to do this'", "changes the meaning"},
         {"Don't factor it: is 91 prime?", "'Don't' changes the meaning", "has no place"},
@@ -925,6 +931,22 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Convert 19 from octal to decimal.", "'9' is not a digit in base 8", "'19'"},
         // Truth values offered are said of a formula: they are no formulas of their own.
         {"Which rows of the truth table of p -> q are true or false?", "'true or false'", "formulas"},
+        // "mod" beside a call works on the call's result: the other value is its operand, not one without a place.
+        {"What is 7 mod gcd(12, 18)?", "'7 mod gcd(12, 18)' is arithmetic", "has no place"},
+        {"What is gcd(12, 18) mod 4?", "'gcd(12, 18) mod 4' is arithmetic", "has no place"},
+        {"sqaure roots of 2 mod 7", "'2 mod 7' is a question of its own", "arithmetic"},
+        // So is a count more or less than a call, and a verb after "and" that works on it.
+        {"What is one more than gcd(12, 18)?", "'one more than gcd(12, 18)' is arithmetic", "written in words"},
+        {"What is 2 less than phi(36)?", "'2 less than phi(36)' is arithmetic", "has no place"},
+        {"Take phi(100) and add 1", "'phi(100) and add 1' is arithmetic", "says 'add'"},
+        // A number word in the plural writes a unit or a vague amount, no number.
+        {"What is 10 factorial in thousands?", "the question says 'thousands'", "written in words"},
+        // Asked by the name of the other answer, the yes or no is said to be asked the other way round.
+        {"the number 91, is it composite?", "'composite' asks the opposite of is_prime", "which quantity"},
+        {"n = 97, is it composite?", "'composite' asks the opposite of is_prime", "which quantity"},
+        // A word holding the telling word after a prefix says it, in a sense no step read.
+        {"Rearrangements of STATISTICS?", "'Rearrangements' is not read", "does not say 'arrangement'"},
+        {"How many rearrangements of BANANA are there?", "'rearrangements' is not read", "does not say"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

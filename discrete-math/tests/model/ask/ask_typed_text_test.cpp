@@ -68,6 +68,12 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
         {"Encrypt \"Hello, World!\" with a Caesar shift of 3.", "caesar_cipher", "message", "Hello, World!", "result",
          R"("KHOORZRUOG")"},
         {"Encrypt \"AGENT 007\" with a Caesar shift of 3.", "caesar_cipher", "message", "AGENT 007", "result", R"("DJHQW")"},
+        // The words of a quoted text are the text's: they name no other capability and ask nothing.
+        {"Vigen\u00e8re-decrypt \"WHAT IS GCD\" with key ABC", "vigenere_cipher", "message", "WHAT IS GCD", "result",
+         R"("WGYTHQGBB")"},
+        {"Vigen\u00e8re-encrypt \"HELLO\" with key KEY", "vigenere_cipher", "message", "HELLO", "result", R"("RIJVS")"},
+        {"Affine-encrypt \"FIND THE GCD\" with a = 5 and b = 8", "affine_cipher", "message", "FIND THE GCD", "result",
+         R"("HWVXZRCMSX")"},
         {"Decrypt '123' with Caesar shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
         // The cipher's name joined to the verb asks what the cipher makes, as the verb alone does.
         {"Caesar-encrypt \"Hello, World!\" with shift 3.", "caesar_cipher", "message", "Hello, World!", "result",

@@ -529,7 +529,11 @@ void unreadable_numbers(Account& a) {
                 continue;
             }
         }
-        a.doubt("the number '" + written(a.t, first, end) + "' is written in words, and this reading does not read it");
+        // "in thousands", "hundreds of": a scale in the plural with no number of its own
+        // writes a unit or a vague amount, no number.
+        const bool scale = end == first + 1 && ask_plural_of_number_word(ask_lower(a.t[first].raw));
+        if (scale) a.doubt("the question says '" + written(a.t, first, end) + "', which this reading does not account for");
+        else a.doubt("the number '" + written(a.t, first, end) + "' is written in words, and this reading does not read it");
         for (size_t k = first; k < end; ++k) a.read[k] = true;
     }
 }

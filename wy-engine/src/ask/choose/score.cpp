@@ -77,11 +77,39 @@ std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, cons
     return out;
 }
 
+namespace {
+
+bool query_double_quote(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "\"" || t.raw == "\u201C" || t.raw == "\u201D");
+}
+
+// The tokens inside a text quoted after a word ('decrypt "WHAT IS GCD"'): the text the
+// question gives, whose words name no capability and ask nothing.
+std::vector<bool> query_quoted_text(const QuestionTokens& tokens, size_t start, size_t end) {
+    std::vector<bool> inside(tokens.size(), false);
+    for (size_t open = start; open < end; ++open) {
+        if (!query_double_quote(tokens[open]) || open == start || tokens[open - 1].kind != TokenKind::WordToken) continue;
+        size_t close = open + 1;
+        while (close < end && !query_double_quote(tokens[close])) ++close;
+        if (close >= end) break;
+        for (size_t k = open + 1; k < close; ++k) inside[k] = true;
+        open = close;
+    }
+    return inside;
+}
+
+}  // namespace
+
 std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {
     std::vector<MatchList> groups;
     WordSet taken;
+    const std::vector<bool> quoted = query_quoted_text(tokens, start, end);
+    // Only where the words outside the text say something: a question that is all quoted is its words.
+    bool outside = false;
+    for (size_t i = start; i < end && !outside; ++i)
+        outside = !quoted[i] && tokens[i].kind == TokenKind::WordToken && !ask_is_stop_word(ask_fold_word(ask_without_apostrophes(tokens[i].text)));
     for (size_t i = start; i < end && groups.size() < ASK_QUERY_WORD_LIMIT; ++i) {
-        if (tokens[i].kind != TokenKind::WordToken) continue;
+        if (tokens[i].kind != TokenKind::WordToken || (outside && quoted[i])) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
         groups.push_back({WordMatch{std::move(w), 1.0f}});

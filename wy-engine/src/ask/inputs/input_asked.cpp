@@ -15,6 +15,7 @@
 #include "ask/words/spelling.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/values/written_values.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/word_classes.hpp"
 #include "text/echo.hpp"
@@ -50,6 +51,19 @@ const WordSet& capability_words(const InputReaderState& s, const std::optional<s
 // an ordinal ("the first 10", "the sixth") or a name of one or two letters
 // ("vertex C", "Z_7"). The question does not ask for such a word; it is only
 // not read.
+// "in thousands": a number word the question types only in the plural writes a unit or a vague
+// amount, no number; the doubt quotes it as typed.
+std::optional<std::string> plural_number_doubt(const InputReaderState& s, const std::string& folded) {
+    std::optional<std::string> typed;
+    for (const QuestionToken& t : s.tokens) {
+        if (t.kind != TokenKind::WordToken || ask_fold_word(t.text) != folded) continue;
+        if (!ask_plural_of_number_word(ask_lower(t.text))) return std::nullopt;
+        typed = t.raw;
+    }
+    if (!typed) return std::nullopt;
+    return "the question says '" + text_echo(*typed) + "', which this reading does not account for";
+}
+
 std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_word) {
     static const WordClass& numbers = ask_word_class("number_words");
     static const WordClass& placing = ask_word_class("relation_words");
@@ -241,6 +255,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             s.doubt("the question says '" + text_echo(s.tokens[*pronoun - 1].raw + " " + s.tokens[*pronoun].raw) +
                     "', which this reading does not account for");
         else if (ask_written_as_possessive(s.question->possessive_forms(), h)) s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
+        else if (std::optional<std::string> plural = plural_number_doubt(s, h)) s.doubt(*plural);
         else if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
         // A word of no language the reader reads ("Mi amigo", "Je ne comprends")
         // is not known to be what is asked: it is only not read.
@@ -268,7 +283,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
 // a true-or-false result ("is 3, 3, 2, 2, 2 a graphical sequence", "can 3, 3,
 // 1, 1 be a degree sequence") asks for that result, though it has no asked
 // noun phrase.
-bool asks_yes_or_no(const InputReaderState& s) {
+bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nullptr) {
     auto [start, end] = ask_question_core(s.tokens, s.tokens.size());
     // The sentence that asks, after one that gives its value ("Here is a number: 561. Is it prime?").
     // So is a clause opened by its verb after a colon, a comma or a semicolon that closes values set
@@ -348,6 +363,8 @@ bool asks_yes_or_no(const InputReaderState& s) {
                     return std::any_of(said.begin(), said.end(), [&](const std::string& o) { return ask_opposite_words(w, o); });
                 });
                 if (!article && !opposite) target = s.procedure.primary;
+                if (!article && opposite && opposite_named)
+                    *opposite_named = ask_written_text(s.tokens, last - words.size(), last);
             }
         }
     bool true_or_false = target && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
@@ -374,7 +391,11 @@ bool asks_yes_or_no(const InputReaderState& s) {
 void ask_read_asked_quantity(InputReaderState& s) {
     const Procedure& p = s.procedure;
     const AskedPhrase& phrase = s.question->asked_quantity().phrase;
-    if (phrase.head.empty() && !asks_yes_or_no(s)) s.doubt("the question does not say which quantity it asks for");
+    // "is it composite?": the yes or no asked is this capability's, said of the other answer.
+    std::string opposite;
+    if (phrase.head.empty() && !asks_yes_or_no(s, &opposite))
+        s.doubt(opposite.empty() ? "the question does not say which quantity it asks for"
+                                 : "'" + opposite + "' asks the opposite of " + s.procedure.primary);
     const WordSet& asked = s.question->asked_quantity().words;
 
     if (const std::optional<std::string>& target = s.reading.target) {
@@ -409,7 +430,9 @@ void ask_read_asked_quantity(InputReaderState& s) {
             // What it is of is the text read ("arrangements of BANANA"): the words after it say no more of what is asked.
             if (s.text_words.count(piece)) return;
             if (left_out(piece) || w.count(piece) || ask_read_with_a_value(s, piece)) continue;
-            std::optional<std::string> value = ask_written_as_possessive(s.question->possessive_forms(), piece) ? std::nullopt : asked_value_doubt(piece, true);
+            std::optional<std::string> value = ask_written_as_possessive(s.question->possessive_forms(), piece) ? std::nullopt
+                                               : plural_number_doubt(s, piece)                                   ? plural_number_doubt(s, piece)
+                                                                                                                  : asked_value_doubt(piece, true);
             if (value) s.doubt(*value);
             else s.doubt("the question asks about '" + text_echo(piece) + "', which this capability does not mention");
             return;

@@ -247,6 +247,50 @@ void read_listed_assignments(InputReaderState& s) {
     }
 }
 
+// A sign written between two names of an expression ("a^b", "b mod m").
+bool expression_sign(const QuestionToken& t) {
+    if (t.kind == TokenKind::WordToken) return t.text == "mod";
+    const std::string_view r = t.raw;
+    return r == "^" || r == "*" || r == "/" || r == "+" || r == "-" || r == "%" || r == "\u00D7" || r == "\u2261";
+}
+
+// A letter that names one of the capability's inputs.
+bool expression_name(const Procedure& p, const QuestionToken& t) {
+    return t.kind == TokenKind::WordToken && ask_char_count(t.raw) == 1 &&
+           std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputDecl& in) { return in.symbol == t.text; });
+}
+
+// The expression the question writes in the capability's input names ("a^b mod m") where the
+// formula the capability's name writes in them ("ax ≡ b (mod m)") joins two of them otherwise:
+// its span [first, last), none where every step of it is the capability's own. The names then
+// stand for another quantity, and their values are none of this capability's inputs.
+std::optional<std::pair<size_t, size_t>> foreign_expression(const Procedure& p, const QuestionTokens& t) {
+    std::optional<QuestionTokens> own;
+    for (size_t k = 0; k + 2 < t.size(); ++k) {
+        if (!expression_name(p, t[k]) || !expression_sign(t[k + 1]) || !expression_name(p, t[k + 2])) continue;
+        if (!own) {
+            own.emplace();
+            for (QuestionToken& w : ask_tokenize(p.name))
+                if (w.raw != "(" && w.raw != ")") own->push_back(std::move(w));
+            // A name that writes no formula in its inputs ("Coefficient in a binomial expansion") says nothing of one.
+            bool formula = false;
+            for (size_t j = 0; j + 2 < own->size() && !formula; ++j)
+                formula = expression_name(p, (*own)[j]) && expression_sign((*own)[j + 1]) && expression_name(p, (*own)[j + 2]);
+            if (!formula) return std::nullopt;
+        }
+        bool written = false;
+        for (size_t j = 0; j + 2 < own->size() && !written; ++j)
+            written = (*own)[j].text == t[k].text && (*own)[j + 1].text == t[k + 1].text && (*own)[j + 2].text == t[k + 2].text;
+        if (written) continue;
+        // The whole expression: names and signs on both sides of this step.
+        size_t first = k, last = k + 3;
+        while (first >= 2 && expression_sign(t[first - 1]) && expression_name(p, t[first - 2])) first -= 2;
+        while (last + 1 < t.size() && expression_sign(t[last]) && expression_name(p, t[last + 1])) last += 2;
+        return std::make_pair(first, last);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ask_read_assignments(InputReaderState& s) {
@@ -258,6 +302,17 @@ void ask_read_assignments(InputReaderState& s) {
         return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
     });
     std::optional<WordSet> formula_variables;
+    std::optional<std::pair<size_t, size_t>> foreign = foreign_expression(s.procedure, t);
+    // Said only where a name of it is given a value the form would otherwise hold.
+    if (foreign) {
+        bool given = false;
+        for (size_t i = 0; i + 2 < t.size() && !given; ++i)
+            if (assignment_sign(t, i) > 0 && (i < foreign->first || i >= foreign->second))
+                for (size_t k = foreign->first; k < foreign->second && !given; k += 2) given = t[k].text == t[i].text;
+        if (!given) foreign.reset();
+    }
+    if (foreign)
+        s.doubt("'" + ask_written_text(t, foreign->first, foreign->second) + "' is not this capability's formula");
     for (size_t i = 0; i + 3 <= t.size(); ++i) {
         const size_t sign = assignment_sign(t, i);
         if (sign == 0 || s.used[i + 1]) continue;  // a sign a listed assignment read
@@ -273,6 +328,9 @@ void ask_read_assignments(InputReaderState& s) {
             return formula_variables->count(t[i].raw) > 0;
         };
         if (in && !takes_formula && formula_variable()) in = nullptr;
+        if (in && foreign)
+            for (size_t k = foreign->first; k < foreign->second && in; k += 2)
+                if (t[k].text == t[i].text) in = nullptr;
         // A word right after the input's own name is its value ("with key KEY: encrypt ..."), no
         // name the words after it are given to.
         if (in && in->type == "text" && i > 0 && t[i - 1].kind == TokenKind::WordToken &&

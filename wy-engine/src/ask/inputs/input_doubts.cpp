@@ -537,7 +537,10 @@ void ask_doubt_siblings(InputReaderState& s) {
             if (k.kind != TokenKind::WordToken || k.text.size() <= telling.size() || telling.size() < 3) continue;
             const size_t at = k.text.find(telling);
             const bool camel = at != std::string::npos && at > 0 && at < k.raw.size() && k.raw[at] >= 'A' && k.raw[at] <= 'Z';
-            if (at == 0 || camel) {
+            // "Rearrangements", "nonprime": a prefix before the whole word, which says it with a sense no step read.
+            const std::string_view after = at == std::string::npos ? std::string_view() : std::string_view(k.text).substr(at + telling.size());
+            const bool prefixed = at != std::string::npos && at > 0 && telling.size() >= 5 && (after.empty() || after == "s" || after == "es");
+            if (at == 0 || camel || prefixed) {
                 s.doubt("'" + text_echo(k.raw) + "' is not read");
                 return;
             }

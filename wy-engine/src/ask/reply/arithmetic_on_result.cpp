@@ -17,7 +17,8 @@ enum class ArithmeticWordKind { None, Between, After, Before };
 // How an operation word stands to the value it works on: between it and a number
 // ("plus 1"), after it ("squared"), or before it ("twice the ...").
 ArithmeticWordKind result_arithmetic_kind(std::string_view w) {
-    static constexpr std::string_view kBetween[] = {"plus", "minus", "times", "multiplied", "divided"};
+    static constexpr std::string_view kBetween[] = {"plus", "minus", "times", "multiplied", "divided", "mod", "modulo",
+                                                    "add", "more", "less"};
     static constexpr std::string_view kAfter[] = {"squared", "cubed", "halved", "doubled", "tripled"};
     static constexpr std::string_view kBefore[] = {"twice", "thrice", "double", "triple", "half", "square", "cube"};
     const auto in = [&](const auto& list) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
@@ -185,9 +186,17 @@ std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t,
         if (t[k].kind != TokenKind::WordToken || !result_arithmetic_unread(claims, k)) continue;
         const ArithmeticWordKind kind = result_arithmetic_kind(t[k].text);
         if (kind == ArithmeticWordKind::None) continue;
+        // "mod" names a result of its own ("roots of 2 mod 7"): only beside a call
+        // ("gcd(12, 18) mod 4", "7 mod gcd(12, 18)") is it arithmetic on that call's result.
+        if ((t[k].text == "mod" || t[k].text == "modulo") &&
+            !(k >= 2 && result_arithmetic_call_before(t, k)) && !result_arithmetic_call_after(t, k))
+            continue;
+        // "one more than gcd(12, 18)": a count more or less than the result; "more" alone says no arithmetic.
+        const bool than = (t[k].text == "more" || t[k].text == "less") ;
+        if (than && !(k + 1 < t.size() && t[k + 1].text == "than")) continue;
         // A word between values claimed as asking is the capability's own ("the remainder when 10! is
         // divided by 13"); one before the result ("Twice the number of ...") only opens it.
-        if (kind != ArithmeticWordKind::Before && claims[k].role != ClaimRole::Unclaimed) continue;
+        if (kind != ArithmeticWordKind::Before && claims[k].role != ClaimRole::Unclaimed && !than) continue;
         size_t start = k, stop = k + 1;  // the sentence
         while (start > 0 && !result_arithmetic_stop(t, start - 1)) --start;
         while (stop < t.size() && !result_arithmetic_stop(t, stop)) ++stop;
@@ -242,6 +251,10 @@ std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t,
         };
         size_t before = k;  // the token the word follows, past a comma
         if (before > start && t[before - 1].raw == ",") --before;
+        // "Take phi(100) and add 1": a verb after "and" works on what the clause before names.
+        if (t[k].text == "add" && before > start && t[before - 1].kind == TokenKind::WordToken &&
+            (t[before - 1].text == "and" || t[before - 1].text == "then"))
+            --before;
         // The word follows the result's words: a word of its name or of asking ("derangements of 5
         // objects, plus one"), a value, or a call's bracket; not a word no step read.
         const bool after_result = before > start && first_named < k &&
@@ -268,12 +281,13 @@ std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t,
             return out;
         }
         // A number and the word before the result ("2 times the 20th prime").
-        const bool result_next = k + 1 < stop && (t[k + 1].text == "the" || result_arithmetic_named(claims, k + 1));
+        const size_t next = than ? k + 2 : k + 1;
+        const bool result_next = next < stop && (t[next].text == "the" || result_arithmetic_named(claims, next));
         // Not after the name of another result ("the gcd of 30 and 45 plus the lcm of 4 and 6"): the sum
         // is of two results, not one number and a result.
         if (kind == ArithmeticWordKind::Between && k > start && result_arithmetic_operand(t, claims, k - 1) && first_named > k &&
             result_next) {
-            const size_t e = result_end(k + 1);
+            const size_t e = result_end(next);
             if (e > last_named) {
                 out.first = k - 1, out.end = e;
                 out.operands.push_back(k - 1);

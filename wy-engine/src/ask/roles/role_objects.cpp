@@ -378,7 +378,11 @@ void check_qualifiers(Check& c) {
         // A number in words ("five factorial divided by two factorial") is a
         // value, not a word that qualifies the result asked for.
         if (ask_reads_number_word(word) && n.first + i < c.t.size()) {
-            c.doubt("the number '" + text_echo(c.t[n.first + i].raw) + "' is written in words, and this reading does not read it");
+            // "in thousands": a plural of a number word writes a unit or a vague amount, no number.
+            if (ask_plural_of_number_word(ask_lower(c.t[n.first + i].raw)))
+                c.doubt("the question says '" + text_echo(c.t[n.first + i].raw) + "', which this reading does not account for");
+            else
+                c.doubt("the number '" + text_echo(c.t[n.first + i].raw) + "' is written in words, and this reading does not read it");
             return;
         }
         // What is true of the word, not of the result: the capability may give

@@ -553,7 +553,12 @@ bool ask_reads_number_word(const QuestionToken& w) {
 
 bool ask_plural_of_number_word(std::string_view typed) {
     static const WordClass& numbers = ask_word_class("number_words");
-    return typed.size() > 1 && typed.back() == 's' && numbers.has(typed.substr(0, typed.size() - 1));
+    if (typed.size() <= 1 || typed.back() != 's') return false;
+    // "thousands", "hundreds": a scale in the plural too, a unit or a vague amount.
+    QuestionToken singular;
+    singular.kind = TokenKind::WordToken;
+    singular.text = std::string(typed.substr(0, typed.size() - 1));
+    return numbers.has(singular.text) || scale_of(singular).has_value();
 }
 
 std::pair<size_t, size_t> ask_number_words_span(const QuestionTokens& t, size_t i) {
