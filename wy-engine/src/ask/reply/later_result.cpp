@@ -20,6 +20,7 @@
 #include "ask/reading.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/retyped_reply.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/reply/reply_inputs.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
@@ -31,6 +32,8 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     const std::optional<size_t> later = ask_later_parts_start(tokens);
     const std::string outcome = ask_reply_text(replied.reply, "outcome");
     if (!later || (outcome != SOLVED && outcome != NEEDS_INPUT)) return std::nullopt;
+    // "n=7; prime": the lone word after the clause that sets the value is what is asked, no later part.
+    if (const QuestionRole role = ask_question_form(tokens); role.lone_predicate && role.noun.first >= *later) return std::nullopt;
     std::optional<Replied> head;
     if (outcome != SOLVED) {
         // Reading the part that asks is the most of this; most later parts
