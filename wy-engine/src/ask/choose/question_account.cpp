@@ -18,6 +18,7 @@
 #include "ask/words/correcting_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/whole_not_given.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
@@ -608,6 +609,16 @@ void places_counted_alike(Account& a) {
                 " places of one kind, which this reading does not read");
         return;
     }
+}
+
+// One number read as the part and the whole alike where the question says the whole is more: the
+// doubt says so, and the form keeps only what the number is known to be.
+void whole_not_given(Account& a) {
+    if (!a.procedure) return;
+    std::optional<WholeNotGiven> w = ask_whole_not_given(*a.procedure, a.t, a.reading.inputs);
+    if (!w) return;
+    a.doubt(std::move(w->doubt));
+    take_off_inputs(a, [&](const NamedInput& in) { return std::find(w->unsure.begin(), w->unsure.end(), in.name) != w->unsure.end(); });
 }
 
 // "phi of phi of 100", "the number of divisors of the number of divisors of
@@ -2169,6 +2180,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     ask_account_for_changed_meaning(pack, index, question, reading, a.read, a.doubts);
     applied_to_a_result(a);
     places_counted_alike(a);
+    whole_not_given(a);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);
