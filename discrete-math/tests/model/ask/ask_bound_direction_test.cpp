@@ -66,6 +66,7 @@ TEST(AskBoundDirection, ReadOnTheValueItBounds) {
         {"How many integers from 1 to 90 are divisible by 2 or 3?", "SOLVED", R"({"n":90,"divisors":[2,3]})", ""},
         {"How many primes are there up to 97 (97 excluded)?", "NEEDS_INPUT", "{}", "'excluded'"},
         {"How many integers from 1 to 100 are divisible by 2 or 3, excluding 100?", "NEEDS_INPUT", "{}", "'excluding'"},
+        {"How many primes are there up to x = 50, not counting x?", "NEEDS_INPUT", "{}", "'not'"},
         // Another value taken out leaves the bound as written.
         {"Count primes up to 100 excluding 2.", "NEEDS_INPUT", R"({"x":100})", "'excluding'"},
     };

@@ -163,6 +163,11 @@ bool excluded_bound_value(const Account& a, double value) {
         if (!a.number(p) || a.t[p].value != value) continue;
         // "97 excluded" takes out the number before it; "excluding 2" the one after it.
         if ((excluding(p + 1) && !a.number(p + 2)) || (p > 0 && excluding(p - 1))) return true;
+        // "x = 50, not counting x": the letter the value is given to, taken out.
+        if (p < 2 || a.t[p - 1].raw != "=" || !a.word(p - 2)) continue;
+        for (size_t k = 1; k < a.t.size(); ++k)
+            if (k != p - 2 && a.word(k) && a.t[k].text == a.t[p - 2].text && (excluding(k - 1) || (excluding(k + 1) && !a.number(k + 2))))
+                return true;
     }
     return false;
 }
