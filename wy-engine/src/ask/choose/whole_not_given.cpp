@@ -2,6 +2,7 @@
 #include "ask/choose/whole_not_given.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "ask/reader_routines.hpp"
 #include "ask/word_classes.hpp"
@@ -27,25 +28,27 @@ bool whole_word_is(const QuestionTokens& t, size_t k, std::string_view w) {
 
 std::optional<WholeNotGiven> ask_whole_not_given(const Procedure& procedure, const QuestionTokens& t,
                                                  const std::vector<NamedInput>& inputs) {
-    const InputDecl* part = nullptr;
-    const InputDecl* whole = nullptr;
-    for (const InputDecl& p : procedure.inputs)
-        for (const InputDecl& w : procedure.inputs)
-            if (&p != &w && ask_part_of(p, w)) part = &p, whole = &w;
-    if (!part) return std::nullopt;
-    const auto named = [&](const InputDecl* d) -> const NamedInput* {
-        for (const NamedInput& in : inputs)
-            if (in.name == d->symbol) return &in;
+    // Two inputs written from one number token, looked for first: most readings have none.
+    std::optional<size_t> at;
+    const NamedInput* one = nullptr;
+    const NamedInput* other = nullptr;
+    for (size_t i = 0; i < inputs.size() && !at; ++i)
+        for (size_t j = i + 1; j < inputs.size() && !at; ++j)
+            for (size_t k = 0; k < t.size() && !at; ++k)
+                if (t[k].kind == TokenKind::NumberToken && whole_token_written_for(inputs[i], t[k]) &&
+                    whole_token_written_for(inputs[j], t[k]))
+                    at = k, one = &inputs[i], other = &inputs[j];
+    if (!at) return std::nullopt;
+    const auto decl = [&](const NamedInput* in) -> const InputDecl* {
+        for (const InputDecl& d : procedure.inputs)
+            if (d.symbol == in->name) return &d;
         return nullptr;
     };
-    const NamedInput* part_in = named(part);
-    const NamedInput* whole_in = named(whole);
-    if (!part_in || !whole_in) return std::nullopt;
-    std::optional<size_t> at;
-    for (size_t k = 0; k < t.size() && !at; ++k)
-        if (t[k].kind == TokenKind::NumberToken && whole_token_written_for(*part_in, t[k]) && whole_token_written_for(*whole_in, t[k]))
-            at = k;
-    if (!at) return std::nullopt;
+    const InputDecl* part = decl(one);
+    const InputDecl* whole = decl(other);
+    if (!part || !whole) return std::nullopt;
+    if (!ask_part_of(*part, *whole)) std::swap(part, whole);
+    if (!ask_part_of(*part, *whole)) return std::nullopt;
     const size_t k = *at;
     const std::string number = text_echo(t[k].raw);
     // "8 couples": the groups, or the people in them, may be what is arranged; "as units" says which.

@@ -32,8 +32,6 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     const std::optional<size_t> later = ask_later_parts_start(tokens);
     const std::string outcome = ask_reply_text(replied.reply, "outcome");
     if (!later || (outcome != SOLVED && outcome != NEEDS_INPUT)) return std::nullopt;
-    // "n=7; prime": the lone word after the clause that sets the value is what is asked, no later part.
-    if (const QuestionRole role = ask_question_form(tokens); role.lone_predicate && role.noun.first >= *later) return std::nullopt;
     std::optional<Replied> head;
     if (outcome != SOLVED) {
         // Reading the part that asks is the most of this; most later parts
@@ -52,6 +50,8 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     if (answered.empty()) answered = p->primary;
     const std::optional<LaterResult> named = ask_result_named_later(*p, tokens, answered);
     if (!named) return std::nullopt;
+    // "n=7; prime": the lone word after the clause that sets the value is what is asked, no later part.
+    if (const QuestionRole role = ask_question_form(tokens); role.lone_predicate && role.noun.first >= *later) return std::nullopt;
     // The later part is the question's own: no text of it was the asker's.
     size_t last = named->last;
     while (last > named->first + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;
