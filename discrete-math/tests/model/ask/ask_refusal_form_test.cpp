@@ -430,6 +430,8 @@ TEST(AskRefusalForm, KeepsNoWholeTheQuestionDoesNotGive) {
         {"In how many ways can 5 people be arranged in a row?", "SOLVED", R"({"n":5,"k":5})", ""},
         {"How many ways can 5 people be chosen from 12 and arranged in a row?", "SOLVED", R"({"n":12,"k":5})", ""},
         {"How many ways can 4 of the 9 people be arranged in a row?", "SOLVED", R"({"n":9,"k":4})", ""},
+        // A word of choosing that takes something else than the things arranged.
+        {"In how many ways can 6 people be arranged in a row if we choose the order?", "SOLVED", R"({"n":6,"k":6})", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -76,7 +76,10 @@ std::optional<WholeNotGiven> ask_whole_not_given(const Procedure& procedure, con
     static const WordClass& taking = ask_word_class("taking_verbs");
     static const WordClass& taken = ask_word_class("taken_words");
     const std::vector<std::string> own = ask_words(part->meaning);
-    for (size_t w = 0; w < t.size(); ++w) {
+    // Only a word that takes these things: beside the number or in its clause's verb ("5 people be
+    // chosen"), not one that chooses something else later ("if we choose the order").
+    const size_t from = k >= 2 ? k - 2 : 0, to = std::min(t.size(), k + 5);
+    for (size_t w = from; w < to; ++w) {
         if (t[w].kind != TokenKind::WordToken || !(taking.has(t[w].text) || taken.has(t[w].text))) continue;
         const std::string folded = ask_fold_word(t[w].text);
         if (std::find(own.begin(), own.end(), t[w].text) != own.end() || std::find(own.begin(), own.end(), folded) != own.end())
