@@ -49,5 +49,35 @@ TEST(AskBoundDirection, ReadOnTheSideItIsWritten) {
     }
 }
 
+// A bound written on the letter a value is given to bounds that value; a range that starts where the
+// input's range does not, or a bound value taken out again, leaves the input to be typed.
+TEST(AskBoundDirection, ReadOnTheValueItBounds) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* inputs;
+        const char* cause;
+    } cases[] = {
+        {"Let x = 53. How many primes are less than x?", "SOLVED", R"({"x":52})", ""},
+        {"Let x = 50. How many primes are below x?", "SOLVED", R"({"x":49})", ""},
+        {"With n = 90, how many integers below n are divisible by 2 or 3?", "NEEDS_INPUT", R"({"n":89})", ""},
+        // The input counts from 1: a range from 0 counts 0 as well.
+        {"How many integers from 0 to 90 are divisible by 2 or 3?", "NEEDS_INPUT", "{}", "'from 0 to 90' starts at 0"},
+        {"How many integers from 1 to 90 are divisible by 2 or 3?", "SOLVED", R"({"n":90,"divisors":[2,3]})", ""},
+        {"How many primes are there up to 97 (97 excluded)?", "NEEDS_INPUT", "{}", "'excluded'"},
+        {"How many integers from 1 to 100 are divisible by 2 or 3, excluding 100?", "NEEDS_INPUT", "{}", "'excluding'"},
+        {"How many primes are there up to x = 50, not counting x?", "NEEDS_INPUT", "{}", "'not'"},
+        // Another value taken out leaves the bound as written.
+        {"Count primes up to 100 excluding 2.", "NEEDS_INPUT", R"({"x":100})", "'excluding'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), c.outcome) << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        EXPECT_NE(text_at(r, "message").find(c.cause), std::string::npos) << text_at(r, "message");
+    }
+}
+
 }  // namespace
 }  // namespace wy::dm

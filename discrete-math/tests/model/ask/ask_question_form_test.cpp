@@ -78,6 +78,15 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         {"n=561; prime?", "is_prime", nullptr, nullptr, ""},
         {"n=20; catalan?", "catalan", "catalan", "6564120420"},
         {"n = 30; phi?", "euler_phi", "phi", "8"},
+        // The mark only closes the lone word: without it the word asks the same of the value.
+        {"n=7; prime", "is_prime", "is_prime", "true"},
+        {"n = 10. prime", "is_prime", "is_prime", "false"},
+        {"n=20; catalan", "catalan", "catalan", "6564120420"},
+        // "perfect" of a whole number is what its divisors make it, not a perfect square.
+        {"n=28; perfect", "divisor_functions", "classification", R"("perfect")"},
+        {"n=16; perfect", "divisor_functions", "classification", R"("deficient")"},
+        // With its mark the word is still what is asked of the value, never a word of the asker's.
+        {"n=28; perfect?", "divisor_functions", nullptr, nullptr, ""},
         // A question word as chat spells it is that question word.
         {"wats 7 choose 3", "combinations", "combinations", "35"},
         {"wat is the gcd of 48 and 180", "gcd_lcm", "gcd", "12"},

@@ -420,6 +420,36 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
 
 // The account, the form and the message are one record: a value taken off the form because a story
 // set aside holds a larger whole is said not to be kept, and the account claims it for no input.
+// One number is the part arranged and the whole alike only where nothing says the things are taken
+// from more, or counted in groups whose members may be arranged one by one.
+TEST(AskRefusalForm, KeepsNoWholeTheQuestionDoesNotGive) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* inputs;
+        const char* says;
+    } cases[] = {
+        {"How many ways can 5 people be chosen to be arranged in a row?", "NEEDS_INPUT", "{}", ""},
+        {"How many ways can 5 of the people be arranged in a row?", "NEEDS_INPUT", "{}", ""},
+        {"How many ways can 5 chosen people be arranged in a row?", "NEEDS_INPUT", "{}", ""},
+        {"How many ways can 8 couples be arranged in a row?", "NEEDS_INPUT", "{}", "'8 couples' may count the couples"},
+        {"In how many ways can 4 married couples sit in a row?", "NEEDS_INPUT", "{}", "'4 married couples'"},
+        // All of them arranged, or a part of a pool the question gives.
+        {"In how many ways can 5 people be arranged in a row?", "SOLVED", R"({"n":5,"k":5})", ""},
+        {"How many ways can 5 people be chosen from 12 and arranged in a row?", "SOLVED", R"({"n":12,"k":5})", ""},
+        {"How many ways can 4 of the 9 people be arranged in a row?", "SOLVED", R"({"n":9,"k":4})", ""},
+        // A word of choosing that takes something else than the things arranged.
+        {"In how many ways can 6 people be arranged in a row if we choose the order?", "SOLVED", R"({"n":6,"k":6})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), c.outcome) << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        EXPECT_NE(text_at(r, "message").find(c.says), std::string::npos) << text_at(r, "message");
+    }
+}
+
 TEST(AskRefusalForm, ClaimsNoValueTheFormDoesNotHold) {
     const struct {
         const char* question;

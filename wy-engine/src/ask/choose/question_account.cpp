@@ -18,6 +18,7 @@
 #include "ask/words/correcting_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/whole_not_given.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
@@ -128,6 +129,66 @@ size_t number_end(const QuestionTokens& t, size_t p) {
     return end;
 }
 
+// The lower end an input's meaning gives its range ("the upper end of the range 1..n"), as written.
+std::string range_start_of(const InputDecl& d) {
+    const std::string m = ask_lower(d.meaning);
+    const size_t at = m.find("range ");
+    if (at == std::string::npos) return "";
+    size_t k = at + 6, end = k;
+    while (end < m.size() && (std::isdigit(static_cast<unsigned char>(m[end])) || m[end] == '-')) ++end;
+    if (end == k || m.compare(end, 2 + d.symbol.size(), ".." + ask_lower(d.symbol)) != 0) return "";
+    return m.substr(k, end - k);
+}
+
+// The lower end of a range the question writes ("from 0 to 90") where it is not the one the
+// input's range starts at.
+std::optional<size_t> range_start_apart(const Account& a, const InputDecl& d, const WrittenBound& bound) {
+    const std::string start = range_start_of(d);
+    if (start.empty()) return std::nullopt;
+    for (size_t k = bound.first; k < bound.last; ++k)
+        if (a.number(k)) return a.t[k].raw == start ? std::nullopt : std::optional<size_t>(k);
+    return std::nullopt;
+}
+
+// "excluded", "exclusive", "not including", "not counting" written on a number of the value.
+bool excluded_bound_value(const Account& a, double value) {
+    const auto excluding = [&](size_t k) {
+        if (!a.word(k)) return false;
+        const std::string& w = a.t[k].text;
+        if (w.starts_with("exclu")) return true;
+        const bool kept = w.starts_with("inclu") || w.starts_with("count");
+        return kept && k > 0 && a.word(k - 1) && (a.t[k - 1].text == "not" || a.t[k - 1].text == "without");
+    };
+    for (size_t p = 0; p < a.t.size(); ++p) {
+        if (!a.number(p) || a.t[p].value != value) continue;
+        // "97 excluded" takes out the number before it; "excluding 2" the one after it.
+        if ((excluding(p + 1) && !a.number(p + 2)) || (p > 0 && excluding(p - 1))) return true;
+        // "x = 50, not counting x": the letter the value is given to, taken out.
+        if (p < 2 || a.t[p - 1].raw != "=" || !a.word(p - 2)) continue;
+        for (size_t k = 1; k < a.t.size(); ++k)
+            if (k != p - 2 && a.word(k) && a.t[k].text == a.t[p - 2].text && (excluding(k - 1) || (excluding(k + 1) && !a.number(k + 2))))
+                return true;
+    }
+    return false;
+}
+
+// A bound written on the letter a value is given to ("n = 90 ... below n"): the bound, and the
+// letter's token in `at`.
+std::optional<WrittenBound> bound_on_letter(const Account& a, double value, size_t& at) {
+    for (size_t p = 2; p < a.t.size(); ++p) {
+        if (!a.number(p) || a.t[p].value != value || a.t[p - 1].raw != "=" || !a.word(p - 2)) continue;
+        const std::string& letter = a.t[p - 2].text;
+        for (size_t k = 0; k < a.t.size(); ++k) {
+            if (k == p - 2 || !a.word(k) || a.t[k].text != letter || (k + 1 < a.t.size() && a.t[k + 1].raw == "=")) continue;
+            if (std::optional<WrittenBound> b = ask_written_bound(a.t, k)) {
+                at = k;
+                return b;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // An input that is a bound takes the number as the question bounds it:
 // "primes below 13" counts the primes <= 12. A bound the path did not read
 // on a number that is no such input ("CRT residues at least 2, 3"), and a
@@ -143,12 +204,29 @@ void read_bounds(Account& a) {
         std::optional<BoundKind> kind = ask_input_bound(*a.procedure, *decl);
         std::optional<double> value = account_number_of(in.value);
         if (!kind || !value || std::trunc(*value) != *value || std::fabs(*value) > 9e15) continue;
+        // "up to 97 (97 excluded)", "excluding 90": the bound's own value taken out again leaves
+        // the input unknown; the word is left for the account to quote.
+        if (excluded_bound_value(a, *value)) {
+            across.push_back(in.name);
+            continue;
+        }
         // The number the value came from, and the bound words around it.
         std::optional<WrittenBound> bound;
         size_t at = 0;
         for (size_t p = 0; p < a.t.size() && !bound; ++p)
             if (a.number(p) && a.t[p].value == *value) bound = a.q.bounds[p], at = p;
+        // "With n = 90, how many integers below n ...": a bound written on the letter the value is given to.
+        if (!bound) bound = bound_on_letter(a, *value, at);
         if (!bound) continue;
+        // "from 0 to 90" where the input is the upper end of a range that starts elsewhere ("1..n"): the
+        // range the question counts is another.
+        if (const std::optional<size_t> low = range_start_apart(a, *decl, *bound)) {
+            a.doubt("'" + written(a.t, bound->first, number_end(a.t, at)) + "' starts at " + text_echo(a.t[*low].raw) +
+                    ", where the range of " + in.name + " starts at " + range_start_of(*decl) );
+            for (size_t k = bound->first; k < bound->last; ++k) a.read[k] = true;
+            across.push_back(in.name);
+            continue;
+        }
         std::optional<long long> value_taken = ask_bound_value(*kind, bound->kind, static_cast<long long>(*value));
         if (!value_taken) {
             const size_t from = std::min(bound->negation.value_or(bound->first), std::min(bound->first, at));
@@ -612,6 +690,16 @@ void places_counted_alike(Account& a) {
                 " places of one kind, which this reading does not read");
         return;
     }
+}
+
+// One number read as the part and the whole alike where the question says the whole is more: the
+// doubt says so, and the form keeps only what the number is known to be.
+void whole_not_given(Account& a) {
+    if (!a.procedure) return;
+    std::optional<WholeNotGiven> w = ask_whole_not_given(*a.procedure, a.t, a.reading.inputs);
+    if (!w) return;
+    a.doubt(std::move(w->doubt));
+    take_off_inputs(a, [&](const NamedInput& in) { return std::find(w->unsure.begin(), w->unsure.end(), in.name) != w->unsure.end(); });
 }
 
 // "phi of phi of 100", "the number of divisors of the number of divisors of
@@ -2182,6 +2270,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     ask_account_for_changed_meaning(pack, index, question, reading, a.read, a.doubts);
     applied_to_a_result(a);
     places_counted_alike(a);
+    whole_not_given(a);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);

@@ -627,6 +627,18 @@ bool ties_reply_to_one_answer(const QuestionTokens& t, size_t first, size_t last
     return false;
 }
 
+// "n=28; perfect?": one word asked at the close right after the clause that gives a value by "="
+// is what is asked of that value, whatever else the word may say.
+bool lone_word_asked_of_value(const QuestionTokens& t, size_t first, size_t last) {
+    size_t w = first;
+    while (w < last && t[w].kind == TokenKind::PunctToken) ++w;
+    if (w + 2 != t.size() || last < w + 1 || t[w].kind != TokenKind::WordToken || t[w + 1].raw != "?") return false;
+    if (ask_asker_word_class(t[w].text) == AskerWord::Exchange) return false;
+    size_t k = w;
+    while (k > 0 && t[k - 1].kind == TokenKind::PunctToken && (t[k - 1].raw == ";" || t[k - 1].raw == ".")) --k;
+    return k < w && k >= 2 && t[k - 1].kind == TokenKind::NumberToken && t[k - 2].raw == "=";
+}
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals, OutsideOfPart& outside) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
@@ -634,6 +646,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // Out of steps, the part stays in the question.
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
     if (ties_reply_to_one_answer(t, first, last)) return verdict;
+    if (lone_word_asked_of_value(t, first, last)) return verdict;
     Part part{words, index, {}, {}, {}, {}, {}};
     part.written_elsewhere = [&](const std::string& w) { return !ask_is_stop_word(w) && outside.has(w); };
     std::vector<Piece>& pieces = part.pieces;

@@ -20,6 +20,7 @@
 #include "ask/reading.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/retyped_reply.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/reply/reply_inputs.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
@@ -49,6 +50,8 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     if (answered.empty()) answered = p->primary;
     const std::optional<LaterResult> named = ask_result_named_later(*p, tokens, answered);
     if (!named) return std::nullopt;
+    // "n=7; prime": the lone word after the clause that sets the value is what is asked, no later part.
+    if (const QuestionRole role = ask_question_form(tokens); role.lone_predicate && role.noun.first >= *later) return std::nullopt;
     // The later part is the question's own: no text of it was the asker's.
     size_t last = named->last;
     while (last > named->first + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;

@@ -710,16 +710,25 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
         const std::string w = ask_without_apostrophes(x.text);
         return w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w;
     };
-    if (from > start && end == from + 1 && end < tokens.size() && tokens[end].raw == "?" &&
-        tokens[from].kind == TokenKind::WordToken && ask_terse_predicate_word(tokens[from]) && !plural(tokens[from])) {
+    // The same lone word closing the question with no mark ("n=561; prime") is asked the same: the
+    // mark only closes it, and the clause before stays the one that gives.
+    size_t lone = from;
+    bool closes = from > start && end == from + 1 && end < tokens.size() && tokens[end].raw == "?";
+    if (!closes && end + 1 < tokens.size() && (tokens[end].raw == ";" || tokens[end].raw == ".")) {
+        const size_t after = end + 2;
+        closes = after == tokens.size() ||
+                 (after + 1 == tokens.size() && (tokens[after].raw == "." || tokens[after].raw == "!"));
+        if (closes) lone = end + 1;
+    }
+    if (closes && tokens[lone].kind == TokenKind::WordToken && ask_terse_predicate_word(tokens[lone]) && !plural(tokens[lone])) {
         size_t numbers = 0, number = 0;
-        for (size_t k = from; k-- > start && numbers < 2;) {
+        for (size_t k = lone; k-- > start && numbers < 2;) {
             if (tokens[k].kind == TokenKind::NumberToken) ++numbers, number = k;
-            else if (tokens[k].kind == TokenKind::WordToken && k + 1 < from && tokens[k + 1].raw != "=") numbers = 2;
+            else if (tokens[k].kind == TokenKind::WordToken && k + 1 < lone && tokens[k + 1].raw != "=") numbers = 2;
         }
         if (numbers == 1) {
             role.form = AskedForm::Being;
-            role.noun = noun_at(r, from);
+            role.noun = noun_at(RoleReader{tokens, lone + 1}, lone);
             role.subject_number = number;
             role.lone_predicate = true;
             if (!role.noun.empty()) return role;

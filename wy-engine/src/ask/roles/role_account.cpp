@@ -166,6 +166,9 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
             if (!other) continue;
             for (const OutputRole& r : c.index.roles[k].results(*other).outputs)
                 said_of_any = said_of_any || contains(r.being, head);
+            // A result that names what a value is among its values ("perfect, abundant or deficient") says it too.
+            for (const OutputDecl& o : other->outputs)
+                said_of_any = said_of_any || (o.kind == "text" && contains(ask_words(o.meaning), head));
         }
         if (!said_of_any) return;
     }
