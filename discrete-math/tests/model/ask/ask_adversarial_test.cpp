@@ -152,7 +152,7 @@ TEST(AskAdversarial, TruthValuesOutsideTheFormula) {
     const Tempting table[] = {
         {"Evaluate p and q with p = false, q = false.", "logic_evaluate", "value", "false"},
         {"Is p and q satisfiable?", "logic_satisfiable", "satisfiable", "true"},
-        {"Evaluate p and q with p false and q false."},
+        {"Evaluate p and q with p false and q false.", "logic_evaluate", "value", "false"},
         {"Is p -> q satisfiable with p true and q false?"},
     };
     expect_right_or_asking(table);

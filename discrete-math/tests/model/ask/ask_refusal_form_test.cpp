@@ -675,7 +675,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"If n = 10, what is phi(n)?", "", "whether it is phi"},
         {"If it is raining (p true) and I have an umbrella (q false), what is the value of p -> q?", "", "whether it is raining"},
         // Truth values written in words are given, though not read.
-        {"evaluate ~(p & q) | r with p true, q true and r false", "does not read whole as the assignment", "does not give"},
+        {"evaluate ~(p & q) | r with p true, q maybe true and r false", "does not read whole as the assignment",
+         "does not give"},
         // A verb that runs the procedure is neither an asked result nor an asked word.
         {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
         {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},
