@@ -209,6 +209,11 @@ TEST(AskAdversarial, Relations) {
         {"Convert 777 into decimal from octal."},
         {"Convert 1011 to binary from decimal.", "base_convert", "decimal", "1011"},
         {"Convert 1011 from binary to decimal.", "base_convert", "decimal", "11"},
+        // The capability's own verb before a documented question asks nothing more; another verb still asks.
+        {"Convert 777 octal to binary", "base_convert", "result", R"("111111111")"},
+        {"Please convert 255 hex to octal", "base_convert", "result", R"("1125")"},
+        {"Encrypt 777 octal to binary"},
+        {"Convert 777 octal to binary octal"},
     };
     expect_right_or_asking(table);
 }

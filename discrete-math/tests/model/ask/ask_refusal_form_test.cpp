@@ -891,7 +891,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Words beside a documented question are quoted only where the account leaves them unread, each stretch whole
         // (a number in words, grammar between two unread runs); where it claims them all, they are quoted as read but
         // not answered, save words of asking or of the capability's name alone.
-        {"Convert 777 octal to hex", "worded around a documented question", "'Convert'"},
+        {"Convert 777 octal to hex convert", "worded around a documented question", "'Convert'"},
         {"Is 5 a quadratic residue mod 19? Give the Legendre symbol.", "", "'Legendre symbol'"},
         {"How many necklaces with 6 beads in 2 colours (rotations count as same)?",
          "'rotations count as same' around a documented question, which this reading does not answer", "not account for"},
