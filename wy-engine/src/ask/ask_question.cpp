@@ -33,6 +33,7 @@
 #include "ask/reply/whole_account.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/roles/equals_asks.hpp"
+#include "ask/values/subscript_bases.hpp"
 #include "ask/step_budget.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/tokens.hpp"
@@ -138,6 +139,12 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         if (const std::optional<QuestionTokens> asking = ask_with_equals_asking(tokens)) {
             Replied as_asked = ask_reply_to_tokens(pack, index, *asking);
             if (ask_reply_text(as_asked.reply, "outcome") == SOLVED) replied = std::move(as_asked);
+        }
+    // "Convert 101₂ to decimal" asks what "Convert 101 base 2 to decimal" asks; read so, it stands only where it answers.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> based = ask_with_subscript_bases(tokens)) {
+            Replied as_based = ask_reply_to_tokens(pack, index, *based);
+            if (ask_reply_text(as_based.reply, "outcome") == SOLVED) replied = std::move(as_based);
         }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
     // out, but the question is opened on the capability it means with one

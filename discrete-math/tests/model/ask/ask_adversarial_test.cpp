@@ -214,6 +214,10 @@ TEST(AskAdversarial, Relations) {
         {"Please convert 255 hex to octal", "base_convert", "result", R"("1125")"},
         {"Encrypt 777 octal to binary"},
         {"Convert 777 octal to binary octal"},
+        // A base written as a subscript on the digits is theirs; on a base's own number it is none.
+        {"Convert 101\u2082 to decimal", "base_convert", "decimal", "5"},
+        {"What is 12\u2083 in decimal?", "base_convert", "decimal", "5"},
+        {"Express 255 in base 7\u2082"},
     };
     expect_right_or_asking(table);
 }

@@ -467,7 +467,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is 2^10! mod 9?", "'2^10!'", "1024"},
         // A base written as a subscript is quoted with its digits: the question gives no value 2 of its own.
         {"Is 97\u2082 prime?", "'97\u2082' is not read as n", "the values 97 and 2"},
-        {"Convert 123_8 to base 10.", "'123_8'", "the values 123, 8"},
+        {"Convert 129_8 to base 10.", "'129_8'", "the values 129, 8"},
         // Digits a comma is glued between are one run as typed, never one of its numbers alone.
         {"How many primes below 1,5?", "'1,5' is not read as x", "the value 5"},
         {"Is 9\u201A7 prime?", "'9\u201A7' is not read as n", "the values 9 and 7"},
