@@ -158,6 +158,21 @@ TEST(AskAdversarial, TruthValuesOutsideTheFormula) {
     expect_right_or_asking(table);
 }
 
+// A name and its values as cells or a label: the mark says "of"; a number before the mark, or a word among
+// the values, leaves it to ask.
+TEST(AskAdversarial, CellsAndLabels) {
+    const Tempting table[] = {
+        {"GCD;48;36", "gcd_lcm", "gcd", "12"},
+        {"phi;36", "euler_phi", "phi", "12"},
+        {"Check primality: 104729", "is_prime", "is_prime", "true"},
+        {"Number of derangements: 5", "derangements", "derangements", "44"},
+        {"Is it prime: 91"},
+        {"gcd: 12"},
+        {"GCD;48;36;x"},
+    };
+    expect_right_or_asking(table);
+}
+
 TEST(AskAdversarial, Relations) {
     const Tempting table[] = {
         {"What is the lcm of the numbers 1 through 10?"},
