@@ -175,6 +175,10 @@ TEST(AskAdversarial, CellsAndLabels) {
 
 TEST(AskAdversarial, Relations) {
     const Tempting table[] = {
+        // "strictly" before a bound that is strict already changes nothing.
+        {"How many primes are there strictly below 97?", "prime_counting", "count", "24"},
+        {"What is the smallest prime strictly above 100?", "next_prime", "prime", "101"},
+        {"How many primes strictly between 10 and 20?"},
         {"What is the lcm of the numbers 1 through 10?"},
         {"What is the lcm of 1 through 10?"},
         {"gcd of the numbers from 12 to 18"},
