@@ -32,6 +32,7 @@
 #include "ask/reply/two_questions.hpp"
 #include "ask/reply/whole_account.hpp"
 #include "ask/reply_outcome.hpp"
+#include "ask/roles/condition_first.hpp"
 #include "ask/roles/equals_asks.hpp"
 #include "ask/text/label_cells.hpp"
 #include "ask/values/subscript_bases.hpp"
@@ -140,6 +141,12 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         if (const std::optional<QuestionTokens> asking = ask_with_equals_asking(tokens)) {
             Replied as_asked = ask_reply_to_tokens(pack, index, *asking);
             if (ask_reply_text(as_asked.reply, "outcome") == SOLVED) replied = std::move(as_asked);
+        }
+    // "Is n prime for n = 91?" asks what "For n = 91, is n prime?" asks; read so, it stands only where it answers.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> first = ask_with_condition_first(tokens)) {
+            Replied as_first = ask_reply_to_tokens(pack, index, *first);
+            if (ask_reply_text(as_first.reply, "outcome") == SOLVED) replied = std::move(as_first);
         }
     // "phi;36" and "Check primality: 104729" ask what "phi of 36" and "Check primality of 104729" ask;
     // read so, they stand only where they answer.

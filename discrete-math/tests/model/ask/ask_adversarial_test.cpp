@@ -179,6 +179,12 @@ TEST(AskAdversarial, Relations) {
         {"How many primes are there strictly below 97?", "prime_counting", "count", "24"},
         {"What is the smallest prime strictly above 100?", "next_prime", "prime", "101"},
         {"How many primes strictly between 10 and 20?"},
+        // Values given to the question's own symbol in a closing clause are its values; one given to a
+        // symbol the question does not write is not.
+        {"Is n prime for n = 91?", "is_prime", "is_prime", "false"},
+        {"Is n prime when n = 97?", "is_prime", "is_prime", "true"},
+        {"Is n prime for m = 91?"},
+        {"Is n prime for n = 91 and m = 7?"},
         {"What is the lcm of the numbers 1 through 10?"},
         {"What is the lcm of 1 through 10?"},
         {"gcd of the numbers from 12 to 18"},
