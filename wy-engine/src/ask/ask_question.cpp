@@ -32,7 +32,10 @@
 #include "ask/reply/two_questions.hpp"
 #include "ask/reply/whole_account.hpp"
 #include "ask/reply_outcome.hpp"
+#include "ask/roles/condition_first.hpp"
 #include "ask/roles/equals_asks.hpp"
+#include "ask/text/label_cells.hpp"
+#include "ask/values/subscript_bases.hpp"
 #include "ask/step_budget.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/tokens.hpp"
@@ -138,6 +141,25 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         if (const std::optional<QuestionTokens> asking = ask_with_equals_asking(tokens)) {
             Replied as_asked = ask_reply_to_tokens(pack, index, *asking);
             if (ask_reply_text(as_asked.reply, "outcome") == SOLVED) replied = std::move(as_asked);
+        }
+    // "Is n prime for n = 91?" asks what "For n = 91, is n prime?" asks; read so, it stands only where it answers.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> first = ask_with_condition_first(tokens)) {
+            Replied as_first = ask_reply_to_tokens(pack, index, *first);
+            if (ask_reply_text(as_first.reply, "outcome") == SOLVED) replied = std::move(as_first);
+        }
+    // "phi;36" and "Check primality: 104729" ask what "phi of 36" and "Check primality of 104729" ask;
+    // read so, they stand only where they answer.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> cells = ask_with_label_cells(tokens)) {
+            Replied as_cells = ask_reply_to_tokens(pack, index, *cells);
+            if (ask_reply_text(as_cells.reply, "outcome") == SOLVED) replied = std::move(as_cells);
+        }
+    // "Convert 101₂ to decimal" asks what "Convert 101 base 2 to decimal" asks; read so, it stands only where it answers.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> based = ask_with_subscript_bases(tokens)) {
+            Replied as_based = ask_reply_to_tokens(pack, index, *based);
+            if (ask_reply_text(as_based.reply, "outcome") == SOLVED) replied = std::move(as_based);
         }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
     // out, but the question is opened on the capability it means with one

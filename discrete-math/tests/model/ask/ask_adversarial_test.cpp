@@ -152,14 +152,39 @@ TEST(AskAdversarial, TruthValuesOutsideTheFormula) {
     const Tempting table[] = {
         {"Evaluate p and q with p = false, q = false.", "logic_evaluate", "value", "false"},
         {"Is p and q satisfiable?", "logic_satisfiable", "satisfiable", "true"},
-        {"Evaluate p and q with p false and q false."},
+        {"Evaluate p and q with p false and q false.", "logic_evaluate", "value", "false"},
         {"Is p -> q satisfiable with p true and q false?"},
+    };
+    expect_right_or_asking(table);
+}
+
+// A name and its values as cells or a label: the mark says "of"; a number before the mark, or a word among
+// the values, leaves it to ask.
+TEST(AskAdversarial, CellsAndLabels) {
+    const Tempting table[] = {
+        {"GCD;48;36", "gcd_lcm", "gcd", "12"},
+        {"phi;36", "euler_phi", "phi", "12"},
+        {"Check primality: 104729", "is_prime", "is_prime", "true"},
+        {"Number of derangements: 5", "derangements", "derangements", "44"},
+        {"Is it prime: 91"},
+        {"gcd: 12"},
+        {"GCD;48;36;x"},
     };
     expect_right_or_asking(table);
 }
 
 TEST(AskAdversarial, Relations) {
     const Tempting table[] = {
+        // "strictly" before a bound that is strict already changes nothing.
+        {"How many primes are there strictly below 97?", "prime_counting", "count", "24"},
+        {"What is the smallest prime strictly above 100?", "next_prime", "prime", "101"},
+        {"How many primes strictly between 10 and 20?"},
+        // Values given to the question's own symbol in a closing clause are its values; one given to a
+        // symbol the question does not write is not.
+        {"Is n prime for n = 91?", "is_prime", "is_prime", "false"},
+        {"Is n prime when n = 97?", "is_prime", "is_prime", "true"},
+        {"Is n prime for m = 91?"},
+        {"Is n prime for n = 91 and m = 7?"},
         {"What is the lcm of the numbers 1 through 10?"},
         {"What is the lcm of 1 through 10?"},
         {"gcd of the numbers from 12 to 18"},
@@ -209,6 +234,15 @@ TEST(AskAdversarial, Relations) {
         {"Convert 777 into decimal from octal."},
         {"Convert 1011 to binary from decimal.", "base_convert", "decimal", "1011"},
         {"Convert 1011 from binary to decimal.", "base_convert", "decimal", "11"},
+        // The capability's own verb before a documented question asks nothing more; another verb still asks.
+        {"Convert 777 octal to binary", "base_convert", "result", R"("111111111")"},
+        {"Please convert 255 hex to octal", "base_convert", "result", R"("1125")"},
+        {"Encrypt 777 octal to binary"},
+        {"Convert 777 octal to binary octal"},
+        // A base written as a subscript on the digits is theirs; on a base's own number it is none.
+        {"Convert 101\u2082 to decimal", "base_convert", "decimal", "5"},
+        {"What is 12\u2083 in decimal?", "base_convert", "decimal", "5"},
+        {"Express 255 in base 7\u2082"},
     };
     expect_right_or_asking(table);
 }

@@ -507,7 +507,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is 2^10! mod 9?", "'2^10!'", "1024"},
         // A base written as a subscript is quoted with its digits: the question gives no value 2 of its own.
         {"Is 97\u2082 prime?", "'97\u2082' is not read as n", "the values 97 and 2"},
-        {"Convert 123_8 to base 10.", "'123_8'", "the values 123, 8"},
+        {"Convert 129_8 to base 10.", "'129_8'", "the values 129, 8"},
         // Digits a comma is glued between are one run as typed, never one of its numbers alone.
         {"How many primes below 1,5?", "'1,5' is not read as x", "the value 5"},
         {"Is 9\u201A7 prime?", "'9\u201A7' is not read as n", "the values 9 and 7"},
@@ -720,7 +720,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"If n = 10, what is phi(n)?", "", "whether it is phi"},
         {"If it is raining (p true) and I have an umbrella (q false), what is the value of p -> q?", "", "whether it is raining"},
         // Truth values written in words are given, though not read.
-        {"evaluate ~(p & q) | r with p true, q true and r false", "does not read whole as the assignment", "does not give"},
+        {"evaluate ~(p & q) | r with p true, q maybe true and r false", "does not read whole as the assignment",
+         "does not give"},
         // A verb that runs the procedure is neither an asked result nor an asked word.
         {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
         {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},
@@ -935,7 +936,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Words beside a documented question are quoted only where the account leaves them unread, each stretch whole
         // (a number in words, grammar between two unread runs); where it claims them all, they are quoted as read but
         // not answered, save words of asking or of the capability's name alone.
-        {"Convert 777 octal to hex", "worded around a documented question", "'Convert'"},
+        {"Convert 777 octal to hex convert", "worded around a documented question", "'Convert'"},
         {"Is 5 a quadratic residue mod 19? Give the Legendre symbol.", "", "'Legendre symbol'"},
         {"How many necklaces with 6 beads in 2 colours (rotations count as same)?",
          "'rotations count as same' around a documented question, which this reading does not answer", "not account for"},

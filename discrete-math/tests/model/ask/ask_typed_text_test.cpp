@@ -99,8 +99,18 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
          "p is true, q is false and r is false", "value", "false"},
         {"Evaluate p & ~q if p is true and q is false.", "logic_evaluate", "assignment", "p is true and q is false",
          "value", "true"},
-        // A word that is no truth value ("not") leaves the assignment unread.
+        // A truth value spelt out says what it gives with no sign before it: each pair is read with the
+        // sign put in; a letter alone after a variable ("p T") gives it nothing.
+        {"Evaluate p -> q with p true, q false", "logic_evaluate", "assignment", "p = true, q = false", "value", "false"},
+        {"Evaluate (p and q) -> r with p true, q true and r false", "logic_evaluate", "assignment",
+         "p = true, q = true and r = false", "value", "false"},
+        {"Evaluate p | q when p = false and q false", "logic_evaluate", "assignment", "p = false and q = false", "value",
+         "false"},
+        {"Evaluate p -> q with p T, q F", "logic_evaluate", "assignment", nullptr, nullptr, nullptr},
+        // A word that is no truth value ("not", "maybe") leaves the assignment unread.
         {"Evaluate p -> q when p is true and q is not false", "logic_evaluate", "assignment", nullptr, nullptr, nullptr},
+        {"Evaluate p -> q with p true, q not false", "logic_evaluate", "assignment", nullptr, nullptr, nullptr},
+        {"Evaluate p -> q with p maybe true, q false", "logic_evaluate", "assignment", nullptr, nullptr, nullptr},
         // In a question typed in capitals the case says nothing.
         {"ENCRYPT ATTACK AT DAWN WITH THE VIGENERE CIPHER AND THE KEY LEMON", "vigenere_cipher", "message",
          "ATTACK AT DAWN", "result", R"("LXFOPVEFRNHR")"},
@@ -203,10 +213,14 @@ TEST(AskTypedText, AWordMoreOrLessNeverKeepsTheDocumentedText) {
                     more.insert(more.begin() + static_cast<std::ptrdiff_t>(k), w);
                     variants.push_back(join(more));
                 }
+            // Typings that say the text itself: the sign of a truth value spelt out ("q false").
+            std::vector<std::string> same;
             for (size_t k = 0; pieces.size() > 1 && k < pieces.size(); ++k) {
                 std::vector<std::string> fewer = pieces;
                 fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));
                 variants.push_back(join(fewer));
+                const std::string next = k + 1 < pieces.size() ? pieces[k + 1].substr(0, pieces[k + 1].find(',')) : "";
+                if (pieces[k] == "=" && (next == "true" || next == "false")) same.push_back(variants.back());
             }
             if (capitals) variants.push_back("THE " + text), variants.push_back(text + " THE");
             for (const std::string& typed : variants) {
@@ -216,7 +230,8 @@ TEST(AskTypedText, AWordMoreOrLessNeverKeepsTheDocumentedText) {
                 if (text_at(r, "outcome") != "SOLVED") continue;
                 ++solved;
                 const std::string read = input_of(r, in.symbol.c_str());
-                if (read == text || (read != typed && read != "<none>"))
+                const bool says_text = std::find(same.begin(), same.end(), typed) != same.end();
+                if (says_text ? read != text : (read == text || (read != typed && read != "<none>")))
                     wrong.push_back(changed + " -> " + in.symbol + " = " + read);
             }
         }

@@ -19,7 +19,7 @@ using testing::Worded;
 const Worded kLogicWorded[] = {
     // logic_evaluate
     {"evaluate the formula p -> q for p = true, q = false", "logic_evaluate", R"({"formula":"p -> q","assignment":"p = true, q = false"})", "value", R"(false)"},
-    {"truth value of p | q with p false and q false", "logic_evaluate", R"({"formula":"p | q"})", nullptr, nullptr},
+    {"truth value of p | q with p false and q false", "logic_evaluate", R"({"formula":"p | q","assignment":"p = false and q = false"})", "value", R"(false)"},
     {"what does p xor q evaluate to for p = 1, q = 1", "logic_evaluate", R"({"formula":"p xor q"})", nullptr, nullptr},
     {"evaluate p & q for p = true and q = false", "logic_evaluate", R"({"formula":"p & q","assignment":"p = true and q = false"})", "value", R"(false)"},
     {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", R"({"formula":"(p | q) & r","assignment":"p = 1, q = 0, r = 1"})", nullptr, nullptr},
@@ -34,7 +34,7 @@ const Worded kLogicWorded[] = {
     {"Evaluate p | q for p = 1, q = 0.", "logic_evaluate", R"({"formula":"p | q","assignment":"p = 1, q = 0"})", "value", R"(true)"},
     {"Evaluate p && !q || r with p = 1, q = 0, r = 1.", "logic_evaluate", R"({"formula":"p && !q || r","assignment":"p = 1, q = 0, r = 1"})", "value", R"(true)"},
     {"Evaluate p & q given p = 1, q = 0.", "logic_evaluate", R"({"formula":"p & q","assignment":"p = 1, q = 0"})", "value", R"(false)"},
-    {"what does p -> q give for p false and q true", "logic_evaluate", R"({"formula":"p -> q"})", nullptr, nullptr},
+    {"what does p -> q give for p false and q true", "logic_evaluate", R"({"formula":"p -> q","assignment":"p = false and q = true"})", "value", R"(true)"},
     // truth_table
     {"truth table for p -> q", "truth_table", R"({"formula":"p -> q"})", "values", R"("1101")"},
     {"make a truth table of (p & q) | r", "truth_table", R"({"formula":"(p & q) | r"})", nullptr, nullptr},

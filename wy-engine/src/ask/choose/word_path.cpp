@@ -128,7 +128,9 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
                            measure->count(ask_fold_word(ask_without_apostrophes(tokens[at].text)));
                 });
             if (const Procedure* p = pack_find_procedure(pack.procedures, within->form->key))
-                around_part = ask_around_without_asked_symbol(*p, tokens, ask_around_without_all_of_a_list(*p, tokens, std::move(around_part)));
+                around_part = ask_around_without_capability_verb(
+                    *p, tokens,
+                    ask_around_without_asked_symbol(*p, tokens, ask_around_without_all_of_a_list(*p, tokens, std::move(around_part))));
             std::vector<std::pair<size_t, size_t>> beside;
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, around_part, &beside))
                 return ask_answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around,

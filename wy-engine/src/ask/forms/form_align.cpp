@@ -173,7 +173,11 @@ private:
                 for (size_t k : ends(t, j))
                     if (can(text.last, k)) {
                         if (!ask_spend_steps(k - j)) return false;  // each word of each text typed
-                        values.insert(ask_typed_text(q_, j, k));
+                        // Truth values are read with the sign a pair leaves out; a loose
+                        // reading's text is quoted back, so it stays as typed.
+                        values.insert(text.shape == FormText::Shape::Assignment && !loose_
+                                          ? ask_assignment_text(q_, j, k)
+                                          : ask_typed_text(q_, j, k));
                     }
             }
             if (values.size() != 1) return false;

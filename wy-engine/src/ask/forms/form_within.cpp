@@ -319,6 +319,24 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
     return ask_beside_documented(tokens, stretches);
 }
 
+std::vector<size_t> ask_around_without_capability_verb(const Procedure& procedure, const QuestionTokens& tokens,
+                                                       std::vector<size_t> around) {
+    // Only the last word of those before the part ("Please convert ..."), with the part straight after it;
+    // the words before it are judged as any around the part.
+    size_t lead = 0;
+    while (lead < around.size() && around[lead] == lead) ++lead;
+    if (lead == 0 || lead >= tokens.size() || tokens[lead - 1].kind != TokenKind::WordToken) return around;
+    const std::string word = ask_fold_word(ask_without_apostrophes(tokens[lead - 1].text));
+    const bool keyword = std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& k) {
+        return k.find(' ') == std::string::npos && ask_fold_word(ask_lower(k)) == word;
+    });
+    const bool names_result = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
+        return ask_input_words(o.symbol, o.meaning).count(word) > 0;
+    });
+    if (keyword && !names_result) around.erase(around.begin() + static_cast<std::ptrdiff_t>(lead - 1));
+    return around;
+}
+
 std::vector<size_t> ask_around_without_asked_symbol(const Procedure& procedure, const QuestionTokens& tokens,
                                                     std::vector<size_t> around) {
     const std::string& symbol = procedure.primary;

@@ -69,6 +69,13 @@ std::optional<std::string> ask_quoted_stretches(const QuestionTokens& tokens,
 std::optional<std::string> ask_beside_documented(const QuestionTokens& tokens,
                                                  const std::vector<std::pair<size_t, size_t>>& stretches);
 
+// `around` without the verb that stands right before the part, opening it, and
+// names the part's own capability ("Convert 777 octal to binary": "Convert" of
+// the base conversion): a keyword of one word, no word of a result it gives, so
+// it asks for nothing the part does not ("lcm" before a part asking gcd stays).
+std::vector<size_t> ask_around_without_capability_verb(const Procedure& procedure, const QuestionTokens& tokens,
+                                                       std::vector<size_t> around);
+
 // `around` without the symbol of the result the part answers, asked as such
 // ("RSA with primes 17 and 11 and public exponent 7, what is d?"): a symbol no
 // value is given to, no input's, after a word of asking. It asks for no more

@@ -121,11 +121,27 @@ bool assigns_value(const QuestionToken& t) {
     return punct(t, "=") || punct(t, ":") || (t.kind == TokenKind::WordToken && t.text == "is");
 }
 
-// Truth values given to variables: "p = true, q = 0 and r = F", "p is true and q is false".
+// A truth value spelt out, which says what it gives without a sign before it: "p true".
+bool truth_word(const QuestionToken& t) {
+    return t.kind == TokenKind::WordToken && (t.text == "true" || t.text == "false");
+}
+
+// The tokens of the pair that gives the variable at i its value: 3 for "p = 0"
+// or "p is true", 2 for "p true" (only a value spelt out: "p 1" or "p T" names
+// nothing), 0 for no pair.
+size_t pair_width(TokenSpan t, size_t i) {
+    if (i + 2 > t.size() || !variable(t[i])) return 0;
+    if (i + 3 <= t.size() && assigns_value(t[i + 1]) && truth_value(t[i + 2])) return 3;
+    return truth_word(t[i + 1]) ? 2 : 0;
+}
+
+// Truth values given to variables: "p = true, q = 0 and r = F", "p is true and
+// q is false", "p true, q false".
 bool assignment(TokenSpan t) {
     for (size_t i = 0;;) {
-        if (i + 3 > t.size() || !variable(t[i]) || !assigns_value(t[i + 1]) || !truth_value(t[i + 2])) return false;
-        i += 3;
+        const size_t width = pair_width(t, i);
+        if (width == 0) return false;
+        i += width;
         if (i == t.size()) return true;
         if (punct(t[i], ",")) ++i;
         if (i < t.size() && t[i].kind == TokenKind::WordToken && t[i].text == "and") ++i;
@@ -306,6 +322,24 @@ bool ask_reads_typed_text(const FormEntry& entry, const std::vector<NamedInput>&
         }
     }
     return false;
+}
+
+std::string ask_assignment_text(TokenSpan q, size_t j, size_t k) {
+    const TokenSpan t(q.data() + j, k - j);
+    if (!assignment(t)) return ask_typed_text(q, j, k);
+    // As typed, with the sign a pair leaves unwritten put in after its variable.
+    std::string out;
+    for (size_t i = 0; i < t.size();) {
+        const size_t width = variable(t[i]) ? pair_width(t, i) : 0;
+        const size_t upto = i + std::max<size_t>(width, 1);
+        for (size_t m = i; m < upto; ++m) {
+            if (m > 0 && t[m].space_before) out += ' ';
+            if (width == 2 && m == i + 1) out += "= ";
+            out += t[m].raw;
+        }
+        i = upto;
+    }
+    return out;
 }
 
 std::string ask_typed_text(TokenSpan q, size_t j, size_t k) {

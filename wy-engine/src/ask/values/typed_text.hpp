@@ -40,6 +40,11 @@ std::vector<size_t> ask_typed_text_ends(const FormEntry& entry, const FormText& 
 // The text tokens [j, k) state, as typed: the quotes of a quoted text left out.
 std::string ask_typed_text(TokenSpan q, size_t j, size_t k);
 
+// The truth values tokens [j, k) give, each pair with its sign: "p true, q
+// false" is read as "p = true, q = false", the spans still the words typed.
+// Tokens that give no truth values read as typed (ask_typed_text).
+std::string ask_assignment_text(TokenSpan q, size_t j, size_t k);
+
 // Whether the inputs read through the form hold a text other than the one it documents.
 bool ask_reads_typed_text(const FormEntry& entry, const std::vector<NamedInput>& inputs);
 

@@ -52,6 +52,12 @@ const std::vector<BoundPhrase>& before_phrases() {
             {{"above"}, K::Above},                                  {{"exceeding"}, K::Above},
             {{"after"}, K::Above},                                  {{"beyond"}, K::Above},
             {{">"}, K::Above},
+            // "strictly" before a bound that is strict already says it again.
+            {{"strictly", "below"}, K::Below},                      {{"strictly", "under"}, K::Below},
+            {{"strictly", "smaller", "than"}, K::Below},            {{"strictly", "fewer", "than"}, K::Below},
+            {{"strictly", "lower", "than"}, K::Below},              {{"strictly", "above"}, K::Above},
+            {{"strictly", "more", "than"}, K::Above},               {{"strictly", "larger", "than"}, K::Above},
+            {{"strictly", "bigger", "than"}, K::Above},             {{"strictly", "higher", "than"}, K::Above},
         };
         std::stable_sort(p.begin(), p.end(), [](const BoundPhrase& a, const BoundPhrase& b) {
             return a.words.size() > b.words.size();

@@ -1,0 +1,22 @@
+#pragma once
+// A base written as a subscript of one digit on a number's digits: "101₂" is
+// 101 in base 2, as "101 base 2" writes it. The typography writes the
+// subscript as "_2"; read so, its mark is the word "base" in its place. A
+// subscript of several digits comes in brackets ("_(16)") whose characters no
+// span of the question holds, so it is left to ask.
+//
+//   "Convert 101₂ to decimal"   -> the tokens of "Convert 101 base 2 to decimal"
+//   "F₇ mod 5"                  -> none: a letter's index names no base
+//   "101₁"                      -> none: no base is 1
+#include <optional>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+// The tokens with each subscript base read as "base N" (the mark keeps its
+// place in the question, so an account claims it as typed); none when no
+// number's digits carry a subscript base.
+std::optional<QuestionTokens> ask_with_subscript_bases(const QuestionTokens& tokens);
+
+}  // namespace wy
