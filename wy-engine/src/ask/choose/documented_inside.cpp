@@ -159,6 +159,10 @@ std::optional<Outer> ask_named_around(const ModelPack& pack, const std::shared_p
         // one piece of arithmetic, no question of its own.
         if (clause >= to) return Outer{chosen->key, std::nullopt, "'" + written + "' is arithmetic, which this reading does not work out"};
     }
+    // The part that holds the question's own asking clause is no question of its own, whatever
+    // the words around it read as: they are not read.
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (!outside[k] && ask_holds_the_asking(tokens, k, k + 1)) return std::nullopt;
     const JsonValue read = ask_reply_to_words(pack, shared, around);
     const JsonValue* inputs = read.find("inputs");
     if (ask_reply_text(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())

@@ -22,7 +22,8 @@ namespace wy {
 // then stands where the capability takes a value ("the totient of _", "Is _
 // prime?"), not beside what it reads ("choose 3 from 10 if order matters");
 // else it is the capability's own wording ("the inverse of 7 mod 26"). None
-// where the words around name none, or the part's own as much. A part whose
+// where the words around name none, or the part's own as much, and no `inner`
+// for a part that holds the question's own asking clause. A part whose
 // first value is the right operand of an operation before it ("5 in base 2"
 // of "17 mod 5 in base 2") is no question: its words after the value are said
 // of the whole operation, which `stops` names as not read.

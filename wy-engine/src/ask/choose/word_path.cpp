@@ -106,12 +106,7 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
                 if (outer->stops)
                     if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, reply, outer->key, outer->stops))
                         return std::move(*opened);
-                // The part that holds the question's own asking clause is no question of its own.
-                bool asking = false;
-                for (size_t k = 0; k < tokens.size() && !asking; ++k)
-                    asking = std::find(within->skipped.begin(), within->skipped.end(), k) == within->skipped.end() &&
-                             ask_holds_the_asking(tokens, k, k + 1);
-                if (outer->inner && !asking)
+                if (outer->inner)
                     if (std::optional<JsonValue> opened =
                             ask_reply_opened_on(pack, *index, tokens, reply, outer->key, ask_questions_of_their_own({*outer->inner})))
                         return std::move(*opened);
