@@ -121,7 +121,7 @@ constexpr size_t kWordsKept = 4096;  // texts whose words are kept per thread
 
 namespace {
 
-constexpr size_t kFoldsKept = 16384;  // words whose fold is kept per thread
+constexpr size_t kFoldsKept = 8192;  // slots of words whose fold is kept per thread, a power of two
 
 std::string folded_word(std::string_view word) {
     const bool one_greek_letter = word.size() == 2 && static_cast<unsigned char>(word[0]) >= 0xC0;
@@ -144,14 +144,23 @@ std::string folded_word(std::string_view word) {
 std::string ask_fold_word(std::string_view word) {
     // Every stage folds the question's words, each many times over, and
     // question after question writes the same words: each word's fold is kept,
-    // per thread, for the words met last.
-    thread_local std::unordered_map<std::string, std::string, AskWordHash, std::equal_to<>> kept;
+    // per thread, in a slot picked by the word's hash, where a word met later
+    // with the same slot takes its place. A fold is the word's alone, so one
+    // worked out again is the same.
+    struct Slot {
+        std::string word, folded;
+        bool used = false;
+    };
+    thread_local std::vector<Slot> kept(kFoldsKept);
     // A word of fewer than four ASCII letters folds to itself: no look-up.
     if (word.size() < 4 && std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::string(word);
-    if (auto it = kept.find(word); it != kept.end()) return it->second;
-    if (kept.size() >= kFoldsKept) kept.clear();
-    return kept.emplace(word, folded_word(word)).first->second;
+    Slot& slot = kept[AskWordHash{}(word) & (kFoldsKept - 1)];
+    if (slot.used && slot.word == word) return slot.folded;
+    slot.folded = folded_word(word);
+    slot.word.assign(word);
+    slot.used = true;
+    return slot.folded;
 }
 
 std::string ask_fold_bare_word(std::string_view word) {
