@@ -37,6 +37,15 @@ struct WordClass {
     size_t at(const QuestionTokens& tokens, size_t i, size_t end) const;
 
     Words phrase_words;
+
+    // By the first word of each entry: whether that word is an entry itself, and
+    // the entries of two words or more it begins, longest first (`at` finds
+    // both with one look-up of the token).
+    struct Start {
+        bool word = false;
+        std::vector<std::vector<std::string>> phrases;
+    };
+    std::unordered_map<std::string, Start, AskWordHash, std::equal_to<>> starts;
 };
 
 // The class of that name; an empty class for a name no file has.
