@@ -6,6 +6,7 @@
 #include "ask/ask_index.hpp"
 #include "ask/choose/condition_capability.hpp"
 #include "ask/forms/read_forms.hpp"
+#include "ask/word_hash.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -133,7 +134,7 @@ struct TellingPairs {
     }
     const std::string& fold(const std::string& text) {
         auto it = folded.find(text);
-        if (it == folded.end()) it = folded.emplace(text, ask_fold_word(ask_without_apostrophes(text))).first;
+        if (it == folded.end()) it = folded.emplace(text, ask_fold_bare_word(text)).first;
         return it->second;
     }
 };
@@ -209,7 +210,7 @@ bool ask_capability_says(const AskIndex& index, size_t capability, const std::st
 }
 
 bool ask_is_qualifier_word(std::string_view word) {
-    static const std::unordered_set<std::string_view> words(std::begin(kQualifierWords), std::end(kQualifierWords));
+    static const std::unordered_set<std::string_view, AskWordHash> words(std::begin(kQualifierWords), std::end(kQualifierWords));
     return words.count(word) > 0;
 }
 
@@ -217,7 +218,7 @@ std::vector<std::string> ask_pair_words(const QuestionTokens& tokens) {
     std::vector<std::string> out;
     out.reserve(tokens.size());
     for (const QuestionToken& t : tokens) {
-        if (t.kind == TokenKind::WordToken) out.push_back(ask_fold_word(ask_without_apostrophes(t.text)));
+        if (t.kind == TokenKind::WordToken) out.push_back(ask_fold_bare_word(t.text));
         else if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) out.emplace_back("#");
         else out.emplace_back();
     }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "ask/reader_routines.hpp"
+#include "ask/word_hash.hpp"
 
 namespace wy {
 
@@ -15,7 +16,7 @@ const std::array<std::string_view, 26> DATA_SET_WORDS = {
 
 bool ask_is_data_set_word(std::string_view word) {
     // Asked of nearly every word of every reading: one look-up, not a compare per word of the list.
-    static const std::unordered_set<std::string_view> words(DATA_SET_WORDS.begin(), DATA_SET_WORDS.end());
+    static const std::unordered_set<std::string_view, AskWordHash> words(DATA_SET_WORDS.begin(), DATA_SET_WORDS.end());
     return words.count(word) > 0;
 }
 
@@ -49,8 +50,8 @@ void take_word(const QuestionToken& t, float weight, std::vector<ContextWord>& o
     size_t start = 0;
     for (;;) {
         size_t at = t.text.find('-', start);
-        std::string piece = ask_fold_word(ask_without_apostrophes(
-            std::string_view(t.text).substr(start, at == std::string::npos ? std::string::npos : at - start)));
+        std::string piece = ask_fold_bare_word(
+            std::string_view(t.text).substr(start, at == std::string::npos ? std::string::npos : at - start));
         if (!ask_is_stop_word(piece)) out.push_back({std::move(piece), weight});
         if (at == std::string::npos) break;
         start = at + 1;

@@ -55,6 +55,9 @@ QuestionTokens ask_tokenize(std::string_view text);
 // The folded form of one already lower-cased word: Greek letter names, plurals,
 // British spellings as American ones ("colours" -> "color", "centre" -> "center").
 std::string ask_fold_word(std::string_view word);
+// The same of the word with its apostrophes removed ("what's" as "whats"):
+// ask_fold_word(ask_without_apostrophes(word)), with no copy of a word that has none.
+std::string ask_fold_bare_word(std::string_view word);
 
 // Normalised words of a text, in order: stop words dropped, folded, and every
 // hyphenated word followed by its folded pieces.

@@ -36,6 +36,8 @@ WordClass read_class(std::string_view bytes) {
     }
     for (auto& [first, list] : out.phrases)
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    for (const std::string& w : out.words) out.starts[w].word = true;
+    for (const auto& [first, list] : out.phrases) out.starts[first].phrases = list;
     return out;
 }
 
@@ -48,15 +50,16 @@ bool WordClass::in_phrase(std::string_view word) const { return phrase_words.fin
 size_t WordClass::at(const QuestionTokens& tokens, size_t i, size_t end) const {
     end = std::min(end, tokens.size());
     if (i >= end || tokens[i].kind == TokenKind::PunctToken) return 0;
-    if (auto it = phrases.find(tokens[i].text); it != phrases.end())
-        for (const std::vector<std::string>& phrase : it->second) {
-            if (i + phrase.size() > end) continue;
-            bool all = true;
-            for (size_t k = 0; k < phrase.size() && all; ++k)
-                all = tokens[i + k].kind != TokenKind::PunctToken && tokens[i + k].text == phrase[k];
-            if (all) return phrase.size();
-        }
-    return words.count(tokens[i].text) ? 1 : 0;
+    const auto it = starts.find(tokens[i].text);
+    if (it == starts.end()) return 0;
+    for (const std::vector<std::string>& phrase : it->second.phrases) {
+        if (i + phrase.size() > end) continue;
+        bool all = true;
+        for (size_t k = 0; k < phrase.size() && all; ++k)
+            all = tokens[i + k].kind != TokenKind::PunctToken && tokens[i + k].text == phrase[k];
+        if (all) return phrase.size();
+    }
+    return it->second.word ? 1 : 0;
 }
 
 const WordClass& ask_word_class(std::string_view name) {

@@ -17,20 +17,17 @@
 #include <vector>
 
 #include "ask/tokens.hpp"
+#include "ask/word_hash.hpp"
 
 namespace wy {
 
 struct WordClass {
     // Looked up by a view of the word, with no copy of it made.
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Words = std::unordered_set<std::string, Hash, std::equal_to<>>;
+    using Words = std::unordered_set<std::string, AskWordHash, std::equal_to<>>;
 
     Words words;  // entries of one word
     // Entries of two words or more, by their first word, longest first.
-    std::unordered_map<std::string, std::vector<std::vector<std::string>>> phrases;
+    std::unordered_map<std::string, std::vector<std::vector<std::string>>, AskWordHash, std::equal_to<>> phrases;
 
     // A one-word entry.
     bool has(std::string_view word) const;
@@ -40,6 +37,15 @@ struct WordClass {
     size_t at(const QuestionTokens& tokens, size_t i, size_t end) const;
 
     Words phrase_words;
+
+    // By the first word of each entry: whether that word is an entry itself, and
+    // the entries of two words or more it begins, longest first (`at` finds
+    // both with one look-up of the token).
+    struct Start {
+        bool word = false;
+        std::vector<std::vector<std::string>> phrases;
+    };
+    std::unordered_map<std::string, Start, AskWordHash, std::equal_to<>> starts;
 };
 
 // The class of that name; an empty class for a name no file has.

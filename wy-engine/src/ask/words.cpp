@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "ask/tokens.hpp"
+#include "ask/word_hash.hpp"
 
 namespace wy {
 
@@ -120,13 +121,7 @@ constexpr size_t kWordsKept = 4096;  // texts whose words are kept per thread
 
 namespace {
 
-// A word looked up by a view of it, with no copy made.
-struct FoldedWordHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-constexpr size_t kFoldsKept = 16384;  // words whose fold is kept per thread
+constexpr size_t kFoldsKept = 8192;  // slots of words whose fold is kept per thread, a power of two
 
 std::string folded_word(std::string_view word) {
     const bool one_greek_letter = word.size() == 2 && static_cast<unsigned char>(word[0]) >= 0xC0;
@@ -149,25 +144,35 @@ std::string folded_word(std::string_view word) {
 std::string ask_fold_word(std::string_view word) {
     // Every stage folds the question's words, each many times over, and
     // question after question writes the same words: each word's fold is kept,
-    // per thread, for the words met last.
-    thread_local std::unordered_map<std::string, std::string, FoldedWordHash, std::equal_to<>> kept;
+    // per thread, in a slot picked by the word's hash, where a word met later
+    // with the same slot takes its place. A fold is the word's alone, so one
+    // worked out again is the same.
+    struct Slot {
+        std::string word, folded;
+        bool used = false;
+    };
+    thread_local std::vector<Slot> kept(kFoldsKept);
     // A word of fewer than four ASCII letters folds to itself: no look-up.
     if (word.size() < 4 && std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::string(word);
-    if (auto it = kept.find(word); it != kept.end()) return it->second;
-    if (kept.size() >= kFoldsKept) kept.clear();
-    return kept.emplace(word, folded_word(word)).first->second;
+    Slot& slot = kept[AskWordHash{}(word) & (kFoldsKept - 1)];
+    if (slot.used && slot.word == word) return slot.folded;
+    slot.folded = folded_word(word);
+    slot.word.assign(word);
+    slot.used = true;
+    return slot.folded;
+}
+
+std::string ask_fold_bare_word(std::string_view word) {
+    if (word.find('\'') == std::string_view::npos) return ask_fold_word(word);
+    return ask_fold_word(ask_without_apostrophes(word));
 }
 
 std::vector<std::string> ask_words(std::string_view text) {
     // The readers take the words of the model's own texts (names, meanings,
     // descriptions of inputs) on every question: each text's words are kept,
     // per thread, for the texts met last.
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    thread_local std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>> kept;
+    thread_local std::unordered_map<std::string, std::vector<std::string>, AskWordHash, std::equal_to<>> kept;
     if (auto it = kept.find(text); it != kept.end()) return it->second;
     if (kept.size() >= kWordsKept) kept.clear();
     return kept.emplace(text, ask_words_of(ask_tokenize(text))).first->second;

@@ -326,7 +326,7 @@ std::vector<size_t> ask_around_without_capability_verb(const Procedure& procedur
     size_t lead = 0;
     while (lead < around.size() && around[lead] == lead) ++lead;
     if (lead == 0 || lead >= tokens.size() || tokens[lead - 1].kind != TokenKind::WordToken) return around;
-    const std::string word = ask_fold_word(ask_without_apostrophes(tokens[lead - 1].text));
+    const std::string word = ask_fold_bare_word(tokens[lead - 1].text);
     const bool keyword = std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [&](const std::string& k) {
         return k.find(' ') == std::string::npos && ask_fold_word(ask_lower(k)) == word;
     });
@@ -364,7 +364,7 @@ std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure,
         size_t k = at + 1;
         while (k < tokens.size() && tokens[k].kind == TokenKind::WordToken && ask_is_stop_word(tokens[k].text)) ++k;
         if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken) return false;
-        const std::string thing = ask_fold_word(ask_without_apostrophes(tokens[k].text));
+        const std::string thing = ask_fold_bare_word(tokens[k].text);
         return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
             return o.kind == "list" && ask_input_words(o.symbol, o.meaning).count(thing) > 0;
         });

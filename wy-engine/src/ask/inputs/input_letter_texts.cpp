@@ -152,7 +152,7 @@ void ask_read_letter_texts(InputReaderState& s) {
             s.used[k] = true;
             s.text_words.insert(ask_fold_word(t[k].text));
             // "Don't" of a quoted text is asked as "dont": the word is the text's whichever way.
-            s.text_words.insert(ask_fold_word(ask_without_apostrophes(t[k].text)));
+            s.text_words.insert(ask_fold_bare_word(t[k].text));
         }
         run.taken = true;
     };

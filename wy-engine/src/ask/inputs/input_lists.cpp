@@ -38,7 +38,7 @@ bool fits(const InputDecl& in, const JsonValue& list) {
 // states that input, not the list's last member.
 bool names_number_input(const InputReaderState& s, size_t w) {
     if (w >= s.tokens.size() || s.tokens[w].kind != TokenKind::WordToken) return false;
-    const std::string word = ask_fold_word(ask_without_apostrophes(s.tokens[w].text));
+    const std::string word = ask_fold_bare_word(s.tokens[w].text);
     if (ask_is_stop_word(word)) return false;
     for (const InputDecl* in : ask_next_number_input(s))
         if (ask_input_words(in->symbol, in->meaning).count(word)) return true;

@@ -162,7 +162,7 @@ bool named_on_both_sides(const InputReaderState& s, size_t p) {
         t[p + 2].kind != TokenKind::NumberToken)
         return false;
     const auto names_an_input = [&](const QuestionToken& k) {
-        const std::string folded = ask_fold_word(ask_without_apostrophes(k.text));
+        const std::string folded = ask_fold_bare_word(k.text);
         return std::any_of(s.words->number_input_words.begin(), s.words->number_input_words.end(),
                            [&](const WordSet& words) { return words.count(folded) > 0; });
     };

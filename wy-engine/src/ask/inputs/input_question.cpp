@@ -94,8 +94,8 @@ const std::vector<ClausePiece>& InputQuestion::clause_pieces() const {
         size_t from = 0;
         for (;;) {
             size_t at = t.text.find('-', from);
-            std::string piece = ask_fold_word(ask_without_apostrophes(
-                std::string_view(t.text).substr(from, at == std::string::npos ? std::string::npos : at - from)));
+            std::string piece = ask_fold_bare_word(
+                std::string_view(t.text).substr(from, at == std::string::npos ? std::string::npos : at - from));
             from = at + 1;
             if (!ask_is_stop_word(piece) && ask_char_count(piece) >= 2) out.push_back({std::move(piece), false, acronym});
             if (at == std::string::npos) break;

@@ -820,8 +820,8 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             // of the model's ("the kinds of donuts").
             else if ((w == "kind" || w == "sort") && i + 2 < last && t[i + 1].text == "of" &&
                      t[i + 2].kind == TokenKind::WordToken &&
-                     !words.says(ask_fold_word(ask_without_apostrophes(t[i + 2].text))) &&
-                     !words.topics_of(ask_fold_word(ask_without_apostrophes(t[i + 2].text))))
+                     !words.says(ask_fold_bare_word(t[i + 2].text)) &&
+                     !words.topics_of(ask_fold_bare_word(t[i + 2].text)))
                 p.kind = Kind::Grammar;
             // "As part of my exam prep", "part of our homework": a share of something the
             // asker has is no part of the question ("as part of the answer" stays).
@@ -838,9 +838,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Grammar;
             // "Bit embarrassed to ask.": "a bit" with its "a" left out, before a word of nothing.
             else if (w == "bit" && pieces.empty() && i + 1 < last && t[i + 1].kind == TokenKind::WordToken &&
-                     !words.says(ask_fold_word(ask_without_apostrophes(t[i + 1].text))) &&
-                     !words.topics_of(ask_fold_word(ask_without_apostrophes(t[i + 1].text))) &&
-                     !index.word_weights.count(ask_fold_word(ask_without_apostrophes(t[i + 1].text))))
+                     !words.says(ask_fold_bare_word(t[i + 1].text)) &&
+                     !words.topics_of(ask_fold_bare_word(t[i + 1].text)) &&
+                     !index.word_weights.count(ask_fold_bare_word(t[i + 1].text)))
                 p.kind = Kind::Grammar;
             // "for all of them", "for some.": a quantifier over what is asked; before a noun
             // ("thanks for all your help") it is the grammar of its phrase.
@@ -1146,7 +1146,7 @@ const std::string& FoldedTokens::at(size_t k) {
     if (folded_.empty()) {
         folded_.resize(tokens_->size());
         for (size_t i = 0; i < tokens_->size(); ++i)
-            if ((*tokens_)[i].kind == TokenKind::WordToken) folded_[i] = ask_fold_word(ask_without_apostrophes((*tokens_)[i].text));
+            if ((*tokens_)[i].kind == TokenKind::WordToken) folded_[i] = ask_fold_bare_word((*tokens_)[i].text);
     }
     return folded_[k];
 }

@@ -109,7 +109,7 @@ struct Names {
             }
             bool is_name = name_word(k);
             if (!is_name && introduced && person_word(t, k) && upper_first(t[k].raw) && has_lower(t[k].raw)) {
-                const std::string folded = ask_fold_word(ask_without_apostrophes(t[k].text));
+                const std::string folded = ask_fold_bare_word(t[k].text);
                 is_name = !index.word_weights.count(folded) && !words.says(folded) && !words.topics_of(folded);
             }
             if (!is_name) break;

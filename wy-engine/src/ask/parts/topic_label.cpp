@@ -16,7 +16,7 @@ constexpr size_t kLabelWords = 7;  // "Modular exponentiation", "Minimal sum of 
 
 // The model words a label's word may be: itself, or those it is a typing error of.
 std::vector<std::string> meant(const AskIndex& index, const QuestionToken& t) {
-    const std::string folded = ask_fold_word(ask_without_apostrophes(t.text));
+    const std::string folded = ask_fold_bare_word(t.text);
     if (index.word_weights.count(folded)) return {folded};
     return ask_typed_for(index, t.raw, folded);
 }
@@ -46,7 +46,7 @@ bool article(const QuestionToken& t) { return t.text == "a" || t.text == "an" ||
 std::vector<std::string> phrase_words(std::string_view text) {
     std::vector<std::string> out;
     for (const QuestionToken& t : ask_tokenize(text))
-        if (t.kind == TokenKind::WordToken && !article(t)) out.push_back(ask_fold_word(ask_without_apostrophes(t.text)));
+        if (t.kind == TokenKind::WordToken && !article(t)) out.push_back(ask_fold_bare_word(t.text));
     return out;
 }
 
@@ -56,7 +56,7 @@ bool written_as_a_phrase(const AskIndex& index, const Procedure& p, const Questi
     std::vector<std::vector<std::string>> options;
     for (size_t i = label.first; i < label.last; ++i) {
         if (t[i].kind != TokenKind::WordToken || article(t[i])) continue;
-        if (small_word(t[i])) options.push_back({ask_fold_word(ask_without_apostrophes(t[i].text))});
+        if (small_word(t[i])) options.push_back({ask_fold_bare_word(t[i].text)});
         else options.push_back(meant(index, t[i]));
     }
     if (options.empty()) return false;
@@ -85,7 +85,7 @@ std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionT
         if (tok.kind != TokenKind::WordToken || ++words > kLabelWords) return std::nullopt;
         // A word in capitals is data ("HELLO: shift 3") unless the model writes
         // it as it is ("RSA encryption:"), never as a typing error of one.
-        if (ask_in_capitals(tok.raw) && !index.word_weights.count(ask_fold_word(ask_without_apostrophes(tok.text))))
+        if (ask_in_capitals(tok.raw) && !index.word_weights.count(ask_fold_bare_word(tok.text)))
             return std::nullopt;
         if (content_word(tok) && meant(index, tok).empty()) return std::nullopt;
         ++colon;
@@ -104,7 +104,7 @@ std::optional<TokenRange> ask_closing_topic_label(const AskIndex& index, const Q
     while (open > 0 && t[open - 1].kind == TokenKind::WordToken) {
         const QuestionToken& tok = t[open - 1];
         if (++words > kLabelWords) return std::nullopt;
-        if (ask_in_capitals(tok.raw) && !index.word_weights.count(ask_fold_word(ask_without_apostrophes(tok.text))))
+        if (ask_in_capitals(tok.raw) && !index.word_weights.count(ask_fold_bare_word(tok.text)))
             return std::nullopt;
         if (content_word(tok) && meant(index, tok).empty()) return std::nullopt;
         --open;
@@ -142,7 +142,7 @@ bool ask_label_names(const AskIndex& index, const Procedure& p, const std::strin
     std::vector<std::string> label_words;
     for (size_t i = label.first; i < label.last; ++i)
         if (t[i].kind == TokenKind::WordToken && !article(t[i]))
-            label_words.push_back(ask_fold_word(ask_without_apostrophes(t[i].text)));
+            label_words.push_back(ask_fold_bare_word(t[i].text));
     const bool whole_name = label_words == phrase_words(p.name.substr(0, p.name.find_first_of("(:")));
     bool named = false;
     for (size_t i = label.first; i < label.last; ++i) {

@@ -670,7 +670,7 @@ std::vector<std::string> quoted_stretch(const std::string& quote) {
     if (auto it = kept.find(quote); it != kept.end()) return it->second;
     std::vector<std::string> q;
     for (const QuestionToken& t : ask_tokenize(quote))
-        if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(ask_without_apostrophes(t.text)) : t.raw);
+        if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_bare_word(t.text) : t.raw);
     if (kept.size() >= 1024) kept.clear();
     return kept.emplace(quote, std::move(q)).first->second;
 }
@@ -762,7 +762,7 @@ bool negation_in_aside(const Procedure& procedure, const QuestionTokens& t, size
     for (size_t k = from; k < to; ++k) {
         if (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) return false;
         if (t[k].kind == TokenKind::PunctToken && t[k].raw != "," && t[k].raw != "'" && t[k].raw != "\u2019") return false;
-        if (t[k].kind == TokenKind::WordToken && own.count(ask_fold_word(ask_without_apostrophes(t[k].text)))) return false;
+        if (t[k].kind == TokenKind::WordToken && own.count(ask_fold_bare_word(t[k].text))) return false;
     }
     return true;
 }

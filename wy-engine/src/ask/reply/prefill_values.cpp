@@ -193,7 +193,7 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
         const bool bound = ask_input_bound(procedure, in).has_value();
         for (size_t k = 0; k < t.size(); ++k) {
             if (!(tracked ? !reading.read[k] : flagged(k)) || t[k].kind != TokenKind::WordToken) continue;
-            if (words.count(ask_fold_word(ask_without_apostrophes(t[k].text)))) return true;
+            if (words.count(ask_fold_bare_word(t[k].text))) return true;
             if (!bound || !(ask_reads_number_word(t[k]) || t[k].text == "one")) continue;
             QuestionTokens counted = t;
             counted[k].kind = TokenKind::NumberToken;

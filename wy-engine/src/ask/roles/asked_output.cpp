@@ -442,7 +442,7 @@ const std::string& AskedOfQuestion::folded(const QuestionTokens& tokens, size_t 
 
 const std::string& AskedOfQuestion::bare(const QuestionTokens& tokens, size_t i) const {
     bare_.resize(tokens.size());
-    return made(bare_[i], [&] { return ask_fold_word(ask_without_apostrophes(tokens[i].text)); });
+    return made(bare_[i], [&] { return ask_fold_bare_word(tokens[i].text); });
 }
 
 AskedOfQuestion ask_asked_of_question(const QuestionTokens& tokens) {

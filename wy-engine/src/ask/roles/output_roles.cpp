@@ -128,7 +128,7 @@ class Folds {
 public:
     const std::string& fold(const std::string& text) {
         auto it = folded_.find(text);
-        if (it == folded_.end()) it = folded_.emplace(text, ask_fold_word(ask_without_apostrophes(text))).first;
+        if (it == folded_.end()) it = folded_.emplace(text, ask_fold_bare_word(text)).first;
         return it->second;
     }
 

@@ -167,9 +167,9 @@ const Class kClasses[] = {
     {AskerWord::State, {"handed", "fingered", "eyed", "minded", "asleep", "awake", "distracted"}},
 };
 
-const std::unordered_map<std::string_view, AskerWord>& classes() {
-    static const std::unordered_map<std::string_view, AskerWord> out = [] {
-        std::unordered_map<std::string_view, AskerWord> m;
+const std::unordered_map<std::string_view, AskerWord, AskWordHash>& classes() {
+    static const std::unordered_map<std::string_view, AskerWord, AskWordHash> out = [] {
+        std::unordered_map<std::string_view, AskerWord, AskWordHash> m;
         // The first class a word is in: the exchange's words first, those of the data
         // with them (greetings, thanks and sign-offs of one word, in every language
         // the data holds: "Morning!" greets), then the others.

@@ -103,7 +103,7 @@ std::vector<OppositeWords> ask_opposites_in(const QuestionTokens& t) {
     std::vector<std::pair<size_t, std::string>> words;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
-        std::string w = ask_fold_word(ask_without_apostrophes(t[i].text));
+        std::string w = ask_fold_bare_word(t[i].text);
         if (!ask_has_opposite(w)) continue;
         // "at least" and "at most" bound a number.
         if ((w == "least" || w == "most") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].text == "at") continue;
