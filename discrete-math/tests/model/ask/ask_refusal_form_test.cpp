@@ -973,8 +973,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A number word in the plural writes a unit or a vague amount, no number.
         {"What is 10 factorial in thousands?", "the question says 'thousands'", "written in words"},
         // Asked by the name of the other answer, the yes or no is said to be asked the other way round.
-        {"the number 91, is it composite?", "'composite' asks the opposite of is_prime", "which quantity"},
-        {"n = 97, is it composite?", "'composite' asks the opposite of is_prime", "which quantity"},
+        {"the number 91, is it composite?", "'composite' asks the opposite of the is_prime result", "which quantity"},
+        {"n = 97, is it composite?", "'composite' asks the opposite of the is_prime result", "which quantity"},
         // A word holding the telling word after a prefix says it, in a sense no step read.
         {"Rearrangements of STATISTICS?", "'Rearrangements' is not read", "does not say 'arrangement'"},
         {"How many rearrangements of BANANA are there?", "'rearrangements' is not read", "does not say"},
