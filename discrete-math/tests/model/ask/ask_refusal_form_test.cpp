@@ -396,6 +396,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", R"({"formula":"(p | q) & r","assignment":"p = 1, q = 0, r = 1"})",
          "not read"},
         {"Evaluate p & q & r when p = 1, q = 1, but then set r = 0.", R"({"formula":"p & q & r"})", "RSA"},
+        // So are values written right after them, and an arrow typed in plain signs joins a formula as "&" does:
+        // the page is the formula's, never one whose inputs share the letters' names.
+        {"Evaluate p -> q with p 1, q 0", R"({"formula":"p -> q"})", "RSA"},
+        {"Evaluate p -> q.", R"({"formula":"p -> q"})", "RSA"},
+        {"What is p -> q when p 1, q 0?", R"({"formula":"p -> q"})", "RSA"},
+        {"Evaluate e -> n with e 1 and n 0", "{}", "has no place"},
+        {"Evaluate p \u2192 q when p = \u22A4.", "{\"formula\":\"p \u2192 q\"}", "does not give"},
         // A lone word asked of the value the clause before sets asks whether the value is it: the n-th prime
         // of that value is no reading of it.
         {"n=561; prime?", R"({"n":561})", "n-th"},
