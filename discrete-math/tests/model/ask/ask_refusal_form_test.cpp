@@ -982,6 +982,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Asked by the name of the other answer, the yes or no is said to be asked the other way round.
         {"the number 91, is it composite?", "'composite' asks the opposite of the is_prime result", "which quantity"},
         {"n = 97, is it composite?", "'composite' asks the opposite of the is_prime result", "which quantity"},
+        // The word said missing tells the capability from the one the question could as well mean,
+        // of its own kind, not from one whose inputs merely look alike.
+        {"How many ways can you choose 2 fruits from 7 fruits?", "from Combinations C(n, k)", "Permutations"},
+        {"simplify p and not p", "from Minimal product of sums (CNF)", "letters of a word"},
         // A word holding the telling word after a prefix says it, in a sense no step read.
         {"Rearrangements of STATISTICS?", "'Rearrangements' is not read", "does not say 'arrangement'"},
         {"How many rearrangements of BANANA are there?", "'rearrangements' is not read", "does not say"},

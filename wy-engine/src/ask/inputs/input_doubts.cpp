@@ -547,9 +547,38 @@ void ask_doubt_siblings(InputReaderState& s) {
         }
         // Where the question names no result of this capability, which word would tell it from a
         // sibling is no fact of the question ("Evaluate (p -> q) & r.").
-        if (std::find(s.reading.doubt.begin(), s.reading.doubt.end(), "the question does not name a result this capability gives") ==
+        if (std::find(s.reading.doubt.begin(), s.reading.doubt.end(), "the question does not name a result this capability gives") !=
             s.reading.doubt.end())
-            s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
+            return;
+        // The clause names the capability the question could as well mean: one of the same topic whose
+        // name shares a word with this one's ("Combinations C(n, k)" of "Combinations with repetition
+        // (multisets)"), where the question says no word of this name that its name lacks and no keyword
+        // tells them apart; the sibling by inputs otherwise.
+        const Procedure* told_from = sibling;
+        const std::string* told_by = &telling;
+        for (const Procedure& other : s.pack.procedures) {
+            if (&other == &s.procedure || &other == sibling || other.topic != s.procedure.topic) continue;
+            const WordSet theirs = ask_name_word_set(other.name);
+            bool shares = false, said_any = false;
+            const std::string* first = nullptr;
+            for (size_t i = 0; i < name.size(); ++i) {
+                if (theirs.count(name[i])) shares = true;
+                else {
+                    if (!first) first = &name[i];
+                    said_any = said_any || name_said[i];
+                }
+            }
+            if (!shares || !first || said_any) continue;
+            size_t c = 0;
+            while (c < s.index.capabilities.size() && s.index.capabilities[c].key != other.key) ++c;
+            if (c >= s.index.said_stems.size()) continue;
+            const auto tells = [&](const std::string* stem) { return !s.index.said_stems[c].count(*stem); };
+            if (std::any_of(own_keyword_stems().begin(), own_keyword_stems().end(), tells)) continue;
+            told_from = &other;
+            told_by = first;
+            break;
+        }
+        s.doubt("the question does not say '" + *told_by + "', which tells this capability from " + told_from->name);
         return;
     }
 }
