@@ -75,7 +75,10 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         {"phi(36)?", "euler_phi", "phi", "12"},
         // A lone word after the clause that sets the value: a yes or no some capability says of a value is
         // asked of it, never the result of another of that name; a word no yes or no is said as names the result.
-        {"n=561; prime?", "is_prime", nullptr, nullptr, ""},
+        // With its mark or without, the yes or no whose meaning says the word ("true when n is prime") is
+        // asked; the n-th prime of that value is no reading of it.
+        {"n=561; prime?", "is_prime", "is_prime", "false"},
+        {"n = 97. prime?", "is_prime", "is_prime", "true"},
         {"n=20; catalan?", "catalan", "catalan", "6564120420"},
         {"n = 30; phi?", "euler_phi", "phi", "8"},
         // The mark only closes the lone word: without it the word asks the same of the value.

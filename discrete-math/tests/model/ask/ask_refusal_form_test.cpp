@@ -403,10 +403,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is p -> q when p 1, q 0?", R"({"formula":"p -> q"})", "RSA"},
         {"Evaluate e -> n with e 1 and n 0", "{}", "has no place"},
         {"Evaluate p \u2192 q when p = \u22A4.", "{\"formula\":\"p \u2192 q\"}", "does not give"},
-        // A lone word asked of the value the clause before sets asks whether the value is it: the n-th prime
-        // of that value is no reading of it.
-        {"n=561; prime?", R"({"n":561})", "n-th"},
-        {"n = 97. prime?", R"({"n":97})", "n-th"},
         // Names joined otherwise than the capability's own formula joins them stand for another
         // quantity: their values are none of its inputs. Joined as it joins them, they are.
         {"Compute a^b mod m with a=3 b=4 m=7", "{}", "tie what the question asks"},

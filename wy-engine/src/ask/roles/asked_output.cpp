@@ -493,6 +493,17 @@ std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const
     if (yes_no && !boolean(found.value_or(procedure.primary)))
         if (const Outputs booleans = askable(words, false, true); !booleans.empty())
             if (std::optional<std::string> answered = pick(booleans)) found = std::move(answered);
+    // The word asked of a value ("n=561; prime?") names the yes or no whose meaning says it of what
+    // is given ("true when n is prime"), whatever other result shares the word.
+    if (yes_no && !found && question.asked.size() == 1 && question.key_word)
+        for (const OutputDecl& o : procedure.outputs) {
+            if (o.kind != "boolean") continue;
+            const QuestionTokens meaning = ask_tokenize(o.meaning);
+            for (size_t k = 0; k + 1 < meaning.size() && !found; ++k)
+                if (meaning[k].text == "is" && meaning[k + 1].kind == TokenKind::WordToken &&
+                    ask_fold_word(meaning[k + 1].text) == *question.key_word)
+                    found = o.symbol;
+        }
     return found;
 }
 
