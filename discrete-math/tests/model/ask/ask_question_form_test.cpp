@@ -88,8 +88,11 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         // "perfect" of a whole number is what its divisors make it, not a perfect square.
         {"n=28; perfect", "divisor_functions", "classification", R"("perfect")"},
         {"n=16; perfect", "divisor_functions", "classification", R"("deficient")"},
-        // With its mark the word is still what is asked of the value, never a word of the asker's.
-        {"n=28; perfect?", "divisor_functions", nullptr, nullptr, ""},
+        // With its mark the word is still what is asked of the value, never a word of the asker's, and read
+        // as without it; a capability that says the word only inside a noun ("a perfect square") is no rival.
+        {"n=28; perfect?", "divisor_functions", "classification", R"("perfect")"},
+        {"n=12; abundant", "divisor_functions", "classification", R"("abundant")"},
+        {"n=12; abundant?", "divisor_functions", "classification", R"("abundant")"},
         // A question word as chat spells it is that question word.
         {"wats 7 choose 3", "combinations", "combinations", "35"},
         {"wat is the gcd of 48 and 180", "gcd_lcm", "gcd", "12"},

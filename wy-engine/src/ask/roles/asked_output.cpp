@@ -447,9 +447,17 @@ const std::string& AskedOfQuestion::bare(const QuestionTokens& tokens, size_t i)
 
 AskedOfQuestion ask_asked_of_question(const QuestionTokens& tokens) {
     AskedOfQuestion q;
-    q.head = ask_asked_head_words(tokens);
-    q.form = ask_question_form(tokens).form;
-    q.span = ask_asked_span(tokens);
+    const QuestionRole role = ask_question_form(tokens);
+    q.form = role.form;
+    // A lone word asked of the value the clause before sets is what is asked, whether a mark closes it
+    // ("n=12; abundant?") or none does ("n=12; abundant"): never the value's name.
+    if (role.lone_predicate && !role.noun.empty()) {
+        q.head = role.noun.words;
+        q.span = {role.noun.first, role.noun.last};
+    } else {
+        q.head = ask_asked_head_words(tokens);
+        q.span = ask_asked_span(tokens);
+    }
     for (const std::string& h : q.head) {
         std::string f = ask_fold_word(h);
         if (!left_out(f)) q.asked.push_back(f);
