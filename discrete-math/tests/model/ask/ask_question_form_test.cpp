@@ -79,6 +79,9 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         // asked; the n-th prime of that value is no reading of it.
         {"n=561; prime?", "is_prime", "is_prime", "false"},
         {"n = 97. prime?", "is_prime", "is_prime", "true"},
+        // The other answer's name asks the same yes or no, as "Is 10 composite?" does.
+        {"n=10; composite", "is_prime", "is_prime", "false"},
+        {"n=10; composite?", "is_prime", "is_prime", "false"},
         {"n=20; catalan?", "catalan", "catalan", "6564120420"},
         {"n = 30; phi?", "euler_phi", "phi", "8"},
         // The mark only closes the lone word: without it the word asks the same of the value.

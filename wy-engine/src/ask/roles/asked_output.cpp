@@ -1,6 +1,8 @@
 // The asked output of a procedure.
 #include <algorithm>
 
+#include "ask/words/contradiction_words.hpp"
+
 #include "ask/roles/asked_output.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/roles/question_roles.hpp"
@@ -509,7 +511,8 @@ std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const
             const QuestionTokens meaning = ask_tokenize(o.meaning);
             for (size_t k = 0; k + 1 < meaning.size() && !found; ++k)
                 if (meaning[k].text == "is" && meaning[k + 1].kind == TokenKind::WordToken &&
-                    ask_fold_word(meaning[k + 1].text) == *question.key_word)
+                    (ask_fold_word(meaning[k + 1].text) == *question.key_word ||
+                     ask_opposite_words(*question.key_word, ask_fold_word(meaning[k + 1].text))))
                     found = o.symbol;
         }
     return found;
