@@ -75,7 +75,13 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         {"phi(36)?", "euler_phi", "phi", "12"},
         // A lone word after the clause that sets the value: a yes or no some capability says of a value is
         // asked of it, never the result of another of that name; a word no yes or no is said as names the result.
-        {"n=561; prime?", "is_prime", nullptr, nullptr, ""},
+        // With its mark or without, the yes or no whose meaning says the word ("true when n is prime") is
+        // asked; the n-th prime of that value is no reading of it.
+        {"n=561; prime?", "is_prime", "is_prime", "false"},
+        {"n = 97. prime?", "is_prime", "is_prime", "true"},
+        // The other answer's name asks the same yes or no, as "Is 10 composite?" does.
+        {"n=10; composite", "is_prime", "is_prime", "false"},
+        {"n=10; composite?", "is_prime", "is_prime", "false"},
         {"n=20; catalan?", "catalan", "catalan", "6564120420"},
         {"n = 30; phi?", "euler_phi", "phi", "8"},
         // The mark only closes the lone word: without it the word asks the same of the value.
@@ -85,8 +91,11 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         // "perfect" of a whole number is what its divisors make it, not a perfect square.
         {"n=28; perfect", "divisor_functions", "classification", R"("perfect")"},
         {"n=16; perfect", "divisor_functions", "classification", R"("deficient")"},
-        // With its mark the word is still what is asked of the value, never a word of the asker's.
-        {"n=28; perfect?", "divisor_functions", nullptr, nullptr, ""},
+        // With its mark the word is still what is asked of the value, never a word of the asker's, and read
+        // as without it; a capability that says the word only inside a noun ("a perfect square") is no rival.
+        {"n=28; perfect?", "divisor_functions", "classification", R"("perfect")"},
+        {"n=12; abundant", "divisor_functions", "classification", R"("abundant")"},
+        {"n=12; abundant?", "divisor_functions", "classification", R"("abundant")"},
         // A question word as chat spells it is that question word.
         {"wats 7 choose 3", "combinations", "combinations", "35"},
         {"wat is the gcd of 48 and 180", "gcd_lcm", "gcd", "12"},

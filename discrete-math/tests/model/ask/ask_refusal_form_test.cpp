@@ -396,10 +396,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", R"({"formula":"(p | q) & r","assignment":"p = 1, q = 0, r = 1"})",
          "not read"},
         {"Evaluate p & q & r when p = 1, q = 1, but then set r = 0.", R"({"formula":"p & q & r"})", "RSA"},
-        // A lone word asked of the value the clause before sets asks whether the value is it: the n-th prime
-        // of that value is no reading of it.
-        {"n=561; prime?", R"({"n":561})", "n-th"},
-        {"n = 97. prime?", R"({"n":97})", "n-th"},
+        // So are values written right after them, and an arrow typed in plain signs joins a formula as "&" does:
+        // the page is the formula's, never one whose inputs share the letters' names.
+        {"Evaluate p -> q with p 1, q 0", R"({"formula":"p -> q"})", "RSA"},
+        {"Evaluate p -> q.", R"({"formula":"p -> q"})", "RSA"},
+        {"What is p -> q when p 1, q 0?", R"({"formula":"p -> q"})", "RSA"},
+        {"Evaluate e -> n with e 1 and n 0", "{}", "has no place"},
+        {"Evaluate p \u2192 q when p = \u22A4.", "{\"formula\":\"p \u2192 q\"}", "does not give"},
         // Names joined otherwise than the capability's own formula joins them stand for another
         // quantity: their values are none of its inputs. Joined as it joins them, they are.
         {"Compute a^b mod m with a=3 b=4 m=7", "{}", "tie what the question asks"},
@@ -973,8 +976,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A number word in the plural writes a unit or a vague amount, no number.
         {"What is 10 factorial in thousands?", "the question says 'thousands'", "written in words"},
         // Asked by the name of the other answer, the yes or no is said to be asked the other way round.
-        {"the number 91, is it composite?", "'composite' asks the opposite of is_prime", "which quantity"},
-        {"n = 97, is it composite?", "'composite' asks the opposite of is_prime", "which quantity"},
+        {"the number 91, is it composite?", "'composite' asks the opposite of the is_prime result", "which quantity"},
+        {"n = 97, is it composite?", "'composite' asks the opposite of the is_prime result", "which quantity"},
+        // The word said missing tells the capability from the one the question could as well mean,
+        // of its own kind, not from one whose inputs merely look alike.
+        {"How many ways can you choose 2 fruits from 7 fruits?", "from Combinations C(n, k)", "Permutations"},
+        {"simplify p and not p", "from Minimal product of sums (CNF)", "letters of a word"},
         // A word holding the telling word after a prefix says it, in a sense no step read.
         {"Rearrangements of STATISTICS?", "'Rearrangements' is not read", "does not say 'arrangement'"},
         {"How many rearrangements of BANANA are there?", "'rearrangements' is not read", "does not say"},

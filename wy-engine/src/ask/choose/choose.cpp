@@ -652,8 +652,11 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         // Of those, the first that leaves fewest of its values unread.
         if (!fit(best_reading->key)) {
             const Reading* fitting = nullptr;
+            // At equal unread, the one whose name the question opens with ("Evaluate p -> q.").
             for (const Reading& r : readings)
-                if (fit(r.key) && (!fitting || r.unread < fitting->unread)) fitting = &r;
+                if (fit(r.key) && (!fitting || r.unread < fitting->unread ||
+                                   (r.unread == fitting->unread && opens_with_name_of(pack, tokens, r, *fitting))))
+                    fitting = &r;
             if (fitting) best_reading = fitting;
         }
         // Nor on one that takes no number and none of what the question gives,

@@ -395,7 +395,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
     std::string opposite;
     if (phrase.head.empty() && !asks_yes_or_no(s, &opposite))
         s.doubt(opposite.empty() ? "the question does not say which quantity it asks for"
-                                 : "'" + opposite + "' asks the opposite of " + s.procedure.primary);
+                                 : "'" + opposite + "' asks the opposite of the " + s.procedure.primary + " result");
     const WordSet& asked = s.question->asked_quantity().words;
 
     if (const std::optional<std::string>& target = s.reading.target) {

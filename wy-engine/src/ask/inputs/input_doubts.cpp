@@ -481,6 +481,26 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }
 
+namespace {
+
+// Whether a result of the capability says the one word asked as what a value is: a yes or no meant
+// "true when n is <word>", or a text whose values it lists ("perfect, abundant or deficient").
+bool says_as_predicate(const Procedure& p, const AskedOfQuestion& asked) {
+    if (asked.asked.size() != 1) return false;
+    const std::string& word = asked.asked[0];
+    for (const OutputDecl& o : p.outputs) {
+        const QuestionTokens meaning = ask_tokenize(o.meaning);
+        for (size_t k = 0; k < meaning.size(); ++k) {
+            if (meaning[k].kind != TokenKind::WordToken || ask_fold_word(meaning[k].text) != word) continue;
+            if (o.kind == "text") return true;
+            if (o.kind == "boolean" && k > 0 && meaning[k - 1].text == "is") return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void ask_doubt_siblings(InputReaderState& s) {
     const std::vector<ProcedureSibling>& siblings = s.words->siblings;
     if (siblings.size() < 2) return;
@@ -506,6 +526,7 @@ void ask_doubt_siblings(InputReaderState& s) {
     };
     const bool yes_no = (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo) &&
                         gives_yes_no(s.procedure);
+    const bool asked_of_value = (form == AskedForm::Being || form == AskedForm::YesNo) && says_as_predicate(s.procedure, s.asked());
     // The question's words, each between blanks, lower-cased: made on the first phrase looked for.
     std::optional<std::string> question_words;
     const auto lowered_words = [&]() -> const std::string& {
@@ -520,6 +541,9 @@ void ask_doubt_siblings(InputReaderState& s) {
         if (of.examined >= kSiblingLimit) return;
         const Procedure* sibling = of.procedure;
         if (yes_no && sibling && !gives_yes_no(*sibling)) continue;
+        // Nor from one that says the one word asked of a value ("n=28; perfect?") of no value, only within
+        // a noun ("true when n is a perfect square"), where this capability's own results say it.
+        if (asked_of_value && sibling && !says_as_predicate(*sibling, s.asked())) continue;
         // The first word of this name that the sibling's does not say, in ascending order.
         const std::string& telling = name[of.telling[0]];
         const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });
@@ -547,9 +571,38 @@ void ask_doubt_siblings(InputReaderState& s) {
         }
         // Where the question names no result of this capability, which word would tell it from a
         // sibling is no fact of the question ("Evaluate (p -> q) & r.").
-        if (std::find(s.reading.doubt.begin(), s.reading.doubt.end(), "the question does not name a result this capability gives") ==
+        if (std::find(s.reading.doubt.begin(), s.reading.doubt.end(), "the question does not name a result this capability gives") !=
             s.reading.doubt.end())
-            s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
+            return;
+        // The clause names the capability the question could as well mean: one of the same topic whose
+        // name shares a word with this one's ("Combinations C(n, k)" of "Combinations with repetition
+        // (multisets)"), where the question says no word of this name that its name lacks and no keyword
+        // tells them apart; the sibling by inputs otherwise.
+        const Procedure* told_from = sibling;
+        const std::string* told_by = &telling;
+        for (const Procedure& other : s.pack.procedures) {
+            if (&other == &s.procedure || &other == sibling || other.topic != s.procedure.topic) continue;
+            const WordSet theirs = ask_name_word_set(other.name);
+            bool shares = false, said_any = false;
+            const std::string* first = nullptr;
+            for (size_t i = 0; i < name.size(); ++i) {
+                if (theirs.count(name[i])) shares = true;
+                else {
+                    if (!first) first = &name[i];
+                    said_any = said_any || name_said[i];
+                }
+            }
+            if (!shares || !first || said_any) continue;
+            size_t c = 0;
+            while (c < s.index.capabilities.size() && s.index.capabilities[c].key != other.key) ++c;
+            if (c >= s.index.said_stems.size()) continue;
+            const auto tells = [&](const std::string* stem) { return !s.index.said_stems[c].count(*stem); };
+            if (std::any_of(own_keyword_stems().begin(), own_keyword_stems().end(), tells)) continue;
+            told_from = &other;
+            told_by = first;
+            break;
+        }
+        s.doubt("the question does not say '" + *told_by + "', which tells this capability from " + told_from->name);
         return;
     }
 }

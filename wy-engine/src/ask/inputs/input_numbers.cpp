@@ -14,6 +14,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/excepting_words.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/values/typed_text.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/roles/question_roles.hpp"
@@ -420,9 +421,27 @@ void ask_place_numbers(InputReaderState& s) {
     std::vector<size_t> exponents;  // numbers written after "^"
     // Where no input takes an exponent, "2^31 - 1" is the number it writes.
     const bool exponent_input = s.words->takes_an_exponent;
+    // A value written after a letter of a formula the question writes ("p -> q with p 1, q 0") is
+    // that letter's truth value: a capability that takes no formula reads none of them as its inputs.
+    std::optional<WordSet> formula_letters;
+    const auto formula_letter_value = [&](size_t p) {
+        if (p == 0 || t[p - 1].kind != TokenKind::WordToken || ask_char_count(t[p - 1].raw) != 1) return false;
+        if (!formula_letters)
+            formula_letters = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                          [](const InputDecl& in) {
+                                              return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
+                                          })
+                                  ? WordSet()
+                                  : ask_formula_variables(t);
+        return formula_letters->count(t[p - 1].raw) > 0;
+    };
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
             continue;
+        if (formula_letter_value(p)) {
+            ++s.reading.unread;
+            continue;
+        }
         // A value a word of exception takes out ("of 360, excluding the factor 2") is none of the inputs'.
         if (ask_excepted_value(t, p)) {
             ++s.reading.unread;

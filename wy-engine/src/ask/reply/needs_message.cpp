@@ -24,6 +24,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/values/edge_runs.hpp"
+#include "ask/values/typed_text.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/words/correcting_words.hpp"
@@ -1338,12 +1339,25 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 }
             }
     // Nor one whose symbol the question sets with "=" to a value no step read ("p = \u22A4"): it may give it.
+    // So may a letter of the formula the question writes, set so, give a capability that takes a
+    // formula the truth values it misses ("Evaluate p → q when p = ⊤").
     bool symbol_set_unread = false;
-    if (reading.claims.size() == question.size())
+    if (reading.claims.size() == question.size()) {
+        const bool takes_formula = procedure && std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [](const InputDecl& d) {
+                                       return d.type == "text" && ask_lower(d.meaning).find("formula") != std::string::npos;
+                                   });
+        std::optional<WordSet> formula_letters;
+        const auto formula_letter = [&](const std::string& raw) {
+            if (!takes_formula || missing.empty()) return false;
+            if (!formula_letters) formula_letters = ask_formula_variables(question);
+            return formula_letters->count(raw) > 0;
+        };
         for (size_t k = 0; k + 2 < question.size() && !symbol_set_unread; ++k)
             symbol_set_unread = question[k].kind == TokenKind::WordToken && question[k + 1].raw == "=" &&
                                 reading.claims[k + 2].role == ClaimRole::Unclaimed &&
-                                std::find(missing.begin(), missing.end(), question[k].raw) != missing.end();
+                                (std::find(missing.begin(), missing.end(), question[k].raw) != missing.end() ||
+                                 formula_letter(question[k].raw));
+    }
     // Nor edges where the question writes, unread, a mark between two short names ("A ~ B", "A \u21d2 B"):
     // the names and the mark may write them.
     bool joined_names_unread = false;

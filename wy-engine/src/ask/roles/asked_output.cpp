@@ -1,6 +1,8 @@
 // The asked output of a procedure.
 #include <algorithm>
 
+#include "ask/words/contradiction_words.hpp"
+
 #include "ask/roles/asked_output.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/roles/question_roles.hpp"
@@ -447,9 +449,17 @@ const std::string& AskedOfQuestion::bare(const QuestionTokens& tokens, size_t i)
 
 AskedOfQuestion ask_asked_of_question(const QuestionTokens& tokens) {
     AskedOfQuestion q;
-    q.head = ask_asked_head_words(tokens);
-    q.form = ask_question_form(tokens).form;
-    q.span = ask_asked_span(tokens);
+    const QuestionRole role = ask_question_form(tokens);
+    q.form = role.form;
+    // A lone word asked of the value the clause before sets is what is asked, whether a mark closes it
+    // ("n=12; abundant?") or none does ("n=12; abundant"): never the value's name.
+    if (role.lone_predicate && !role.noun.empty()) {
+        q.head = role.noun.words;
+        q.span = {role.noun.first, role.noun.last};
+    } else {
+        q.head = ask_asked_head_words(tokens);
+        q.span = ask_asked_span(tokens);
+    }
     for (const std::string& h : q.head) {
         std::string f = ask_fold_word(h);
         if (!left_out(f)) q.asked.push_back(f);
@@ -493,6 +503,18 @@ std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const
     if (yes_no && !boolean(found.value_or(procedure.primary)))
         if (const Outputs booleans = askable(words, false, true); !booleans.empty())
             if (std::optional<std::string> answered = pick(booleans)) found = std::move(answered);
+    // The word asked of a value ("n=561; prime?") names the yes or no whose meaning says it of what
+    // is given ("true when n is prime"), whatever other result shares the word.
+    if (yes_no && !found && question.asked.size() == 1 && question.key_word)
+        for (const OutputDecl& o : procedure.outputs) {
+            if (o.kind != "boolean") continue;
+            const QuestionTokens meaning = ask_tokenize(o.meaning);
+            for (size_t k = 0; k + 1 < meaning.size() && !found; ++k)
+                if (meaning[k].text == "is" && meaning[k + 1].kind == TokenKind::WordToken &&
+                    (ask_fold_word(meaning[k + 1].text) == *question.key_word ||
+                     ask_opposite_words(*question.key_word, ask_fold_word(meaning[k + 1].text))))
+                    found = o.symbol;
+        }
     return found;
 }
 

@@ -194,8 +194,13 @@ WordSet ask_formula_variables(const QuestionTokens& t) {
         }
         size_t end = k;
         bool connective = false;
+        // An arrow typed in plain signs ("->", "<->", "=>") reaches here as its pieces, the
+        // closing ">" glued to the "-" or "=" before it.
+        const auto arrow = [&](size_t m) {
+            return m > k && punct(t[m], ">") && !t[m].space_before && (punct(t[m - 1], "-") || punct(t[m - 1], "="));
+        };
         for (; end < t.size() && ask_continues_text(FormText::Shape::Formula, t[end]); ++end)
-            connective = connective || (t[end].kind == TokenKind::PunctToken && ask_in_list(kConnectives, t[end].raw));
+            connective = connective || (t[end].kind == TokenKind::PunctToken && ask_in_list(kConnectives, t[end].raw)) || arrow(end);
         // A formula of one letter joined to itself ("D&D") is a name, not a formula written.
         WordSet letters;
         if (connective && end - k >= 3 && ask_is_formula(TokenSpan(t.data() + k, end - k)))
