@@ -96,6 +96,14 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         {"n=28; perfect?", "divisor_functions", "classification", R"("perfect")"},
         {"n=12; abundant", "divisor_functions", "classification", R"("abundant")"},
         {"n=12; abundant?", "divisor_functions", "classification", R"("abundant")"},
+        // A colon or comma after the value closes its clause as ";" does, and a word that opens the clause
+        // ("Let") is no thing of its own: the lone word is asked of the value, never the n-th of something.
+        {"n=7: prime?", "is_prime", "is_prime", "true"},
+        {"n=7, prime", "is_prime", "is_prime", "true"},
+        {"Let n = 7; prime?", "is_prime", "is_prime", "true"},
+        {"Let n = 7: prime?", "is_prime", "is_prime", "true"},
+        {"Let n = 28. Perfect?", "divisor_functions", "classification", R"("perfect")"},
+        {"Let n = 7; nth prime?", "nth_prime", "prime", "17"},
         // A question word as chat spells it is that question word.
         {"wats 7 choose 3", "combinations", "combinations", "35"},
         {"wat is the gcd of 48 and 180", "gcd_lcm", "gcd", "12"},

@@ -643,6 +643,9 @@ namespace {
 
 bool word_at(const QuestionTokens& t, size_t k, std::string_view w) { return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w; }
 
+// Words that open the clause setting a value ("Let n = 7", "Given n = 7"): no thing of their own.
+constexpr std::array<std::string_view, 8> kSettingWords = {"let", "set", "given", "take", "suppose", "assume", "with", "for"};
+
 QuestionRole question_form_of(const QuestionTokens& tokens) {
     QuestionRole role;
     const size_t start = ask_harmless_opening(tokens, 0, tokens.size());
@@ -720,11 +723,22 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
                  (after + 1 == tokens.size() && (tokens[after].raw == "." || tokens[after].raw == "!"));
         if (closes) lone = end + 1;
     }
+    // "n=7: prime?", "n=7, prime": a colon or comma right after the value set closes its clause as
+    // ";" does, and the lone word after it is asked of that value the same.
+    if (!closes && end >= from + 4 && end - 2 > start && tokens[end - 3].kind == TokenKind::NumberToken &&
+        (tokens[end - 2].raw == ":" || tokens[end - 2].raw == ",") &&
+        (end == tokens.size() || tokens[end].raw == "?" || tokens[end].raw == ".")) {
+        closes = end == tokens.size() || end + 1 == tokens.size() ||
+                 (end + 2 == tokens.size() && (tokens[end + 1].raw == "." || tokens[end + 1].raw == "!"));
+        if (closes) lone = end - 1;
+    }
     if (closes && tokens[lone].kind == TokenKind::WordToken && ask_terse_predicate_word(tokens[lone]) && !plural(tokens[lone])) {
         size_t numbers = 0, number = 0;
         for (size_t k = lone; k-- > start && numbers < 2;) {
             if (tokens[k].kind == TokenKind::NumberToken) ++numbers, number = k;
-            else if (tokens[k].kind == TokenKind::WordToken && k + 1 < lone && tokens[k + 1].raw != "=") numbers = 2;
+            else if (tokens[k].kind == TokenKind::WordToken && k + 1 < lone && tokens[k + 1].raw != "=" &&
+                     !(ask_in_list(kSettingWords, tokens[k].text) && k + 2 < lone && tokens[k + 2].raw == "="))
+                numbers = 2;
         }
         if (numbers == 1) {
             role.form = AskedForm::Being;
