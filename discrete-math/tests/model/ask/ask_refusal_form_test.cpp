@@ -67,6 +67,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many integers from [1, 100] are divisible by 3 or 5?", "{}", "has no place"},
         {"How many integers [1, 100] are divisible by 3 or 5?", "{}", "has no place"},
         {"How many numbers (1, 50] are divisible by 4, 6 or 9?", "{}", "has no place"},
+        {"How many integers in [100, 2000] are multiples of 3?", "{}", "has no place"},
+        {"How many integers within [1, 1000] are divisible by 3 or 5?", "{}", "has no place"},
         // ... but a row of numbers is no rival to the edges a graph is given by.
         {"Are vertices 1 and 2 adjacent in the graph 1-2, 2-3?", R"({"edges":[[1,2],[2,3]]})", "does not give edges"},
         // A count of things is no bare number: the integer partitions of 7 are no partitions of 7 items.

@@ -94,11 +94,12 @@ bool place_by_words(InputReaderState& s, const std::vector<const InputDecl*>& in
 
 namespace {
 
-// Two entries in square brackets, the lower first, right after "from": the interval a count runs
-// over ("the integers from [1, 100]").
+// Two entries in square brackets, the lower first, right after "from", "in" or the like: the
+// interval a count runs over ("the integers from [1, 100]", "integers in [100, 2000]").
 bool stretch_counted_from(const QuestionTokens& t, size_t i) {
     if (i == 0 || t[i - 1].kind != TokenKind::WordToken || !t[i].raw.starts_with('[')) return false;
-    if (t[i - 1].text != "from") return false;
+    const std::string& before = t[i - 1].text;
+    if (before != "from" && before != "in" && before != "within" && before != "between" && before != "over") return false;
     const std::optional<JsonValue> list = ask_read_list_literal(t[i].raw);
     if (!list || !list->is_array() || list->items().size() != 2) return false;
     const JsonValue& low = list->items()[0];
