@@ -102,6 +102,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // alike, where a documented question writes one number for both; a pool named keeps the whole unread.
         {"How many ways can 6 books be arranged on a shelf?", R"({"n":6,"k":6})", "does not give"},
         {"How many ways can 3 books be arranged from a shelf?", R"({"k":3})", "has no place"},
+        // Dice and coins each take one of faces the question does not write: their number is no whole.
+        {"How many ways to roll 3 dice (ordered outcomes)?", "{}", "has no place"},
+        {"How many ordered outcomes when rolling 2 dice?", "{}", "has no place"},
+        {"How many ways to toss 4 coins (ordered outcomes)?", "{}", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.
