@@ -742,7 +742,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Catalan 9\u2032", "'9\u2032' is not read as n", "the value 9"},
         // A word of the language is itself, never read as a model word near it; a description is cut outside brackets.
         {"How many compositions of 10 are there?", "how many compositions", "decomposition"},
-        {"How many compositions of 10 are there?", "pairs [p, e]", "[p."},
+        {"How many compositions of 10 are there?", "gives the number of distinct prime factors", "[p."},
         // An ordinal is the index of what is asked of, never the yes-or-no's subject.
         {"Is the 10th Catalan number even?", "a yes or no of '10th Catalan number even'", "whether 10 is"},
         // A truth constant is quoted with its formula, never a value with no place.
