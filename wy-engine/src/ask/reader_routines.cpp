@@ -75,6 +75,8 @@ std::vector<ContextWord> ask_context_words(const QuestionTokens& tokens, size_t 
         const QuestionToken& t = tokens[i];
         if (ends_pass(t)) break;
         if (t.kind != TokenKind::WordToken) continue;
+        // A word right before a list names that list ("residues (1, 2, 3) moduli (5, 7, 9)").
+        if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::ListToken) break;
         take_word(t, taken == 0 ? 1.5f : 0.5f, out);
         ++taken;
     }

@@ -316,7 +316,7 @@ TEST(AskAccount, AReplyThatAsksClaimsWhatItsFormHolds) {
         {"How many primes less than 31 end in 3?", "3|unclaimed"},
         {"How many primes less than 31 end in 3?", "31|value:x"},
         {"Q8 (n = 12): Bell numbers: n = 9", "12|unclaimed"},
-        {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "3 and 5|unclaimed"},
+        {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "1, 200|unclaimed"},
         {"Diffie-Hellman with p = 23, g = 5, A = 8, b = 15: shared secret?", "8|unclaimed"},
         {"Find the RSA private key d for p = 61, q = 53 and e = 17.5.", "17.5|unclaimed"},
         {"Encrypt the message 42 using the public key (e, n) = (7, 187).", "(7, 187)|value:e, n"},

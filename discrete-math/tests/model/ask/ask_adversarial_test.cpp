@@ -364,6 +364,9 @@ TEST(AskAdversarial, HarmlessAdditions) {
         // The capability's own acronyms in lower case.
         {"find the rsa private key d for p = 61, q = 53 and e = 17.", "rsa_keygen", "d", "2753"},
         {"use the crt with residues [2, 3, 2] and moduli [3, 5, 7].", "crt", "x", "23"},
+        // A word right before a list names it, not the list before it; three values in brackets are no point.
+        {"residues (1, 2, 3) moduli (5, 7, 9)", "crt", "x", "156"},
+        {"moduli [5, 7, 9] residues [1, 2, 3]", "crt", "x", "156"},
     };
     expect_right_or_asking(table);
 }

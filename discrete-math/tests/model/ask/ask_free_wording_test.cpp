@@ -238,6 +238,10 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"Is 91 prime, yes or no?", "is_prime", "is_prime", "false"},
         {"Is 97 prime? Yes or no?", "is_prime", "is_prime", "true"},
         {"Is p and not p satisfiable, true or false?", "logic_satisfiable", "satisfiable", "false"},
+        // Joined by a slash and set in brackets, the two answers are the same choice.
+        {"Is 10007 prime (yes/no)?", "is_prime", "is_prime", "true"},
+        {"Is 91 prime? Y/N", "is_prime", "is_prime", "false"},
+        {"Is p and not p satisfiable (true/false)?", "logic_satisfiable", "satisfiable", "false"},
         // Closing a question that asks no yes or no, it is no choice of answers.
         {"How many primes are below 100, yes or no?", "prime_counting", nullptr, nullptr, "'yes or no'"},
     };

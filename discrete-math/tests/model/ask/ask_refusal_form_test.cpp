@@ -67,6 +67,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many integers from [1, 100] are divisible by 3 or 5?", "{}", "has no place"},
         {"How many integers [1, 100] are divisible by 3 or 5?", "{}", "has no place"},
         {"How many numbers (1, 50] are divisible by 4, 6 or 9?", "{}", "has no place"},
+        {"How many integers in [100, 2000] are multiples of 3?", "{}", "has no place"},
+        {"How many integers within [1, 1000] are divisible by 3 or 5?", "{}", "has no place"},
         // ... but a row of numbers is no rival to the edges a graph is given by.
         {"Are vertices 1 and 2 adjacent in the graph 1-2, 2-3?", R"({"edges":[[1,2],[2,3]]})", "does not give edges"},
         // A count of things is no bare number: the integer partitions of 7 are no partitions of 7 items.
@@ -100,6 +102,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // alike, where a documented question writes one number for both; a pool named keeps the whole unread.
         {"How many ways can 6 books be arranged on a shelf?", R"({"n":6,"k":6})", "does not give"},
         {"How many ways can 3 books be arranged from a shelf?", R"({"k":3})", "has no place"},
+        // Dice and coins each take one of faces the question does not write: their number is no whole.
+        {"How many ways to roll 3 dice (ordered outcomes)?", "{}", "has no place"},
+        {"How many ordered outcomes when rolling 2 dice?", "{}", "has no place"},
+        {"How many ways to toss 4 coins (ordered outcomes)?", "{}", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.
@@ -739,7 +745,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Catalan 9\u2032", "'9\u2032' is not read as n", "the value 9"},
         // A word of the language is itself, never read as a model word near it; a description is cut outside brackets.
         {"How many compositions of 10 are there?", "how many compositions", "decomposition"},
-        {"How many compositions of 10 are there?", "pairs [p, e]", "[p."},
+        {"How many compositions of 10 are there?", "gives the number of distinct prime factors", "[p."},
         // An ordinal is the index of what is asked of, never the yes-or-no's subject.
         {"Is the 10th Catalan number even?", "a yes or no of '10th Catalan number even'", "whether 10 is"},
         // A truth constant is quoted with its formula, never a value with no place.

@@ -106,6 +106,12 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A yes or no whose word a result's meaning says is told by that result, in its own terms.
         {"Can p & (p -> q) & ~q ever be true?", "which this capability tells only as whether some assignment",
          "which this capability does not tell"},
+        // A count of the thing asked about tells whether there is one, and is what "how many" is given as.
+        {"Does 5 have a square root mod 11?", "which this capability tells only as the number of roots",
+         "which this capability does not tell"},
+        {"Does 2x \u2261 3 (mod 4) have a solution?", "tells only as the number of solutions", "does not tell"},
+        {"How many solutions does x^2 \u2261 1 (mod 15) have?", "this capability gives the number of roots",
+         "gives the smallest root"},
         // A number in words before the asked noun is a value, not what the question asks for.
         {"What is five factorial divided by two factorial?", "the number 'five' is written in words",
          "asks for the five factorial divided"},

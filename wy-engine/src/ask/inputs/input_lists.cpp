@@ -94,11 +94,12 @@ bool place_by_words(InputReaderState& s, const std::vector<const InputDecl*>& in
 
 namespace {
 
-// Two entries in square brackets, the lower first, right after "from": the interval a count runs
-// over ("the integers from [1, 100]").
+// Two entries in square brackets, the lower first, right after "from", "in" or the like: the
+// interval a count runs over ("the integers from [1, 100]", "integers in [100, 2000]").
 bool stretch_counted_from(const QuestionTokens& t, size_t i) {
     if (i == 0 || t[i - 1].kind != TokenKind::WordToken || !t[i].raw.starts_with('[')) return false;
-    if (t[i - 1].text != "from") return false;
+    const std::string& before = t[i - 1].text;
+    if (before != "from" && before != "in" && before != "within" && before != "between" && before != "over") return false;
     const std::optional<JsonValue> list = ask_read_list_literal(t[i].raw);
     if (!list || !list->is_array() || list->items().size() != 2) return false;
     const JsonValue& low = list->items()[0];
@@ -112,8 +113,15 @@ void ask_find_lists(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     bool has_list_input = false;
     for (const InputDecl& in : s.procedure.inputs) has_list_input = has_list_input || ask_is_list_type(in.type);
+    // Points are bracketed pairs; a bracketed run of three or more values ("residues (1, 2, 3)") is a list.
+    const auto pair_at = [&](size_t k) {
+        if (t[k].kind != TokenKind::ListToken || t[k].raw.rfind("(", 0) != 0) return false;
+        const std::optional<JsonValue> list = ask_read_list_literal(t[k].raw);
+        return list && list->is_array() && list->items().size() == 2;
+    };
     size_t tuples = 0;
-    for (const QuestionToken& tok : t) tuples += tok.kind == TokenKind::ListToken && tok.raw.rfind("(", 0) == 0;
+    for (size_t k = 0; k < t.size(); ++k) tuples += pair_at(k);
+    bool pairs_said = false;
     for (size_t b = 0; b < t.size(); ++b) {
         if (s.used[b]) continue;
         if (t[b].kind == TokenKind::ListToken && b > 0 && !t[b].space_before && t[b - 1].kind == TokenKind::WordToken &&
@@ -126,7 +134,10 @@ void ask_find_lists(InputReaderState& s) {
             s.used[b] = true;
             ++s.reading.unread;
         } else if (t[b].kind == TokenKind::ListToken) {
-            if (t[b].raw.rfind("(", 0) == 0 && tuples >= 2) s.doubt("points written as pairs are read only by a documented form");
+            if (!pairs_said && tuples >= 2 && pair_at(b)) {
+                s.doubt("points written as pairs are read only by a documented form");
+                pairs_said = true;
+            }
             if (std::optional<JsonValue> list = ask_read_list_literal(t[b].raw)) s.lists.push_back({b, std::move(*list), {b}});
             else s.doubt("a list that is not a list of numbers");
             s.used[b] = true;

@@ -504,9 +504,16 @@ void ask_place_numbers(InputReaderState& s) {
             return k.kind == TokenKind::WordToken && (pool_words.has(k.text) || k.text == "out");
         });
     };
+    // Dice, coins, rolls and tosses each take one of a set of faces the question need not write:
+    // their number is how many are drawn, never also the whole drawn from.
+    static const WordClass& draw_things = ask_word_class("draw_things");
+    const auto draws_named = [&] {
+        return std::any_of(t.begin(), t.end(),
+                           [&](const QuestionToken& k) { return k.kind == TokenKind::WordToken && draw_things.has(k.text); });
+    };
     std::optional<StatedNumber> lone;
     if (pair && s.words->one_number_for_both && written_numbers == 1 && numbers.size() == 1 && sides[0] == PoolSide::None &&
-        !pool_named() && !s.filled(*pair->first) && !s.filled(*pair->second))
+        !pool_named() && !draws_named() && !s.filled(*pair->first) && !s.filled(*pair->second))
         lone = numbers[0];
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<const WordSet*> input_words;

@@ -124,7 +124,11 @@ void check_count(Check& c, std::optional<size_t> target) {
         return;
     }
     if (c.roles.counts_ways || c.asks().counts_many) return;
-    c.doubt("the question asks how many " + noun_text(c) + "; this capability gives " + gives(c, target));
+    // Where a result of it is a count, that count is what it gives of "how many", not another result.
+    std::optional<size_t> count = target && c.number(*target) && !c.roles.outputs[*target].counts.empty() ? target : std::nullopt;
+    for (size_t o = 0; o < c.procedure.outputs.size() && !count; ++o)
+        if (c.number(o) && !c.roles.outputs[o].counts.empty()) count = o;
+    c.doubt("the question asks how many " + noun_text(c) + "; this capability gives " + gives(c, count ? count : target));
 }
 
 
@@ -279,6 +283,17 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         const bool own_noun = primary && c.boolean(*primary) &&
                               std::all_of(c.role.noun.words.begin(), c.role.noun.words.end(),
                                           [&](const std::string& w) { return own.count(w) > 0; });
+        // A result that counts the thing asked of tells whether there is one ("Does 5 have a square
+        // root mod 11?" of the number of roots): it is never said not to be told.
+        bool tells_yes_no = false;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o) tells_yes_no = tells_yes_no || c.boolean(o);
+        if (!being && !tells_yes_no)
+            for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+                if (c.number(o))
+                    for (const CountedNoun& n : c.roles.outputs[o].counts)
+                        if (!n.words.empty() && n.words.back() == c.role.noun.head())
+                            return c.doubt("the question asks whether " + subject + " has " + noun_with_article(c, "") +
+                                           ", which this capability tells only as " + gives(c, o));
         c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + noun_with_article(c, "") +
                 (own_noun ? ", which this reading does not tie to a result of this capability"
                           : ", which this capability does not tell"));

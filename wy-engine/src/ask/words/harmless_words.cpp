@@ -145,9 +145,17 @@ size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t e
 
 size_t ask_closing_answer_choice(const QuestionTokens& tokens, size_t start, size_t end) {
     // A lone "yes?" closing the question ("it is prime yes?") asks for the answer it offers.
-    static constexpr std::array<std::array<std::string_view, 3>, 5> kChoices = {{
-        {"yes", "or", "no"}, {"true", "or", "false"}, {"or", "not", ""}, {"or", "no", ""}, {"yes", "", ""},
+    // The two answers may be joined by a slash and set in brackets ("(yes/no)", "Y/N").
+    static constexpr std::array<std::array<std::string_view, 3>, 8> kChoices = {{
+        {"yes", "or", "no"}, {"yes", "/", "no"}, {"y", "/", "n"}, {"true", "or", "false"}, {"true", "/", "false"},
+        {"or", "not", ""}, {"or", "no", ""}, {"yes", "", ""},
     }};
+    const auto choice_word = [&](size_t k, std::string_view w) {
+        if (w == "/") return k < end && tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == "/";
+        return word_at(tokens, k, end, w) ||
+               (w.size() == 1 && k < end && tokens[k].kind == TokenKind::WordToken && tokens[k].text.size() == 1 &&
+                static_cast<char>(tokens[k].text[0] | 0x20) == w[0]);
+    };
     // The marks that close it, a combining mark typed on one of them too ("?\u0301").
     const auto closing = [&](size_t k) {
         return closing_mark(tokens[k]) || (ask_is_marks_token(tokens[k]) && !tokens[k].space_before && k > start &&
@@ -155,13 +163,22 @@ size_t ask_closing_answer_choice(const QuestionTokens& tokens, size_t start, siz
     };
     size_t last = end;
     while (last > start && closing(last - 1)) --last;
+    const auto bracket = [&](size_t k, std::string_view b) {
+        return k < end && tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == b;
+    };
+    const bool bracketed = last > start && bracket(last - 1, ")");
     for (const auto& choice : kChoices) {
         const size_t n = choice[1].empty() ? 1 : choice[2].empty() ? 2 : 3;
-        if (last < start + n + 1) continue;
+        const size_t inner = last - (bracketed ? 1 : 0);
+        if (inner < start + n + 1 + (bracketed ? 1 : 0)) continue;
         bool same = true;
-        for (size_t j = 0; j < n && same; ++j) same = word_at(tokens, last - n + j, end, choice[j]);
+        for (size_t j = 0; j < n && same; ++j) same = choice_word(inner - n + j, choice[j]);
         if (!same) continue;
-        size_t first = last - n;
+        size_t first = inner - n;
+        if (bracketed) {
+            if (!bracket(first - 1, "(")) continue;
+            --first;
+        }
         while (first > start + 1 && closing_mark(tokens[first - 1])) --first;
         return end - first;
     }

@@ -185,7 +185,9 @@ TEST(InputReader, Lists) {
     };
     for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
     Reading pairs = read("vecmat", "(1, 2) and (3, 4)");
-    EXPECT_EQ(std::count(pairs.doubt.begin(), pairs.doubt.end(), "points written as pairs are read only by a documented form"), 2);
+    // Said once however many pairs; bracketed runs of three values are lists, no points.
+    EXPECT_EQ(std::count(pairs.doubt.begin(), pairs.doubt.end(), "points written as pairs are read only by a documented form"), 1);
+    EXPECT_FALSE(has_doubt(read("vecmat", "(1, 2, 3) and (4, 5, 6)"), "points written as pairs are read only by a documented form"));
     EXPECT_TRUE(has_doubt(read("vecmat", "[a, b]"), "a list that is not a list of numbers"));
 }
 
