@@ -136,31 +136,18 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (!exponent || ask_reply_text(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
     }
-    // "phi(48) = ?" asks what "phi(48) is?" asks; read so, it stands only where it answers.
-    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<QuestionTokens> asking = ask_with_equals_asking(tokens)) {
-            Replied as_asked = ask_reply_to_tokens(pack, index, *asking);
-            if (ask_reply_text(as_asked.reply, "outcome") == SOLVED) replied = std::move(as_asked);
+    // Shapes that ask what a plainer wording asks, each read as that wording, which stands only where
+    // it answers: "phi(48) = ?" as "phi(48) is?"; "Is n prime for n = 91?" as "For n = 91, is n
+    // prime?"; "phi;36" and "Check primality: 104729" as "phi of 36" and "Check primality of 104729";
+    // "Convert 101₂ to decimal" as "Convert 101 base 2 to decimal".
+    using Rewording = std::optional<QuestionTokens> (*)(const QuestionTokens&);
+    for (const Rewording reworded : {ask_with_equals_asking, ask_with_condition_first, ask_with_label_cells, ask_with_subscript_bases}) {
+        if (ask_reply_text(replied.reply, "outcome") != NEEDS_INPUT) break;
+        if (const std::optional<QuestionTokens> plainer = reworded(tokens)) {
+            Replied as_plainer = ask_reply_to_tokens(pack, index, *plainer);
+            if (ask_reply_text(as_plainer.reply, "outcome") == SOLVED) replied = std::move(as_plainer);
         }
-    // "Is n prime for n = 91?" asks what "For n = 91, is n prime?" asks; read so, it stands only where it answers.
-    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<QuestionTokens> first = ask_with_condition_first(tokens)) {
-            Replied as_first = ask_reply_to_tokens(pack, index, *first);
-            if (ask_reply_text(as_first.reply, "outcome") == SOLVED) replied = std::move(as_first);
-        }
-    // "phi;36" and "Check primality: 104729" ask what "phi of 36" and "Check primality of 104729" ask;
-    // read so, they stand only where they answer.
-    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<QuestionTokens> cells = ask_with_label_cells(tokens)) {
-            Replied as_cells = ask_reply_to_tokens(pack, index, *cells);
-            if (ask_reply_text(as_cells.reply, "outcome") == SOLVED) replied = std::move(as_cells);
-        }
-    // "Convert 101₂ to decimal" asks what "Convert 101 base 2 to decimal" asks; read so, it stands only where it answers.
-    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<QuestionTokens> based = ask_with_subscript_bases(tokens)) {
-            Replied as_based = ask_reply_to_tokens(pack, index, *based);
-            if (ask_reply_text(as_based.reply, "outcome") == SOLVED) replied = std::move(as_based);
-        }
+    }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
     // out, but the question is opened on the capability it means with one
     // number there, not on one that a sign or a stray word scored for.
