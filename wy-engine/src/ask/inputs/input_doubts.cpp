@@ -446,9 +446,12 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     }
     // A plural of a number word ("particular ones", "the red ones") is a pronoun or a noun, no number:
     // the word is compared folded, so what is typed tells.
+    // Folded once per question, for every capability it is read against.
+    const std::vector<std::string>& folded = s.question->folded_texts();
     bool plural = false, singular = false;
-    for (const QuestionToken& t : s.tokens) {
-        if (t.kind != TokenKind::WordToken || ask_fold_word(t.text) != word.text) continue;
+    for (size_t k = 0; k < s.tokens.size(); ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.kind != TokenKind::WordToken || folded[k] != word.text) continue;
         (ask_plural_of_number_word(ask_lower(t.text)) ? plural : singular) = true;
     }
     plural = plural && !singular;
@@ -456,7 +459,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         // Quoted whole, as typed: "twenty one", never its "one".
         std::string quoted = *found;
         for (size_t k = 0; k < s.tokens.size(); ++k) {
-            if (s.tokens[k].kind != TokenKind::WordToken || ask_fold_word(s.tokens[k].text) != word.text) continue;
+            if (s.tokens[k].kind != TokenKind::WordToken || folded[k] != word.text) continue;
             auto [first, end] = ask_number_words_span(s.tokens, k);
             // "one" closing a compound ("twenty one") is that number's last word.
             if (k > 0 && first == k && s.tokens[k - 1].kind == TokenKind::WordToken && ask_reads_number_word(s.tokens[k - 1]))
