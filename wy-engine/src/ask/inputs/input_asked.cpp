@@ -224,7 +224,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             continue;
         if (names_text_input)
             for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
-                if (s.tokens[k].kind == TokenKind::WordToken && ask_fold_word(s.tokens[k].text) == f &&
+                if (s.tokens[k].kind == TokenKind::WordToken && s.question->folded_texts()[k] == f &&
                     ((s.tokens[k + 1].kind == TokenKind::WordToken && ask_char_count(s.tokens[k + 1].raw) >= 2 &&
                       ask_in_capitals(s.tokens[k + 1].raw)) ||
                      s.tokens[k + 1].kind == TokenKind::NumberToken))
