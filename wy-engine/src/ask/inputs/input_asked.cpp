@@ -117,29 +117,45 @@ bool names_text_after(const QuestionTokens& t, const std::string& f) {
     return false;
 }
 
+// Each asked head word of the question, folded, and whether the question alone passes it over as
+// no quantity asked, before a capability's words are compared with it.
+std::vector<JudgedHeadWord> judge_head_words(const InputQuestion& q) {
+    const QuestionTokens& t = q.tokens();
+    std::vector<JudgedHeadWord> out;
+    for (const std::string& h : q.asked_quantity().phrase.head) {
+        JudgedHeadWord& judged = out.emplace_back();
+        judged.folded = ask_fold_word(h);
+        const std::string& f = judged.folded;
+        // A little word is judged as typed: folding takes "does" to "doe", no little word.
+        judged.passed = left_out(f) || ask_is_stop_word(ask_lower(h)) || ask_is_performing_verb(f);
+        // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
+        // Nor is one written with a slash ("w/ 5 beads", "w/o").
+        bool abbreviation = false;
+        for (size_t k = 0; k < t.size(); ++k)
+            abbreviation = abbreviation || (t[k].kind == TokenKind::WordToken && t[k].text == h &&
+                                            (t[k].raw.find('.') != std::string::npos ||
+                                             (k + 1 < t.size() && t[k + 1].raw == "/" && !t[k + 1].space_before)));
+        judged.passed = judged.passed || (abbreviation && ask_char_count(f) < 3);
+        // A unit of time after a number ("It's 3 am", "2 hours") says when or how long: no quantity asked.
+        bool duration = false;
+        for (size_t k = 1; k < t.size() && !duration; ++k)
+            duration = t[k].kind == TokenKind::WordToken && t[k].text == h && t[k - 1].kind == TokenKind::NumberToken &&
+                       ask_word_class("duration_words").has(h);
+        judged.passed = judged.passed || duration;
+    }
+    return out;
+}
+
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
     // Whether an earlier head word is one of the capability's: the asked quantity is named by it, and a
     // letter after it ("how many primes p are there", "how many primes r there") names it again or is chat.
     bool named = false;
+    // What the question alone says of each head word is judged once, for every capability.
+    const std::vector<JudgedHeadWord>& judged = s.question->judged_head_words(judge_head_words);
     for (size_t at = 0; at < head.size(); ++at) {
         const std::string& h = head[at];
-        std::string f = ask_fold_word(h);
-        // A little word is judged as typed: folding takes "does" to "doe", no little word.
-        if (left_out(f) || ask_is_stop_word(ask_lower(h)) || s.text_words.count(f) || ask_is_performing_verb(f)) continue;
-        // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
-        // Nor is one written with a slash ("w/ 5 beads", "w/o").
-        bool abbreviation = false;
-        for (size_t k = 0; k < s.tokens.size(); ++k)
-            abbreviation = abbreviation || (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == h &&
-                                            (s.tokens[k].raw.find('.') != std::string::npos ||
-                                             (k + 1 < s.tokens.size() && s.tokens[k + 1].raw == "/" && !s.tokens[k + 1].space_before)));
-        if (abbreviation && ask_char_count(f) < 3) continue;
-        // A unit of time after a number ("It's 3 am", "2 hours") says when or how long: no quantity asked.
-        bool duration = false;
-        for (size_t k = 1; k < s.tokens.size() && !duration; ++k)
-            duration = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == h &&
-                       s.tokens[k - 1].kind == TokenKind::NumberToken && ask_word_class("duration_words").has(h);
-        if (duration) continue;
+        const std::string& f = judged[at].folded;
+        if (judged[at].passed || s.text_words.count(f)) continue;
         // A symbol is a letter, with an index or none ("x", "a1"); a word of
         // two letters ("Je", "Mi", "CF") is a word, judged as words are below.
         const bool symbol = ask_char_count(f) == 1 ||

@@ -39,6 +39,14 @@ struct AskedQuantity {
     WordSet words;
 };
 
+// A head word of the asked phrase as the asked quantity's check first judges
+// it, whatever the capability: folded, and whether it is passed over before
+// any capability's words are compared with it.
+struct JudgedHeadWord {
+    std::string folded;
+    bool passed = false;
+};
+
 class InputQuestion {
 public:
     explicit InputQuestion(const QuestionTokens& tokens) : tokens_(tokens) {}
@@ -61,6 +69,12 @@ public:
     // Each token's text folded (ask_fold_word), a word's or any other's.
     const std::vector<std::string>& folded_texts() const;
     const std::vector<PossessiveForms>& possessive_forms() const;  // ask_possessive_forms
+    // The asked head words judged by `judge` (input_asked.cpp), once for every capability.
+    template <class Judge>
+    const std::vector<JudgedHeadWord>& judged_head_words(Judge judge) const {
+        if (!judged_head_words_) judged_head_words_ = judge(*this);
+        return *judged_head_words_;
+    }
 
 private:
     const QuestionTokens tokens_;
@@ -76,6 +90,7 @@ private:
     mutable std::optional<std::vector<std::string>> telling_stems_[2];  // by `named`
     mutable std::optional<std::vector<std::string>> folded_texts_;
     mutable std::optional<std::vector<PossessiveForms>> possessive_forms_;
+    mutable std::optional<std::vector<JudgedHeadWord>> judged_head_words_;
 };
 
 // The question of the tokens: the one this thread read last where its tokens
