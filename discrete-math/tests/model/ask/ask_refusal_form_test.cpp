@@ -417,6 +417,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Compute a^b mod n with a=3 b=4 n=7", "{}", "m is not read"},
         {"Compute a^b mod m.", "{}", "not read"},  // no value given: none refused
         {"Solve ax \u2261 b (mod m) with a=3, b=4, m=7", R"({"a":3,"b":4,"m":7})", "formula"},
+        // The arguments of another capability's call are that call's, no list this one is given.
+        {"Is C(10, 3) divisible by 4?", "{}", "not read as n"},
+        {"How many integers up to C(10, 3) are divisible by 4?", "{}", "not read as n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -242,7 +242,11 @@ void check_object(Check& c, std::optional<size_t> target) {
     const bool other = !c.role.listing && counted && !names(c, *target) &&
                        (c.role.form == AskedForm::Object || ask_char_count(head) > 2);
     if (!whether && !how_many && !other) {
-        if (std::optional<size_t> qualified = qualified_result(c, target)) c.retarget(*qualified);
+        // The things asked for, qualified, are still those things: "the proper divisors" are no sum of them,
+        // a number that another result holds of them.
+        if (std::optional<size_t> qualified = qualified_result(c, target);
+            qualified && !(c.procedure.outputs[*target].kind == "list" && c.number(*qualified)))
+            c.retarget(*qualified);
         return;
     }
     // A result that is the asked thing, lists it or gives it: "bridges" for
