@@ -420,6 +420,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // The arguments of another capability's call are that call's, no list this one is given.
         {"Is C(10, 3) divisible by 4?", "{}", "not read as n"},
         {"How many integers up to C(10, 3) are divisible by 4?", "{}", "not read as n"},
+        // A count a rank word or a number word takes counts the things after it: the value of no input.
+        {"Find the gcd of the first 5 even numbers.", "{}", "b is not read"},
+        {"How many bit strings of length 8 contain at least one 1?", R"({"k":8})", "does not give"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
