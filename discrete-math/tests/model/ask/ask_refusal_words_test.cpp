@@ -64,6 +64,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A plural counted by a number is a size inside what is asked of, no thing something is said to be.
         {"Is the number of derangements of 5 objects prime?",
          "a yes or no of 'the number of derangements of 5 objects prime'", "whether it is objects"},
+        {"Are there exactly 15 primes below 50?", "a yes or no of 'there exactly 15 primes below 50'", "whether it has exactly"},
         // A bracket after an operator is a term of the formula the result is, not a remark cut off.
         {"List all 2-element subsets of {a, b, c}.", "n! / (k! (n-k)!)", "n! /."},
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
