@@ -65,6 +65,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Is the number of derangements of 5 objects prime?",
          "a yes or no of 'the number of derangements of 5 objects prime'", "whether it is objects"},
         {"Are there exactly 15 primes below 50?", "a yes or no of 'there exactly 15 primes below 50'", "whether it has exactly"},
+        // A yes or no asks for no thing: the noun it says is quoted as said.
+        {"Is 97 a twin prime?", "the question says 'twin prime', and 'twin' is not a word", "asks for the twin prime"},
+        {"What is the second largest prime below 100?", "asks for the second largest prime, and 'second'", "says 'second"},
         // A bracket after an operator is a term of the formula the result is, not a remark cut off.
         {"List all 2-element subsets of {a, b, c}.", "n! / (k! (n-k)!)", "n! /."},
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",

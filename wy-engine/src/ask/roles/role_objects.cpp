@@ -405,12 +405,14 @@ void check_qualifiers(Check& c) {
             return said.count(w) > 0 || (!same.empty() && said.count(std::string(same)) > 0);
         };
         while (lacking < n.words.size() && says_word(n.words[lacking])) ++lacking;
+        // A yes or no asks for no thing: it says the noun ("Is 97 a twin prime?").
+        const bool yes_no = c.role.form == AskedForm::Being || c.role.form == AskedForm::Having || c.role.form == AskedForm::YesNo;
+        const std::string asked = yes_no ? "the question says '" + noun_text(c) + "'" : "the question asks for the " + noun_text(c);
         if (lacking == n.words.size()) {
-            c.doubt("the question asks for the " + noun_text(c) + ", which this reading does not read as a result of this capability");
+            c.doubt(asked + ", which this reading does not read as a result of this capability");
             return;
         }
-        c.doubt("the question asks for the " + noun_text(c) + ", and '" + text_echo(c.t[n.first + lacking].raw) +
-                "' is not a word of this capability");
+        c.doubt(asked + ", and '" + text_echo(c.t[n.first + lacking].raw) + "' is not a word of this capability");
         return;
     }
 }
