@@ -115,6 +115,19 @@ TEST(AskAskedResult, TheAskedNounNamesTheResult) {
         {"Count the multiples of 3 or 5 below 1000.", "inclusion_exclusion", "divisible_by_any", "466", "466.0"},
     };
     expect_asked(table);
+    // Things asked for with a qualifier that one number of them has ("proper" of the sum of the proper
+    // divisors) are still those things: never that number, which is no list of them.
+    const Asked sums[] = {
+        {"Find the proper divisor sum of 28.", "divisor_functions", "proper_sum", "28", "28.0"},
+        {"What is the sum of the proper divisors of 28?", "divisor_functions", "proper_sum", "28", "28.0"},
+    };
+    expect_asked(sums);
+    for (const char* q : {"List the proper divisors of 28.", "What are the proper divisors of 28?", "Find the proper divisors of 28."}) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        if (text_at(r, "outcome") == "SOLVED") EXPECT_EQ(text_at(*r.find("answer"), "target"), "divisors");
+        EXPECT_NE(text_at(r, "target"), "proper_sum");
+    }
     // The words are always those of the result answered, the primary one too.
     const JsonValue r = ask_question(dm_model(), "What is the maximum degree of the graph 1-2, 1-3, 1-4?");
     EXPECT_EQ(text_at(*r.find("answer"), "phrase"), "maximum degree");

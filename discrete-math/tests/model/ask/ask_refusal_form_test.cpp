@@ -417,6 +417,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Compute a^b mod n with a=3 b=4 n=7", "{}", "m is not read"},
         {"Compute a^b mod m.", "{}", "not read"},  // no value given: none refused
         {"Solve ax \u2261 b (mod m) with a=3, b=4, m=7", R"({"a":3,"b":4,"m":7})", "formula"},
+        // The arguments of another capability's call are that call's, no list this one is given.
+        {"Is C(10, 3) divisible by 4?", "{}", "not read as n"},
+        {"How many integers up to C(10, 3) are divisible by 4?", "{}", "not read as n"},
+        // A count a rank word or a number word takes counts the things after it: the value of no input.
+        {"Find the gcd of the first 5 even numbers.", "{}", "b is not read"},
+        {"How many bit strings of length 8 contain at least one 1?", R"({"k":8})", "does not give"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

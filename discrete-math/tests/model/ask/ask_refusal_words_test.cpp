@@ -58,6 +58,18 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"What is 3^100 mod 7? Sorry, mod 11.", "'Sorry, mod 11.', which this reading does not account for", "arithmetic"},
         {"What is 3^100 mod 7? Sorry, mod 11.", "base and modulus are not read from the values 3 and 7", "and exponent"},
         {"What is (2^10 - 1) mod 7?", "'2^10 - 1' is arithmetic", "the values 2"},
+        // What a rank word takes is quoted with it: "the first" alone names no thing asked for.
+        {"List the first 10 Fibonacci numbers.", "asks for the first 10 Fibonacci numbers;", "asks for the first;"},
+        {"What are the first 5 Catalan numbers?", "asks for the first 5 Catalan numbers;", "asks for the first;"},
+        // A plural counted by a number is a size inside what is asked of, no thing something is said to be.
+        {"Is the number of derangements of 5 objects prime?",
+         "a yes or no of 'the number of derangements of 5 objects prime'", "whether it is objects"},
+        {"Are there exactly 15 primes below 50?", "a yes or no of 'there exactly 15 primes below 50'", "whether it has exactly"},
+        // A yes or no asks for no thing: the noun it says is quoted as said.
+        {"Is 97 a twin prime?", "the question says 'twin prime', and 'twin' is not a word", "asks for the twin prime"},
+        {"What is the second largest prime below 100?", "asks for the second largest prime, and 'second'", "says 'second"},
+        // A bracket after an operator is a term of the formula the result is, not a remark cut off.
+        {"List all 2-element subsets of {a, b, c}.", "n! / (k! (n-k)!)", "n! /."},
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
          "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},
         {"is the statement (p | q) & ~p & ~q a contradiction", "'statement'", "'|'"},

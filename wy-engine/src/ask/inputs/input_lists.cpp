@@ -1,6 +1,8 @@
 // Lists in questions: bracketed lists, number tuples and runs of numbers
 // ("3, 4 and 5"), placed on the procedure's list inputs by the words written
 // before them when that settles every list, otherwise in order.
+#include <cctype>
+
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -107,6 +109,31 @@ bool stretch_counted_from(const QuestionTokens& t, size_t i) {
     return low.is_number() && high.is_number() && std::stod(low.number_text()) < std::stod(high.number_text());
 }
 
+// A bracketed list glued to a name ("C(10, 3)", "lcm(4, 6)") is that call's arguments: they are this
+// capability's only where the name is one of its own words, its key or an input's symbol.
+bool called_by_another(const InputReaderState& s, size_t i) {
+    const QuestionTokens& t = s.tokens;
+    if (i == 0 || t[i].space_before || t[i - 1].kind != TokenKind::WordToken || !t[i].raw.starts_with('(')) return false;
+    const std::string name = ask_lower(t[i - 1].text);
+    if (name == s.procedure.key || s.words->own_words.count(name) || s.words->own_words.count(ask_fold_word(name)))
+        return false;
+    for (const InputDecl& in : s.procedure.inputs)
+        if (ask_lower(in.symbol) == name) return false;
+    for (const OutputDecl& o : s.procedure.outputs)
+        if (ask_lower(o.symbol) == name) return false;
+    // A call the capability's own texts write ("d(5, 7)" of the don't-cares).
+    const std::string call = name + "(";
+    for (const auto* texts : {&s.procedure.templates, &s.procedure.questions, &s.procedure.keywords})
+        for (const std::string& text : *texts) {
+            const std::string lower = ask_lower(text);
+            for (size_t at = lower.find(call); at != std::string::npos; at = lower.find(call, at + 1)) {
+                const unsigned char before = at > 0 ? static_cast<unsigned char>(lower[at - 1]) : ' ';
+                if (!std::isalnum(before) && before != '_') return false;
+            }
+        }
+    return true;
+}
+
 }  // namespace
 
 void ask_find_lists(InputReaderState& s) {
@@ -127,6 +154,10 @@ void ask_find_lists(InputReaderState& s) {
         if (t[b].kind == TokenKind::ListToken && b > 0 && !t[b].space_before && t[b - 1].kind == TokenKind::WordToken &&
             t[b - 1].raw.ends_with('_')) {
             // A list glued to a name's "_" ("K_{2,3}") is that name's indices: no list the question gives.
+            s.used[b] = true;
+            ++s.reading.unread;
+        } else if (t[b].kind == TokenKind::ListToken && called_by_another(s, b)) {
+            // "C(10, 3)" of a capability that is no C: the arguments of another's call, no list it is given.
             s.used[b] = true;
             ++s.reading.unread;
         } else if (t[b].kind == TokenKind::ListToken && stretch_counted_from(t, b)) {

@@ -215,6 +215,25 @@ bool counts_plural_things(const QuestionTokens& t, size_t p) {
     return false;
 }
 
+bool taken_by_a_rank(const QuestionTokens& t, size_t p) {
+    static constexpr std::string_view kRanks[] = {"first", "last", "next", "previous", "initial", "final"};
+    return p > 0 && t[p - 1].kind == TokenKind::WordToken &&
+           std::find(std::begin(kRanks), std::end(kRanks), ask_lower(t[p - 1].text)) != std::end(kRanks);
+}
+
+bool counted_by_a_word(const QuestionTokens& t, size_t p) {
+    if (p == 0 || !t[p].space_before) return false;
+    const QuestionToken& before = t[p - 1];
+    if (before.raw.empty() || !std::all_of(before.raw.begin(), before.raw.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+        return false;
+    const std::string lower = ask_lower(before.raw);
+    for (std::string_view ordinal : {"st", "nd", "rd", "th"})
+        if (lower.ends_with(ordinal)) return false;
+    // "one" is a number word here, whatever pronoun it may be elsewhere: a digit follows it.
+    return before.kind == TokenKind::NumberToken ||
+           (before.kind == TokenKind::WordToken && (lower == "one" || ask_reads_number_word(before)));
+}
+
 bool counting_input(const InputDecl& in) {
     const std::string meaning = ask_lower(in.meaning);
     return meaning.find("number") != std::string::npos || meaning.find("size") != std::string::npos ||
@@ -528,10 +547,16 @@ void ask_place_numbers(InputReaderState& s) {
                          (sides[r] == PoolSide::Part && inputs[c] == pair->second)))
                 continue;
             if (!compatible(s, numbers[r], *inputs[c])) continue;
+            // "at least one 1": a number a count written in words stands before is the thing counted, a
+            // symbol, never an input's value.
+            if (counted_by_a_word(t, numbers[r].position)) continue;
             if (numbers[r].written || counting_input(*inputs[c]) || !counts_plural_things(t, numbers[r].position)) {
                 m[r][c] = ask_context_score(numbers[r].context, *input_words[c], s.index.word_weights);
                 continue;
             }
+            // "the first 5 even numbers": a count a rank word takes says how many things, never which input
+            // the number is ("first" of "the first integer a").
+            if (taken_by_a_rank(t, numbers[r].position)) continue;
             std::vector<ContextWord> before = numbers[r].context;
             std::erase_if(before, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
             m[r][c] = ask_context_score(before, *input_words[c], s.index.word_weights);
@@ -545,7 +570,8 @@ void ask_place_numbers(InputReaderState& s) {
             if (inputs[c]->required) required.push_back(c);
         bool all_zero = true;
         for (float v : m[r]) all_zero = all_zero && v == 0.0f;
-        if (required.size() == 1 && all_zero && lone_number_fits(s, numbers[r], *inputs[required[0]])) {
+        if (required.size() == 1 && all_zero && !counted_by_a_word(t, numbers[r].position) &&
+            lone_number_fits(s, numbers[r], *inputs[required[0]])) {
             a.pairs.emplace_back(r, required[0]);
             a.rows_left.clear();
         } else if (lone && all_zero && r == 0 && counts_the_subject(t, numbers[r].position)) {

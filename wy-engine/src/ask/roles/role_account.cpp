@@ -13,6 +13,13 @@ namespace wy::roles {
 
 namespace {
 
+// Words that say how many of the number after them, never a thing: "exactly 15", "more than 10".
+bool quantity_word(const std::string& w) {
+    static constexpr std::string_view kWords[] = {"exactly", "precisely", "only", "more", "fewer", "less", "over", "under"};
+    const std::string lower = ask_lower(w);
+    return std::find(std::begin(kWords), std::end(kWords), lower) != std::end(kWords);
+}
+
 
 // Whether the counted noun holds the asked qualifier, whole or, written with
 // a dash, each of its pieces: "odd-degree vertices" are the "vertices of odd
@@ -237,6 +244,28 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
         c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
                 "', which this capability does not tell");
+    } else if (const size_t f = c.role.noun.first;
+               !c.role.subject_number && f > 0 && f < c.t.size() && c.t[f].kind == TokenKind::WordToken &&
+               ((c.t[f - 1].kind == TokenKind::NumberToken && c.t[f].text.size() > 2 && c.t[f].text.back() == 's' &&
+                 ask_fold_word(c.t[f].text) != c.t[f].text) ||
+                (c.role.noun.last == f + 1 && f + 1 < c.t.size() && c.t[f + 1].kind == TokenKind::NumberToken &&
+                 quantity_word(c.t[f].text)))) {
+        // A plural counted by the number before it ("of 5 objects"), or a word that says how many of a
+        // number after it ("exactly 15"), is a size inside what is asked of, no thing the question asks
+        // whether something is: the yes or no is quoted as typed, from its verb on.
+        static constexpr std::string_view kVerbs[] = {"is", "are", "was", "were", "does", "do", "did", "can", "will", "has", "have"};
+        size_t start = f - 1;
+        for (size_t k = f - 1; k-- > 0;) {
+            if (c.t[k].kind == TokenKind::PunctToken && (c.t[k].raw == "?" || c.t[k].raw == "." || c.t[k].raw == ":")) break;
+            if (c.t[k].kind == TokenKind::WordToken &&
+                std::find(std::begin(kVerbs), std::end(kVerbs), ask_lower(c.t[k].text)) != std::end(kVerbs)) {
+                start = k + 1;
+                break;
+            }
+        }
+        size_t end = f;
+        while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
+        c.doubt("the question asks a yes or no of '" + written(c.t, start, end) + "', which this capability does not tell");
     } else if (const size_t f = c.role.noun.first; f > 0 && f < c.t.size() && !c.t[f].space_before &&
                                                    c.t[f - 1].kind != TokenKind::WordToken) {
         // A noun typed glued to a number or a mark before it ("x" of "0x\u03052B", "wbr" of "9<wbr>7",

@@ -29,7 +29,21 @@ size_t noun_first(const Check& c) {
     return first;
 }
 
-std::string noun_text(const Check& c) { return written(c.t, noun_first(c), c.role.noun.last); }
+// Where the noun ends: past the count a word of rank takes and the things it counts ("first 10
+// Fibonacci numbers", never "first" alone, which names no thing).
+size_t noun_end(const Check& c) {
+    size_t last = c.role.noun.last;
+    if (last == 0 || last >= c.t.size() || c.t[last].kind != TokenKind::NumberToken) return last;
+    static constexpr std::string_view kRanks[] = {"first", "last", "next", "initial", "final"};
+    const std::string& before = c.t[last - 1].text;
+    if (c.t[last - 1].kind != TokenKind::WordToken || std::find(std::begin(kRanks), std::end(kRanks), before) == std::end(kRanks))
+        return last;
+    size_t end = last + 1;
+    while (end < c.t.size() && c.t[end].kind == TokenKind::WordToken && !ask_is_stop_word(ask_lower(c.t[end].text))) ++end;
+    return end > last + 1 ? end : c.role.noun.last;
+}
+
+std::string noun_text(const Check& c) { return written(c.t, noun_first(c), noun_end(c)); }
 
 
 // The noun with the article the question puts before it ("an Euler circuit", "the cycles").
@@ -73,7 +87,11 @@ std::string gives(const Check& c, std::optional<size_t> o) {
         else if ((meaning[k] == ']' || meaning[k] == ')') && depth > 0) --depth;
         else if (meaning[k] == ',' && depth == 0) comma = k;
     }
-    std::string described = meaning.substr(0, std::min(meaning.find(" ("), comma));
+    // A bracket after an operator is a term of the formula ("n! / (k! (n-k)!)"), no remark to cut off.
+    size_t remark = meaning.find(" (");
+    if (remark != std::string::npos && remark > 0 && std::string_view("/*+-=^").find(meaning[remark - 1]) != std::string_view::npos)
+        remark = std::string::npos;
+    std::string described = meaning.substr(0, std::min(remark, comma));
     if (std::count(described.begin(), described.end(), ' ') >= 1 && ask_words(described).size() >= 2) return described;
     std::string name = out.symbol;
     std::replace(name.begin(), name.end(), '_', ' ');

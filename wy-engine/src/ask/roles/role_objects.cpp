@@ -242,7 +242,11 @@ void check_object(Check& c, std::optional<size_t> target) {
     const bool other = !c.role.listing && counted && !names(c, *target) &&
                        (c.role.form == AskedForm::Object || ask_char_count(head) > 2);
     if (!whether && !how_many && !other) {
-        if (std::optional<size_t> qualified = qualified_result(c, target)) c.retarget(*qualified);
+        // The things asked for, qualified, are still those things: "the proper divisors" are no sum of them,
+        // a number that another result holds of them.
+        if (std::optional<size_t> qualified = qualified_result(c, target);
+            qualified && !(c.procedure.outputs[*target].kind == "list" && c.number(*qualified)))
+            c.retarget(*qualified);
         return;
     }
     // A result that is the asked thing, lists it or gives it: "bridges" for
@@ -401,12 +405,14 @@ void check_qualifiers(Check& c) {
             return said.count(w) > 0 || (!same.empty() && said.count(std::string(same)) > 0);
         };
         while (lacking < n.words.size() && says_word(n.words[lacking])) ++lacking;
+        // A yes or no asks for no thing: it says the noun ("Is 97 a twin prime?").
+        const bool yes_no = c.role.form == AskedForm::Being || c.role.form == AskedForm::Having || c.role.form == AskedForm::YesNo;
+        const std::string asked = yes_no ? "the question says '" + noun_text(c) + "'" : "the question asks for the " + noun_text(c);
         if (lacking == n.words.size()) {
-            c.doubt("the question asks for the " + noun_text(c) + ", which this reading does not read as a result of this capability");
+            c.doubt(asked + ", which this reading does not read as a result of this capability");
             return;
         }
-        c.doubt("the question asks for the " + noun_text(c) + ", and '" + text_echo(c.t[n.first + lacking].raw) +
-                "' is not a word of this capability");
+        c.doubt(asked + ", and '" + text_echo(c.t[n.first + lacking].raw) + "' is not a word of this capability");
         return;
     }
 }
