@@ -227,6 +227,9 @@ TEST(AskRefusalPage, AConditionTellingTheVariantAnswersAsIt) {
         {"How many ways to choose 3 from 10?", "SOLVED", "combinations", "120.0"},
         {"How many ways to choose 5 from 8 without repetition?", "SOLVED", "combinations", "56.0"},
         {"choose 3 from 10 if order matters, then the probability", "NEEDS_INPUT", "permutations", ""},
+        // "pick" says what "choose" says: the condition opens the variant, which does not read "pick".
+        {"How many ways to pick 3 from 5 where order matters?", "NEEDS_INPUT", "permutations", ""},
+        {"How many ways to pick 3 from 5?", "SOLVED", "combinations", "10.0"},
         {"How many necklaces with 6 beads in 2 colours if flipping is not allowed?", "NEEDS_INPUT", "necklaces", ""},
     };
     for (const auto& c : cases) {
