@@ -166,7 +166,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         if (const std::optional<ConditionCapability> condition =
                 ask_condition_capability(pack, *index, tokens, ask_reply_text(replied.reply, "capability"))) {
             // Read whole by the variant, with the condition its own words, the question is its question.
-            if (std::optional<JsonValue> answered = ask_answered_by(pack, *index, tokens, condition->key))
+            if (std::optional<JsonValue> answered =
+                    ask_answered_by(pack, *index, tokens, condition->key, ask_reply_text(replied.reply, "capability")))
                 replied.reply = std::move(*answered);
             else if (std::optional<JsonValue> opened =
                     ask_reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},

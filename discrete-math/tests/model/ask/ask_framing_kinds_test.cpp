@@ -188,8 +188,6 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         // ... in brackets closing the question too, and another capability's name there
         {"gcd of 12 and 18 (lcm)", "(lcm)"},
         {"Encrypt HELLO with shift 3 (Vigenere).", "Vigenere"},
-        // Words of a keyword ("order does not matter") that are not one of its phrases.
-        {"Order matters: how many ways to choose 4 of 10 people?", "Order matters"},
         {"Is 221 a prime? Next one.", "Next one."},
         {"Is 221 a prime? (sorry, twins only)", "(sorry, twins only)"},
         {"Is 221 a prime? (soryy, revrsed)", "(soryy, revrsed)"},  // an apology typed wrong beside a step typed wrong

@@ -18,8 +18,8 @@ const Worded kPlaced[] = {
     // "3 from 10" states the part and the whole, whatever words follow (where
     // they name another capability, its page holds them); "4 from a deck" the
     // part alone.
-    {"how many ways to choose 3 from 10 if order matters", "permutations", R"({"n":10,"k":3})", nullptr, nullptr},
-    {"how many ways to pick 2 from 6 if order matters", "combinations", R"({"n":6,"k":2})", nullptr, nullptr},
+    {"how many ways to choose 3 from 10 if order matters", "permutations", R"({"n":10,"k":3})", "permutations", "720"},
+    {"how many ways to pick 2 from 6 if order matters", "permutations", R"({"n":6,"k":2})", nullptr, nullptr},
     {"arrange 3 from 7", "permutations", R"({"n":7,"k":3})", nullptr, nullptr},
     {"how many ways to choose 4 from a deck", "combinations", R"({"k":4})", nullptr, nullptr},
     {"arrange 3 from the 7 books", "permutations", R"({"n":7,"k":3})", nullptr, nullptr},

@@ -185,7 +185,7 @@ TEST(AskRefusalPage, AConditionOpensTheVariantItNames) {
     } cases[] = {
         {"How many necklaces with 6 beads in 2 colours are there if flipping the necklace over is allowed?", "bracelets",
          "the question otherwise reads as Necklaces (rotations identified); 'flipping' is a word of this capability"},
-        {"how many ways to choose 3 from 10 if order matters", "permutations",
+        {"choose 3 from 10 if order matters, then the probability", "permutations",
          "the question otherwise reads as Combinations C(n, k); 'order matters' is a word of this capability"},
         {"How many partitions of 12 are there, using only distinct parts?", "partitions_distinct",
          "the question otherwise reads as Integer partitions p(n); 'distinct parts' is a word of this capability"},
@@ -205,6 +205,39 @@ TEST(AskRefusalPage, AConditionOpensTheVariantItNames) {
         const std::string message = text_at(r, "message");
         if (*c.cause) EXPECT_EQ(message.find(std::string("but ") + c.cause), message.find(", but ") + 2) << message;
         EXPECT_LE(causes(message), 2u) << message;
+    }
+}
+
+// Where the condition alone tells the variant from the capability the question
+// otherwise reads as, and the variant reads every other word, the variant
+// answers: the words asking for the count ("How many ways to choose") ask for
+// the count the condition turns to it. A condition opened by "when" or "where"
+// is the one opened by "if". Negated, or beside another result asked, it does not.
+TEST(AskRefusalPage, AConditionTellingTheVariantAnswersAsIt) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* capability;
+        const char* value;  // the answer's value, where it answers
+    } cases[] = {
+        {"how many ways to choose 3 from 10 if order matters", "SOLVED", "permutations", "720.0"},
+        {"How many ways to choose 3 from 10 when order matters?", "SOLVED", "permutations", "720.0"},
+        {"choose 4 from 9 where order matters", "SOLVED", "permutations", "3024.0"},
+        {"Order matters: how many ways to choose 4 of 10 people?", "SOLVED", "permutations", "5040.0"},
+        {"How many ways to choose 3 from 10?", "SOLVED", "combinations", "120.0"},
+        {"How many ways to choose 5 from 8 without repetition?", "SOLVED", "combinations", "56.0"},
+        {"choose 3 from 10 if order matters, then the probability", "NEEDS_INPUT", "permutations", ""},
+        // "pick" says what "choose" says: the condition opens the variant, which does not read "pick".
+        {"How many ways to pick 3 from 5 where order matters?", "NEEDS_INPUT", "permutations", ""},
+        {"How many ways to pick 3 from 5?", "SOLVED", "combinations", "10.0"},
+        {"How many necklaces with 6 beads in 2 colours if flipping is not allowed?", "NEEDS_INPUT", "necklaces", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), c.outcome) << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        if (*c.value) EXPECT_EQ(text_at(*r.find("answer"), "value"), c.value);
     }
 }
 

@@ -375,10 +375,17 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     // The variant named most whose texts say the words that name the asked
     // capability ("necklaces" of Bracelets, "choose" of Permutations), so the
     // condition is all that tells them apart.
+    // A verb of taking ("pick", "select") says what "choose" says: a variant whose texts write one
+    // of them says the others.
+    static const std::array<std::string, 3> kTaking = {ask_word_stem("choose"), ask_word_stem("pick"), ask_word_stem("select")};
     const auto says_the_rest = [&](size_t c) {
+        const auto said = [&](const std::string& stem) {
+            if (index.said_stems[c].count(stem)) return true;
+            return std::find(kTaking.begin(), kTaking.end(), stem) != kTaking.end() &&
+                   std::any_of(kTaking.begin(), kTaking.end(), [&](const std::string& t) { return index.said_stems[c].count(t) > 0; });
+        };
         for (const QuestionFacts::Piece& piece : question.pieces)
-            if (!left(piece.token) && index.keyword_stems[*own].count(ask_word_stem(piece.folded)) &&
-                !index.said_stems[c].count(ask_word_stem(piece.folded)))
+            if (!left(piece.token) && index.keyword_stems[*own].count(ask_word_stem(piece.folded)) && !said(ask_word_stem(piece.folded)))
                 return false;
         return true;
     };

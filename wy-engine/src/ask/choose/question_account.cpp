@@ -884,6 +884,12 @@ void leftover_words(Account& a) {
         // "biggest" where the capability writes "maximum".
         const std::span<const std::string_view> same = ask_same_extreme(piece.folded);
         if (std::any_of(same.begin(), same.end(), [&](std::string_view w) { return a.own_word(std::string(w)); })) continue;
+        // "when order matters" where the capability writes "if order matters": a condition's
+        // opening word says only that a condition follows, whose own words are claimed apart.
+        static constexpr std::array<std::string_view, 4> kSameOpening = {"if", "when", "where", "whenever"};
+        if (ask_in_list(kSameOpening, piece.folded) &&
+            std::any_of(kSameOpening.begin(), kSameOpening.end(), [&](std::string_view w) { return a.own_word(std::string(w)); }))
+            continue;
         // "different" where the capability writes "distinct".
         if (const std::string_view qualifier = ask_same_qualifier(piece.folded); !qualifier.empty() && a.own_word(std::string(qualifier)))
             continue;

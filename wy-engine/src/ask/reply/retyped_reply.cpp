@@ -174,10 +174,27 @@ std::optional<std::string> ask_capability_answering(const ModelPack& pack, const
 }
 
 std::optional<JsonValue> ask_answered_by(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
-                                         const std::string& key) {
+                                         const std::string& key, const std::string& otherwise) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
     if (!p) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (const Procedure* o = otherwise.empty() ? nullptr : pack_find_procedure(pack.procedures, otherwise)) {
+        // The condition is what tells this capability from that one: no other word need.
+        const std::string told_apart = ", which tells this capability from " + o->name;
+        r.doubt.erase(std::remove_if(r.doubt.begin(), r.doubt.end(),
+                                     [&](const std::string& d) {
+                                         return d.size() > told_apart.size() &&
+                                                d.compare(d.size() - told_apart.size(), told_apart.size(), told_apart) == 0 &&
+                                                d.rfind("the question does not say '", 0) == 0;
+                                     }),
+                      r.doubt.end());
+        static const std::string names_no_result = "the question does not name a result this capability gives";
+        if (const auto named = std::find(r.doubt.begin(), r.doubt.end(), names_no_result); named != r.doubt.end()) {
+            const Reading as_otherwise = ask_read_for_capability(pack, index, *o, tokens, false);
+            if (std::find(as_otherwise.doubt.begin(), as_otherwise.doubt.end(), names_no_result) == as_otherwise.doubt.end())
+                r.doubt.erase(named);
+        }
+    }
     if (std::optional<std::string> negation = ask_negation_doubt_of(*p, tokens)) r.doubt.push_back(std::move(*negation));
     JsonValue answered = ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(r), "reader", JsonValue::array());
     if (ask_reply_text(answered, "outcome") != SOLVED) return std::nullopt;

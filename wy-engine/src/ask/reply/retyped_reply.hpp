@@ -23,9 +23,13 @@ std::optional<std::string> ask_capability_answering(const ModelPack& pack, const
                                                     const QuestionTokens& tokens);
 
 // The reply of the capability `key` to the whole question where it answers
-// it, none where its reading leaves something unread or in doubt.
+// it, none where its reading leaves something unread or in doubt. With
+// `otherwise`, the capability the question reads as but for a condition that
+// names `key` ("choose 3 from 10 when order matters"): what the question asks
+// for in the words `otherwise` answers ("How many ways to choose ...") is the
+// count the condition turns to `key`, so those words name its result.
 std::optional<JsonValue> ask_answered_by(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
-                                         const std::string& key);
+                                         const std::string& key, const std::string& otherwise = {});
 
 // The reply is on a capability that takes an exponent and answers with it.
 bool ask_reply_takes_an_exponent(const ModelPack& pack, const JsonValue& reply);
