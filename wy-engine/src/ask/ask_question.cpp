@@ -16,6 +16,7 @@
 #include "ask/account.hpp"
 #include "ask/ask.hpp"
 #include "ask/choose/condition_capability.hpp"
+#include "ask/choose/corrected_values.hpp"
 #include "ask/choose/opened_on.hpp"
 #include "ask/choose/outside_model.hpp"
 #include "ask/parts/left_aside.hpp"
@@ -148,6 +149,21 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (ask_reply_text(as_plainer.reply, "outcome") == SOLVED) replied = std::move(as_plainer);
         }
     }
+    // Values a later part takes back and writes anew ("Is 51 prime? Oops, I meant 53."): the part that
+    // asks is read with the corrected values, which stands only where it answers; the values taken
+    // back are claimed as replaced, the words taking them back as asking.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<CorrectedValues> corrected = ask_with_values_corrected(tokens)) {
+            Replied as_corrected = ask_reply_to_tokens(pack, index, corrected->tokens);
+            if (ask_reply_text(as_corrected.reply, "outcome") == SOLVED) {
+                ask_claim_corrected_values(as_corrected.reply, tokens, *corrected);
+                // Only a reading whose claims cover the whole question stands: one that reads the values
+                // across the correction ("edges 1-2, 2-3, 3-1 ... I meant 1-2, 2-3, 3-4") does not.
+                JsonValue whole = as_corrected.reply;
+                if (ask_complete_account(whole, question, plain.typed, shown, as_corrected.left_aside.spans).empty())
+                    replied = std::move(as_corrected);
+            }
+        }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
     // out, but the question is opened on the capability it means with one
     // number there, not on one that a sign or a stray word scored for.
