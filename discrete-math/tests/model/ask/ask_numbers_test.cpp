@@ -245,6 +245,10 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many ways can you choose four people out of a group of twelve?", "combinations", R"({"n":12,"k":4})",
          "combinations", "495", {}},
         {"What is seventeen mod five?", "mod_reduce", R"({"a":17,"m":5})", "remainder", "2", {}},
+        // A story with count words where the one in digits answers, whether or not it names its result.
+        {"In how many ways can five people sit in a row?", "permutations", R"({"n":5,"k":5})", "permutations", "120", {}},
+        {"caesar decrypt \"DOLFH\" shift three", "caesar_cipher", R"({"message":"DOLFH","shift":3,"mode":"decrypt"})", "result",
+         "\"ALICE\"", {}},
         {"what is the remainder when two to the power of fifty is divided by seven", "mod_pow",
          R"({"base":2,"exponent":50,"modulus":7})", "result", "4", {}},
         // A ten and its unit after "and" without their hyphen are the group's last count, never left over.
