@@ -22,6 +22,7 @@ std::string_view ask_claim_role_name(ClaimRole role) {
         case ClaimRole::Value: return "value";
         case ClaimRole::Condition: return "condition";
         case ClaimRole::End: return "end";
+        case ClaimRole::Replaced: return "replaced";
         case ClaimRole::Unclaimed: break;
     }
     return "unclaimed";
@@ -31,7 +32,7 @@ namespace {
 
 ClaimRole role_named(std::string_view name) {
     for (ClaimRole r : {ClaimRole::Typography, ClaimRole::Aside, ClaimRole::Asking, ClaimRole::Capability, ClaimRole::Result,
-                        ClaimRole::Value, ClaimRole::Condition, ClaimRole::End})
+                        ClaimRole::Value, ClaimRole::Condition, ClaimRole::End, ClaimRole::Replaced})
         if (ask_claim_role_name(r) == name) return r;
     return ClaimRole::Unclaimed;
 }

@@ -36,10 +36,11 @@ struct TypedPlaces {
     std::pair<size_t, size_t> span(size_t from, size_t to) const;
 };
 
-enum class ClaimRole : uint8_t { Unclaimed, Typography, Aside, Asking, Capability, Result, Value, Condition, End };
+enum class ClaimRole : uint8_t { Unclaimed, Typography, Aside, Asking, Capability, Result, Value, Condition, End, Replaced };
 
 // "typography", "aside", "asking", "capability", "result", "value",
-// "condition", "end"; "unclaimed".
+// "condition", "end", "replaced" (a value a later part takes back and writes
+// anew: "51" of "Is 51 prime? Oops, I meant 53."); "unclaimed".
 std::string_view ask_claim_role_name(ClaimRole role);
 
 struct TokenClaim {

@@ -16,6 +16,7 @@
 #include "ask/account.hpp"
 #include "ask/ask.hpp"
 #include "ask/choose/condition_capability.hpp"
+#include "ask/choose/corrected_values.hpp"
 #include "ask/choose/opened_on.hpp"
 #include "ask/choose/outside_model.hpp"
 #include "ask/parts/left_aside.hpp"
@@ -35,6 +36,7 @@
 #include "ask/roles/condition_first.hpp"
 #include "ask/roles/equals_asks.hpp"
 #include "ask/text/label_cells.hpp"
+#include "ask/values/count_compounds.hpp"
 #include "ask/values/subscript_bases.hpp"
 #include "ask/step_budget.hpp"
 #include "ask/text/typography.hpp"
@@ -148,6 +150,35 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (ask_reply_text(as_plainer.reply, "outcome") == SOLVED) replied = std::move(as_plainer);
         }
     }
+    // A count joined to its noun ("choose 5 cards from a 52-card deck") is read as one standing before
+    // it ("a 52 card deck"), where the form already holds every value that reading reads and the reply
+    // was left to tell the capability, no result named: the hyphen only hid which capability the words
+    // around ask for, and reads no value of its own. A result named and refused ("Which 3-colour
+    // necklaces ...?" asks for the necklaces themselves) stays refused.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT && ask_reply_text(replied.reply, "target").empty())
+        if (const std::optional<QuestionTokens> apart = ask_with_count_compounds(tokens)) {
+            Replied as_apart = ask_reply_to_tokens(pack, index, *apart);
+            const JsonValue* before = replied.reply.find("inputs");
+            const JsonValue* after = as_apart.reply.find("inputs");
+            if (ask_reply_text(as_apart.reply, "outcome") == SOLVED && before && after && *before == *after &&
+                ask_reply_text(as_apart.reply, "capability") == ask_reply_text(replied.reply, "capability"))
+                replied = std::move(as_apart);
+        }
+    // Values a later part takes back and writes anew ("Is 51 prime? Oops, I meant 53."): the part that
+    // asks is read with the corrected values, which stands only where it answers; the values taken
+    // back are claimed as replaced, the words taking them back as asking.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<CorrectedValues> corrected = ask_with_values_corrected(tokens)) {
+            Replied as_corrected = ask_reply_to_tokens(pack, index, corrected->tokens);
+            if (ask_reply_text(as_corrected.reply, "outcome") == SOLVED) {
+                ask_claim_corrected_values(as_corrected.reply, tokens, *corrected);
+                // Only a reading whose claims cover the whole question stands: one that reads the values
+                // across the correction ("edges 1-2, 2-3, 3-1 ... I meant 1-2, 2-3, 3-4") does not.
+                JsonValue whole = as_corrected.reply;
+                if (ask_complete_account(whole, question, plain.typed, shown, as_corrected.left_aside.spans).empty())
+                    replied = std::move(as_corrected);
+            }
+        }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
     // out, but the question is opened on the capability it means with one
     // number there, not on one that a sign or a stray word scored for.

@@ -76,6 +76,61 @@ TEST(AskAccount, EachSpanAsTypedInItsRole) {
     expect_spans(cases);
 }
 
+// A later part that takes back the values asked of and writes as many in their place: the part that
+// asks is answered with them, the values taken back claimed as replaced, never as the inputs' values.
+TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
+    const Accounted cases[] = {
+        {"Is 51 prime? Oops, I meant 53.",
+         {"Is|asking", "51|replaced", "prime|result", "?|end", "Oops|asking", ",|end", "I meant|asking", "53|value:n", ".|end"}},
+        {"phi(35) - wait, phi(36)",
+         {"phi|result", "(|asking", "35|replaced", ")|asking", "-|end", "wait|asking", ",|end", "phi|result", "(|asking",
+          "36|value:n", ")|asking"}},
+        // An ordinal is replaced whole, with its suffix.
+        {"What is the 10th Fibonacci number? Oops, I meant the 12th.",
+         {"What is the|asking", "10th|replaced", "Fibonacci|result", "number|asking", "?|end", "Oops|asking", ",|end",
+          "I meant the|asking", "12th|value:n", ".|end"}},
+        // A value written again as it was stays the one read.
+        {"What is 17 mod 5? Sorry, 17 mod 6.",
+         {"What is|asking", "17|value:a", "mod|capability", "5|replaced", "?|end", "Sorry|asking", ",|end", "17|value:a",
+          "mod|capability", "6|value:m", ".|end"}},
+    };
+    expect_spans(cases, true);
+    const struct {
+        const char* q;
+        const char* output;
+        const char* value;
+    } answered[] = {
+        {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "gcd", "8"},
+        {"How many primes are there up to 100? I mean up to 1000.", "count", "168"},
+        {"Prime factors of 84. Sorry, 85.", "distinct_primes", "2"},
+        {"Encrypt HELLO with a Caesar shift of 3, no, 4.", "result", "\"LIPPS\""},
+        {"Encrypt HELLO with a Caesar shift of 3. No, 4.", "result", "\"LIPPS\""},
+        {"Is 51 prime? Oops, I meant 53. Thanks!", "is_prime", "true"},
+        {"Compute C(10, 3). Oops, I meant C(10, 4).", "combinations", "210"},
+        {"How many derangements of 5 items? Oops, 6 items.", "derangements", "265"},
+    };
+    for (const auto& c : answered) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(output_value(r, c.output), c.value);
+    }
+    // Where the correction says more than which values, or which value it replaces is not plain, the
+    // reply asks, and its form holds none of the values taken back.
+    const char* const asks[] = {
+        "What is the gcd of 24 and 36? Sorry, I meant 40.", "Is 51 prime? Oops, I meant 53 squared.",
+        "Is 51 prime? Sorry, I meant -53.",                 "Is 51 prime? Oops, I meant 53 - 2.",
+        "I love 7. Is 51 prime? Oops, I meant 53.",         "What is the gcd of 24 and 36? Oops, I meant the lcm of 24 and 40.",
+        "Is 51 prime? Oops, I meant 53. Is 54 prime?",
+    };
+    for (const char* q : asks) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "inputs"), "{}");
+    }
+}
+
 struct Marked {
     const char* q;
     const char* quoted;     // the refusal quotes it as typed

@@ -377,11 +377,11 @@ TEST(AskAdversarial, HarmlessAdditions) {
 TEST(AskAdversarial, CorrectionsAndAlternatives) {
     const Tempting table[] = {
         {"What is the lcm of 6 and 8? I mean the gcd.", "gcd_lcm", "gcd", "2"},
-        {"How many primes are there up to 100? I mean up to 1000."},
-        {"Is 57 prime? I mean 59."},
-        {"Is 100 prime? Sorry, I meant 101."},
-        {"What is the 100th prime? Sorry, the 101st."},
-        {"What is the 100th prime, or rather the 10th?"},
+        {"How many primes are there up to 100? I mean up to 1000.", "prime_counting", "count", "168"},
+        {"Is 57 prime? I mean 59.", "is_prime", "is_prime", "true"},
+        {"Is 100 prime? Sorry, I meant 101.", "is_prime", "is_prime", "true"},
+        {"What is the 100th prime? Sorry, the 101st.", "nth_prime", "prime", "547"},
+        {"What is the 100th prime, or rather the 10th?", "nth_prime", "prime", "29"},
         {"Choose 3 from 7 or 8, which is it? 8."},
         {"How many ways to choose 3 from 10 or 12 books?"},
         {"Permutations of 9 things taken 3 at a time, sorry, I meant 4 at a time."},
@@ -396,7 +396,7 @@ TEST(AskAdversarial, CorrectionsAndAlternatives) {
         // A sentence in the capability's own words about the things it counts is the question's.
         {"I hate reflections. How many bracelets with 6 beads can be made using 2 colours?"},
         // "No," before a value takes back the one before it.
-        {"Is 91 prime? No, 97."},
+        {"Is 91 prime? No, 97.", "is_prime", "is_prime", "true"},
         {"What is 17 mod 5? No, 19."},
     };
     expect_right_or_asking(table);

@@ -131,8 +131,8 @@ TEST(AskChangedMeaning, RestrictionsOrdinalsAndConventions) {
 // Swapped arguments, quantifiers, negated sets, conditions and count modifiers.
 TEST(AskChangedMeaning, SwapsQuantifiersNegatedSetsAndCounts) {
     const Case table[] = {
-        {"What is the inverse of 7 modulo 3, no wait, of 3 modulo 7?"},
-        {"Find the inverse of 7 mod 3, sorry I mean 3 mod 7."},
+        {"What is the inverse of 7 modulo 3, no wait, of 3 modulo 7?", "mod_inverse", "inverse", "5"},
+        {"Find the inverse of 7 mod 3, sorry I mean 3 mod 7.", "mod_inverse", "inverse", "5"},
         {"For every n up to 10, what is phi(n)?"},
         {"Is 2^n - 1 prime for all n?"},
         {"How many primes below 100 are not twin primes?"},

@@ -245,6 +245,15 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many ways can you choose four people out of a group of twelve?", "combinations", R"({"n":12,"k":4})",
          "combinations", "495", {}},
         {"What is seventeen mod five?", "mod_reduce", R"({"a":17,"m":5})", "remainder", "2", {}},
+        // A story with count words where the one in digits answers, whether or not it names its result.
+        {"In how many ways can five people sit in a row?", "permutations", R"({"n":5,"k":5})", "permutations", "120", {}},
+        {"caesar decrypt \"DOLFH\" shift three", "caesar_cipher", R"({"message":"DOLFH","shift":3,"mode":"decrypt"})", "result",
+         "\"ALICE\"", {}},
+        // A count joined by a hyphen to the thing it counts is the count of the whole; it reads no value
+        // the question in digits apart would not, so a mark on another value still makes the reply ask.
+        {"How many ways to choose 5 cards from a 52-card deck?", "combinations", R"({"n":52,"k":5})", "combinations", "2598960",
+         {}},
+        {"Find the 8-bit two's complement of -0x5.", "twos_complement", R"({"bits":8})", nullptr, nullptr, {}, "'-0x5' is not read as n"},
         {"what is the remainder when two to the power of fifty is divided by seven", "mod_pow",
          R"({"base":2,"exponent":50,"modulus":7})", "result", "4", {}},
         // A ten and its unit after "and" without their hyphen are the group's last count, never left over.

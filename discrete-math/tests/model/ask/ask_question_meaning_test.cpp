@@ -104,7 +104,7 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"In how many ways can a committee of 6 be chosen from 10 men?", "210.0"},
         {"How many ways to choose 4 of 9 balls into 3 boxes?", nullptr},
         // A later value with only a word that turns the talk corrects the given one.
-        {"Count the partitions of 12. Actually 13.", "101"},
+        {"Count the partitions of 12. Actually 13.", "101.0"},
         {"What is phi(12)? Honestly 13.", "12"},
         // A pool counted in groups holds more things than its count.
         {"How many ways can a committee of 6 be chosen from 10 couples?", nullptr},

@@ -33,8 +33,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // part that asks of the story's thing ("of it") asks, with no value the story gave.
         {"I love the number 7. What is phi of it?", "{}", "has no place"},
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
-        // A corrected value is not left in the form, and its correction names no other result.
-        {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "{}", "names another result"},
+        // A value corrected where it is unclear which it replaces is not left in the form, and its
+        // correction names no other result.
+        {"What is the gcd of 24 and 36? Sorry, I meant 40.", "{}", "names another result"},
         {"how many ways to choose 4 from 9 (typo: 4 from 10)", "{}", "has no place"},
         // A value with a multiplier glued to it, read in part.
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
@@ -116,7 +117,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // The variable of a term is no mark on its coefficient.
         {"x\u00B2 \u2212 5y\u00B2 = 1 smallest solution", R"({"d":5})", "does not give"},
         // "I mean" corrects as "I meant" does: the value it takes back is not the form's.
-        {"How many primes are there up to 100? I mean up to 1000.", "{}", "has no place"},
         // Two values offered for one input: neither is the one given, and the other is not said to have no place.
         {"Choose 3 from 7 or 8, which is it? 8.", R"({"k":3})", "has no place"},
         {"How many ways to choose 3 from 10 or 12 books?", R"({"k":3})", "has no place"},
@@ -241,9 +241,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"In how many ways can 10 identical balls be placed into 4 identical boxes?", "{}", "has no place"},
         // A form that writes the expression claims its terms.
         {"x^2 - 5y^2 = 1 smallest solution", R"({"d":5})", "does not give"},
-        // A correction of a value alone, after an apology: the value taken back is not the form's.
-        {"Prime factors of 84. Sorry, 85.", "{}", "has no place"},
-        {"What is 17 mod 5? Sorry, 17 mod 6.", "{}", "two questions"},
+        // A correction of a value alone, after an apology, that leaves unclear which it replaces:
+        // the values taken back are not the form's.
+        {"What is 17 mod 5? Sorry, 6.", "{}", "two questions"},
         // A bound on the unknown of the equation written is no other input's value.
         {"Solve 3x \u2261 4 (mod 7) with x greater than 10.", "{}", "question of its own"},
         {"Number of divisors of 100 greater than 10", "{}", "question of its own"},
@@ -289,9 +289,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Find the minimal DNF of (A & B) | (A & ~B & C). Sorry, (A & B) | (A & ~B).", "{}", "does not read whole"},
         {"How many connected components does the graph with edges A-B, C-D, D-E have? Sorry, edges A-B, B-C, D-E.", "{}",
          "names another result"},
-        // "no" between two values takes the first back: neither is left in the form, nor is "no" a list entry.
-        {"Encrypt HELLO with a Caesar shift of 3, no, 4.", R"({"message":"HELLO","mode":"encrypt"})", "of the list"},
-        {"Encrypt HELLO with a Caesar shift of 3. No, 4.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         // A text retold in other words by a later sentence is not the one meant.
         {"Encrypt HELLO with a Caesar shift of 3. Sorry I meant hello world.", R"({"shift":3,"mode":"encrypt"})",
          "names another result"},
@@ -683,7 +680,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
          "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'Sorry, I meant the lcm of 12 and 24.'", "has no place"},
-        {"What is 17 mod 5? Sorry, 17 mod 6.", "'17 mod 6' is said in place of '17 mod 5'", "two questions"},
+        {"What is 17 mod 5? Sorry, 6 mod 17 mod 6.", "'6 mod 17' is said in place of '17 mod 5'", "two questions"},
         // The asking clause opened by its verb is the question, never a question of its own.
         {"Is 97 prime in base 8?", "'base'", "question of its own"},
         {"Solve 12x + 18y = 30 mod 7.", "'mod'", "question of its own"},
@@ -788,8 +785,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"DH key exchange p=47 g=5 secret keys 7 and 11", "not read from the values 5, 7 and 11", "from the values 7 and 11"},
         {"Given n = 10 in the example, compute the derangements of 6.", "the values 10 and 6 are not read as n", "has no place"},
         // A sentence the reading does not account for is quoted whole, its values not named again.
-        {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "'I meant 24 and 40.'", "numbers is not read"},
-        {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "the values 24 and 36 are not read", "values 24, 36"},
+        {"What is the gcd of 24 and 36? Sorry, I meant 40.", "'Sorry, I meant 40.'", "numbers is not read"},
+        {"What is the gcd of 24 and 36? Sorry, I meant 40.", "the values 24 and 36 are not read", "values 24, 36"},
         // Numbers in words a comma is glued between are two entries, each quoted alone and said once.
         {"Stirling number of the first kind s(seven,three)?", "the number 'seven' is written in words", "'seven,three'"},
         {"What is C(ten,three)?", "the number 'three' is written in words", "'ten,three'"},
@@ -850,7 +847,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // What the asked noun is of, given with its value, is the given, not the asked quantity.
         {"Find a topological sort of the graph with edges A-B, B-C.", "", "the asked quantity is the input"},
         // A full stop that ends the sentence is not the value's.
-        {"What is the 100th prime? Sorry, the 101st.", "'Sorry, the 101st.'", "'101st.'"},
+        {"What is the 100th prime? Sorry, the 101st or 102nd.", "'Sorry, the 101st or 102nd.'", "'102nd.'"},
         // The arguments of a call name the variables: the question gives them, unread.
         {"Minimize F(A,B) = sum of minterms 1, 2, 3.", "variables is not read", "does not give"},
         {"K-map: f(w,x,y,z) = \u2211m(1,3,5,7,9,11,13,15)", "variables is not read", "does not give"},

@@ -21,6 +21,7 @@
 #include "ask/choose/whole_not_given.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/forms.hpp"
 #include "ask/index_memo.hpp"

@@ -75,8 +75,7 @@ std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std:
     // "10 choose 3"); a reading of words answers only where it names the result asked.
     const std::string outcome = ask_reply_text(reply, "outcome");
     const bool form = ask_reply_text(reply, "reading") == "form";
-    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || !form)) || (ask_reply_text(reply, "target").empty() && !form))
-        return std::nullopt;
+    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || !form))) return std::nullopt;
     WordSet own = ask_word_set(ask_words(p->name));
     for (const std::string& k : p->keywords)
         for (std::string& w : ask_words(k)) own.insert(std::move(w));

@@ -1,0 +1,162 @@
+// Values a later part takes back and writes anew (corrected_values.hpp).
+#include "ask/choose/corrected_values.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "ask/choose/result_named_later.hpp"
+#include "ask/words/correcting_words.hpp"
+
+namespace wy {
+
+namespace {
+
+bool corrected_is_value(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
+
+// A mark that ends or sets off a part: it joins no value and reads nothing. A dash glued to what
+// follows it ("-53") is a sign, no such mark.
+bool corrected_is_separator(const QuestionTokens& t, size_t i) {
+    static constexpr std::array<std::string_view, 10> kMarks = {",", ".", "!", "?", ":", ";", "-", "\u2013", "\u2014", "\u2026"};
+    if (t[i].kind != TokenKind::PunctToken || std::find(kMarks.begin(), kMarks.end(), t[i].raw) == kMarks.end()) return false;
+    const bool dash = t[i].raw == "-" || t[i].raw == "\u2013" || t[i].raw == "\u2014";
+    return !dash || i + 1 >= t.size() || t[i + 1].space_before;
+}
+
+// A word of the part that takes back: "Sorry", "oops", "typo", "wait", "no", "I meant", "I mean".
+bool corrected_takes_back(const QuestionTokens& t, size_t i) {
+    if (t[i].kind != TokenKind::WordToken) return false;
+    static constexpr std::array<std::string_view, 6> kAlso = {"i", "meant", "typo", "wait", "no", "oops"};
+    // "or rather the 10th": the "or" takes back with the word after it.
+    const bool or_rather = t[i].text == "or" && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && t[i + 1].text == "rather";
+    return or_rather || ask_corrects_at(t, i) || std::find(kAlso.begin(), kAlso.end(), t[i].text) != kAlso.end();
+}
+
+}  // namespace
+
+std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& tokens) {
+    const std::optional<size_t> found = ask_values_corrected_at(tokens);
+    if (!found) return std::nullopt;
+    // The part that corrects opens at its first word that takes back and the marks before it
+    // ("phi(35) - wait, phi(36)"; "Sorry, typo: I meant ..."), never inside the sentence that asks.
+    const auto sets_off = [&](size_t k) {
+        return corrected_is_separator(tokens, k) && tokens[k].raw != "?" && tokens[k].raw != "." && tokens[k].raw != "!";
+    };
+    size_t c = *found;
+    while (c > 0 && (corrected_takes_back(tokens, c - 1) || sets_off(c - 1))) --c;
+    if (c == 0) return std::nullopt;
+    // A value with what is glued to it ("10th", "12th"): the unit a correction replaces whole.
+    const auto unit_end = [&](size_t i, size_t limit) {
+        size_t e = i + 1;
+        while (e < limit && !tokens[e].space_before && tokens[e].kind == TokenKind::WordToken) ++e;
+        return e;
+    };
+    std::vector<std::pair<size_t, size_t>> taken, given;
+    for (size_t i = 0; i < c;)
+        if (corrected_is_value(tokens[i])) {
+            taken.emplace_back(i, unit_end(i, c));
+            i = taken.back().second;
+        } else {
+            ++i;
+        }
+    CorrectedValues out;
+    // The correction ends with the sentence that writes its values; what follows is read with the
+    // part that asks ("... Oops, I meant 53. Thanks!").
+    size_t last = c;
+    for (; last < tokens.size(); ++last) {
+        const QuestionToken& t = tokens[last];
+        if (!given.empty() && t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "!" || t.raw == "?")) {
+            out.claims.push_back({last++, ClaimRole::End, SIZE_MAX});
+            break;
+        }
+        if (corrected_is_value(t)) {
+            given.emplace_back(last, unit_end(last, tokens.size()));
+            last = given.back().second - 1;
+            continue;
+        }
+        // A word or mark the part that asks writes as well: the correction says it again.
+        size_t again = SIZE_MAX;
+        for (size_t k = 0; k < c && again == SIZE_MAX; ++k)
+            if (!corrected_is_value(tokens[k]) && tokens[k].kind == t.kind && tokens[k].text == t.text) again = k;
+        if (corrected_takes_back(tokens, last))
+            out.claims.push_back({last, ClaimRole::Asking, SIZE_MAX});
+        else if (again != SIZE_MAX)
+            out.claims.push_back({last, ClaimRole::Unclaimed, again});
+        else if (corrected_is_separator(tokens, last))
+            out.claims.push_back({last, ClaimRole::End, SIZE_MAX});
+        else
+            return std::nullopt;  // a word of its own: the correction says more than which values
+    }
+    // Which value each written one replaces is plain only where they are as many, each of its kind
+    // and with as many marks glued to it.
+    if (taken.empty() || taken.size() != given.size()) return std::nullopt;
+    for (size_t j = 0; j < taken.size(); ++j)
+        if (tokens[taken[j].first].kind != tokens[given[j].first].kind ||
+            taken[j].second - taken[j].first != given[j].second - given[j].first)
+            return std::nullopt;
+    // Marks that set the correction off close no sentence of the part that asks.
+    size_t end = c;
+    while (end > 0 && sets_off(end - 1)) out.claims.push_back({--end, ClaimRole::End, SIZE_MAX});
+    if (end == 0 || taken.back().second > end) return std::nullopt;
+    bool changed = false;
+    for (size_t i = 0; i < end;) {
+        const auto unit = std::find_if(taken.begin(), taken.end(), [&](const auto& u) { return u.first == i; });
+        if (unit == taken.end()) {
+            out.tokens.push_back(tokens[i++]);
+            continue;
+        }
+        const auto [from, to] = given[static_cast<size_t>(unit - taken.begin())];
+        bool same = true;
+        for (size_t k = 0; k < to - from; ++k) same = same && tokens[i + k].raw == tokens[from + k].raw;
+        // A value written again as it was stays where it was, and the correction's copy repeats it.
+        if (same) {
+            for (size_t k = 0; k < to - from; ++k) out.claims.push_back({from + k, ClaimRole::Unclaimed, i + k});
+            for (size_t k = i; k < unit->second; ++k) out.tokens.push_back(tokens[k]);
+        } else {
+            changed = true;
+            for (size_t k = from; k < to; ++k) {
+                out.tokens.push_back(tokens[k]);
+                if (k == from) out.tokens.back().space_before = tokens[i].space_before;
+            }
+            for (size_t k = i; k < unit->second; ++k) out.claims.push_back({k, ClaimRole::Replaced, SIZE_MAX});
+        }
+        i = unit->second;
+    }
+    if (!changed) return std::nullopt;
+    out.tokens.insert(out.tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end());
+    return out;
+}
+
+void ask_claim_corrected_values(JsonValue& reply, const QuestionTokens& tokens, const CorrectedValues& corrected) {
+    const std::optional<JsonValue> read = ask_reply_account(reply);
+    if (!read || !read->is_array()) return;
+    JsonValue spans = *read;
+    const auto offset = [](const JsonValue& s, std::string_view key) -> int64_t {
+        const JsonValue* v = s.find(key);
+        return v && v->is_number() ? static_cast<int64_t>(std::stoll(v->number_text())) : -1;
+    };
+    for (const CorrectedValues::Claim& claim : corrected.claims) {
+        const QuestionToken& t = tokens[claim.token];
+        if (t.end <= t.begin) continue;
+        JsonValue span = JsonValue::object();
+        if (claim.repeats != SIZE_MAX) {
+            const QuestionToken& first = tokens[claim.repeats];
+            const JsonValue* said = nullptr;
+            for (const JsonValue& s : read->items())
+                if (offset(s, "begin") <= static_cast<int64_t>(first.begin) && static_cast<int64_t>(first.end) <= offset(s, "end"))
+                    said = &s;
+            if (!said) continue;  // the reading claimed nothing of the word repeated: nor of its repetition
+            span.set("role", *said->find("role"));
+            if (const JsonValue* input = said->find("input")) span.set("input", *input);
+        } else {
+            span.set("role", JsonValue::string(std::string(ask_claim_role_name(claim.role))));
+        }
+        span.set("begin", JsonValue::number(static_cast<int64_t>(t.begin)));
+        span.set("end", JsonValue::number(static_cast<int64_t>(t.end)));
+        spans.push_back(std::move(span));
+    }
+    reply.set("account", std::move(spans));
+}
+
+}  // namespace wy

@@ -1,0 +1,47 @@
+#pragma once
+// A later part that takes back the values the question asked of and writes as
+// many in their place ("Is 51 prime? Oops, I meant 53.", "What is the gcd of
+// 24 and 36? Sorry, typo: I meant 24 and 40.", "phi(35) - wait, phi(36)"):
+// the question asks what the part that asks asks with the corrected values.
+// The reading reads the corrected tokens; the values taken back, the words
+// that take them back and the words the correction repeats are claimed here,
+// each as what it is.
+//
+//   "Is 51 prime? Oops, I meant 53."            -> "Is 53 prime?"; "51" replaced, "Oops, I meant" asking
+//   "What is the gcd of 24 and 36? Sorry, I meant 40."
+//                                                -> none: which value 40 replaces is not said
+//   "Is 51 prime? Oops, I meant 53 mod 7."      -> none: "mod" is no word of the part that asks
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "ask/account.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+struct CorrectedValues {
+    QuestionTokens tokens;  // the part that asks, each value taken back replaced by the one written for it
+    // The tokens of the question the corrected tokens no longer hold: a value taken back (Replaced), a
+    // word that takes back (Asking), a mark between the parts (End). A word the correction repeats of the
+    // part that asks ("phi" of "wait, phi(36)") claims what that word claims there: `repeats` is its
+    // token there, or SIZE_MAX.
+    struct Claim {
+        size_t token = 0;
+        ClaimRole role = ClaimRole::Unclaimed;
+        size_t repeats = SIZE_MAX;
+    };
+    std::vector<Claim> claims;
+};
+
+// The question with the values a later part takes back replaced, where that part writes exactly as many
+// values, each of the kind of the one it replaces, and nothing but words that take back, marks and words
+// of the part that asks; none otherwise.
+std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& tokens);
+
+// The reply's account with the claims of `corrected` added, each a span of the question as it shows
+// (the spans the reading claimed for `corrected.tokens` kept). The repeated words claim the role and
+// input the reading gave the word they repeat; one the reading claimed nothing of is left unclaimed.
+void ask_claim_corrected_values(JsonValue& reply, const QuestionTokens& tokens, const CorrectedValues& corrected);
+
+}  // namespace wy
