@@ -770,6 +770,29 @@ void applied_to_a_result(Account& a) {
                             return true;
                     return false;
                 };
+                // "gcd of 12 and 18 and lcm of 5 and 7": a list of values already closed by its own "and"
+                // before the second word, which an "and" joins beside it: two requests, neither inside the other.
+                const auto beside = [&]() -> std::optional<size_t> {
+                    size_t k = i;
+                    if (k > first.of + 1 && a.word(k - 1) && a.t[k - 1].text == "the") --k;
+                    if (k <= first.of + 1 || !a.word(k - 1) || a.t[k - 1].text != "and") return std::nullopt;
+                    --k;
+                    bool value = false, joined = false;
+                    for (size_t m = first.of + 1; m < k; ++m) {
+                        if (a.t[m].kind == TokenKind::NumberToken) {
+                            if (value && joined) return k;
+                            value = true;
+                        } else if (value && a.word(m) && a.t[m].text == "and") {
+                            joined = true;
+                        }
+                    }
+                    return std::nullopt;
+                };
+                if (const std::optional<size_t> join = o1 && o2 && o1 != o2 ? beside() : std::nullopt) {
+                    a.doubt("'" + written(a.t, first.at, *join) + "' and '" + written(a.t, i, end) +
+                            "' are two questions, which this reader does not work out together");
+                    return;
+                }
                 if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i) && !asks_anew(first.of + 1, i)) {
                     a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[i].raw) + "' inside '" +
                             text_echo(a.t[first.at].raw) + " of', which this reader does not work out");
@@ -2205,7 +2228,8 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
                                !(i + 1 < t.size() && t[i + 1].text == "than");
-            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice;
+            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice &&
+                             !(text == piece.text && ask_closing_tag(t, i));
             piece.harmless = framing || choice || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
             piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);

@@ -154,6 +154,18 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                          (s.tokens[k + 2].kind == TokenKind::PunctToken && s.tokens[k + 2].raw != "?" &&
                           s.tokens[k + 2].raw != "." && s.tokens[k + 2].raw != "=" && s.tokens[k + 2].raw != "," &&
                           s.tokens[k + 2].raw != "(" && s.tokens[k + 2].raw != "["));
+            // Nor is a letter a label gives its value ("n: 561"), nor one that opens its sentence as the
+            // count of the things named right after it ("T test cases, each ...").
+            for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == ":" &&
+                        s.tokens[k + 2].kind == TokenKind::NumberToken;
+            for (size_t k = 0; k + 1 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == ask_lower(h) &&
+                        (k == 0 || (s.tokens[k - 1].kind == TokenKind::PunctToken &&
+                                    (s.tokens[k - 1].raw == "." || s.tokens[k - 1].raw == "?" || s.tokens[k - 1].raw == "!"))) &&
+                        s.tokens[k + 1].kind == TokenKind::WordToken && s.tokens[k + 1].space_before &&
+                        s.tokens[k + 1].text.size() > 2 && k + 2 < s.tokens.size() && s.tokens[k + 2].kind == TokenKind::WordToken &&
+                        s.tokens[k + 2].text.size() > 2 && s.tokens[k + 2].text.back() == 's';
             // Nor is a letter given a truth value in words ("If p is T and q is F, what is p -> q?").
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
                 given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].kind == TokenKind::WordToken &&

@@ -205,7 +205,12 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     const std::string one_word = c.role.noun.last == c.role.noun.first + 1 ? head
                                  : participle_after                         ? ask_fold_word(c.t[c.role.noun.first].text)
                                                                             : std::string();
-    if (!one_word.empty())
+    // A plural noun a number counts ("on 4 vertices Eulerian") is a size of the thing asked of, not what it is.
+    const size_t noun_at = c.role.noun.first;
+    const bool counted = noun_at > 0 && noun_at < c.t.size() && c.t[noun_at - 1].kind == TokenKind::NumberToken &&
+                         c.t[noun_at].kind == TokenKind::WordToken && c.t[noun_at].text.size() > 2 &&
+                         c.t[noun_at].text.back() == 's' && ask_fold_word(c.t[noun_at].text) != c.t[noun_at].text;
+    if (!one_word.empty() && !counted)
         for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
             if (c.boolean(o) && contains(ask_words(c.procedure.outputs[o].meaning), one_word))
                 return c.doubt("the question asks whether it " + std::string(being ? "is " : "has ") +
@@ -235,8 +240,15 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         (ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1) || counts_noun_after() || between_numbers())) {
         size_t end = *c.role.subject_number;
         while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
-        c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
-                "', which this capability does not tell");
+        // A capability that tells a yes or no may tell this one, written on a size ("on 4 vertices
+        // Eulerian"): only that the words are not read is known.
+        bool tells = false;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o) tells = tells || c.boolean(o);
+        if (tells && counts_noun_after())
+            c.doubt("'" + written(c.t, *c.role.subject_number, end) + "' is not read");
+        else
+            c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
+                    "', which this capability does not tell");
     } else if (const size_t f = c.role.noun.first; f > 0 && f < c.t.size() && !c.t[f].space_before &&
                                                    c.t[f - 1].kind != TokenKind::WordToken) {
         // A noun typed glued to a number or a mark before it ("x" of "0x\u03052B", "wbr" of "9<wbr>7",
