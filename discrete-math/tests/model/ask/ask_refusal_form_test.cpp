@@ -417,6 +417,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Compute a^b mod n with a=3 b=4 n=7", "{}", "m is not read"},
         {"Compute a^b mod m.", "{}", "not read"},  // no value given: none refused
         {"Solve ax \u2261 b (mod m) with a=3, b=4, m=7", R"({"a":3,"b":4,"m":7})", "formula"},
+        // A count asked that the capability does not give: a number written as that count's bound is
+        // none of its inputs' values; a number read otherwise, and a graph given, stay the question's.
+        {"Given n = 10^5, compute the number of primes <= n.", "{}", "has no place"},
+        {"How many divisors of 100 are greater than 10?", "{}", "has no place"},
+        {"How many twin primes are there below 100?", "{}", "has no place"},
+        {"How many solutions does x^2 \u2261 3 (mod 13) have?", R"({"a":3,"p":13})", "has no place"},
+        {"Islands connected by ferries: Ko-Lu, Lu-Mi, Na-Ox, Pa-Qu. How many separate groups of islands are there?",
+         R"({"edges":[["Ko","Lu"],["Lu","Mi"],["Na","Ox"],["Pa","Qu"]]})", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -1140,12 +1140,17 @@ void flagged_words(Account& a) {
     size_t reported = 0;
     for (size_t i = 0; i < a.t.size() && reported < kWordDoubtLimit; ++i) {
         if (!a.flagged[i]) continue;
+        // A run ends where text was taken out between two of its words ("teacher (she has taught
+        // for 20 years) gave"): a quote is a stretch as typed, never words joined across an aside.
+        const auto apart = [&](size_t k) {
+            return a.t[k - 1].end > a.t[k - 1].begin && a.t[k].end > a.t[k].begin && a.t[k].begin > a.t[k - 1].end + 2;
+        };
         size_t end = i;
-        while (end < a.t.size() && a.flagged[end]) ++end;
+        while (end < a.t.size() && a.flagged[end] && (end == i || !apart(end))) ++end;
         const auto [from, to] = ask_bound_phrase_around(a.t, i, end);
         a.doubt("the question says '" + written(a.t, from, to) + "', which this reading does not account for");
         ++reported;
-        i = end;
+        i = end - 1;  // the next run may start right where this one was cut
     }
 }
 
