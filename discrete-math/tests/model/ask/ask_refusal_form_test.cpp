@@ -423,6 +423,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many divisors of 100 are greater than 10?", "{}", "has no place"},
         {"How many twin primes are there below 100?", "{}", "has no place"},
         {"How many solutions does x^2 \u2261 3 (mod 13) have?", R"({"a":3,"p":13})", "has no place"},
+        // So is a letter's value that the question counts up to, for an input that bounds nothing.
+        {"With n = 1000, count the primes up to n.", "{}", "has no place"},
         {"Islands connected by ferries: Ko-Lu, Lu-Mi, Na-Ox, Pa-Qu. How many separate groups of islands are there?",
          R"({"edges":[["Ko","Lu"],["Lu","Mi"],["Na","Ox"],["Pa","Qu"]]})", "has no place"},
     };

@@ -203,6 +203,18 @@ void read_bounds(Account& a) {
         if (decl == a.procedure->inputs.end()) continue;
         std::optional<BoundKind> kind = ask_input_bound(*a.procedure, *decl);
         std::optional<double> value = account_number_of(in.value);
+        // "With n = 1000, count the primes up to n": the letter's value bounds what the question counts,
+        // which an input that is no bound is not; it is not that input's value.
+        if (!kind && value) {
+            size_t letter = 0;
+            if (const std::optional<WrittenBound> on_letter = bound_on_letter(a, *value, letter);
+                on_letter && !any_read(a, on_letter->first, on_letter->last)) {
+                a.doubt("the bound '" + written(a.t, std::min(on_letter->first, letter), std::max(on_letter->last, letter + 1)) +
+                        "' is not read");
+                across.push_back(in.name);
+                continue;
+            }
+        }
         if (!kind || !value || std::trunc(*value) != *value || std::fabs(*value) > 9e15) continue;
         // "up to 97 (97 excluded)", "excluding 90": the bound's own value taken out again leaves
         // the input unknown; the word is left for the account to quote.
