@@ -420,6 +420,16 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A count a rank word or a number word takes counts the things after it: the value of no input.
         {"Find the gcd of the first 5 even numbers.", "{}", "b is not read"},
         {"How many bit strings of length 8 contain at least one 1?", R"({"k":8})", "does not give"},
+        // A count asked that the capability does not give: a number written as that count's bound is
+        // none of its inputs' values; a number read otherwise, and a graph given, stay the question's.
+        {"Given n = 10^5, compute the number of primes <= n.", "{}", "has no place"},
+        {"How many divisors of 100 are greater than 10?", "{}", "has no place"},
+        {"How many twin primes are there below 100?", "{}", "has no place"},
+        {"How many solutions does x^2 \u2261 3 (mod 13) have?", R"({"a":3,"p":13})", "has no place"},
+        // So is a letter's value that the question counts up to, for an input that bounds nothing.
+        {"With n = 1000, count the primes up to n.", "{}", "has no place"},
+        {"Islands connected by ferries: Ko-Lu, Lu-Mi, Na-Ox, Pa-Qu. How many separate groups of islands are there?",
+         R"({"edges":[["Ko","Lu"],["Lu","Mi"],["Na","Ox"],["Pa","Qu"]]})", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -110,6 +110,31 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "Bipartiteness test", "asks for the added"},
         // The reader's own checks give way to what the question leaves out.
         {"rsa decryption of c = 4, n = 33", "but the question does not give d. Check", "plaintext"},
+        // A power is quoted as typed, in a bound not read and in a refusal of the bound alike.
+        {"Is 7919 prime? n <= 10^5", "the bound '<= 10^5' is not read", "100000"},
+        {"Is 97 prime? n <= 2^20", "'<= 2^20'", "1048576"},
+        {"what is the count of primes below 10^7?", "got 'below 10^7'", "10000000"},
+        {"how many primes below 10**7?", "got 'below 10**7'", "10000000"},
+        // A letter a label gives a value, or one that counts the things after it, is no asked quantity.
+        {"n: 561", "does not say 'integer'", "asked quantity"},
+        {"T test cases, each n <= 10^6: output phi(n). Sample: n = 9", "'<= 10^6'", "asked quantity"},
+        // A tag question checks the claim before it: its "isn't" negates nothing.
+        {"The 6th Catalan number is 132, isn't it?", "'isn't'", "changes the meaning"},
+        {"7 is prime, isn't it?", "'isn't it'", "changes the meaning"},
+        // A list of values closed by its own "and" before another request sets that request beside it;
+        // a single value before it leaves the other inside.
+        {"gcd of 12 and 18 and lcm of 5 and 7", "'gcd of 12 and 18' and 'lcm of 5 and 7' are two questions", "inside"},
+        {"lcm of 4 and 6 and gcd of 8 and 12", "'lcm of 4 and 6' and 'gcd of 8 and 12' are two questions", "inside"},
+        {"the gcd of 12 and the lcm of 4 and 6", "applies 'lcm' inside 'gcd of'", "two questions"},
+        // A number counting vertices gives a size of what is asked of, no thing it is.
+        {"Is the complete graph on 4 vertices Eulerian?", "'4 vertices Eulerian' is not read", "whether it is vertices"},
+        {"Is the cycle on 5 vertices bipartite?", "'5 vertices bipartite' is not read", "does not tell"},
+        // Words an aside stands between are quoted each as typed, never joined across it; a label
+        // before a colon is no asked result.
+        {"So my teacher (she has taught for 20 years) gave us 5 problems and I am stuck on #2: how many divisors does 72 "
+         "have?",
+         "the question says 'teacher'", "'teacher gave'"},
+        {"edges:\\n1 2\\n2 3\\n3 1\\nhow many triangles", "the question says 'edges:", "the asked"},
         // A value with letters glued to it is quoted whole as typed, never a piece of it.
         {"generator of (Z/29Z)*", "'Z/29Z' is not read as p", "'29Z'"},
         // A word quoted alone inside a stretch quoted whole is said once, by the

@@ -38,6 +38,16 @@ bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
 
 }  // namespace
 
+// A tag question closing a claim ("..., isn't it?", "..., doesn't it?") asks the claim checked,
+// as "right?" does: its negation bears on no result or input.
+bool ask_closing_tag(const QuestionTokens& tokens, size_t p) {
+    static constexpr std::string_view kPronouns[] = {"it", "they", "there", "he", "she", "we", "you", "i", "this", "that"};
+    if (p == 0 || tokens[p - 1].raw != "," || p + 1 >= tokens.size() || tokens[p + 1].kind != TokenKind::WordToken ||
+        std::find(std::begin(kPronouns), std::end(kPronouns), tokens[p + 1].text) == std::end(kPronouns))
+        return false;
+    return p + 2 == tokens.size() || tokens[p + 2].raw == "?" || tokens[p + 2].raw == "!" || tokens[p + 2].raw == ".";
+}
+
 namespace {
 
 struct NegationAt {
@@ -72,7 +82,9 @@ std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t fr
             const bool care = piece == "dont" && (i + 1 < pieces.size() ? dont_care(pieces, i)
                                                                        : p + 1 < tokens.size() &&
                                                                              dont_care({piece, tokens[p + 1].text}, 0));
-            if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p)) continue;
+            if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p) ||
+                (pieces.size() == 1 && ask_closing_tag(tokens, p)))
+                continue;
             // "rather" takes something back only as "or rather" or "rather than";
             // "a rather unusual question" only tones a word down.
             if (piece == "rather" && pieces.size() == 1 && !(p > 0 && tokens[p - 1].text == "or") &&

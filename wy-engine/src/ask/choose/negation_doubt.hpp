@@ -23,6 +23,10 @@ std::optional<size_t> ask_negation_token(const QuestionTokens& tokens);
 // The tokens of every negating word, in order.
 std::vector<size_t> ask_negation_tokens(const QuestionTokens& tokens);
 
+// Whether the word at p is the negation of a tag question closing a claim
+// ("7 is prime, isn't it?"): it asks the claim checked and negates nothing.
+bool ask_closing_tag(const QuestionTokens& tokens, size_t p);
+
 // Whether the word at `at` stands in a negated phrase the capability's own
 // keywords write word for word ("without repetition" of permutations, "order
 // does not matter" of combinations): the negation is then what the

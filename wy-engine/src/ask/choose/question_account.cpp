@@ -204,6 +204,18 @@ void read_bounds(Account& a) {
         if (decl == a.procedure->inputs.end()) continue;
         std::optional<BoundKind> kind = ask_input_bound(*a.procedure, *decl);
         std::optional<double> value = account_number_of(in.value);
+        // "With n = 1000, count the primes up to n": the letter's value bounds what the question counts,
+        // which an input that is no bound is not; it is not that input's value.
+        if (!kind && value) {
+            size_t letter = 0;
+            if (const std::optional<WrittenBound> on_letter = bound_on_letter(a, *value, letter);
+                on_letter && !any_read(a, on_letter->first, on_letter->last)) {
+                a.doubt("the bound '" + written(a.t, std::min(on_letter->first, letter), std::max(on_letter->last, letter + 1)) +
+                        "' is not read");
+                across.push_back(in.name);
+                continue;
+            }
+        }
         if (!kind || !value || std::trunc(*value) != *value || std::fabs(*value) > 9e15) continue;
         // "up to 97 (97 excluded)", "excluding 90": the bound's own value taken out again leaves
         // the input unknown; the word is left for the account to quote.
@@ -771,6 +783,29 @@ void applied_to_a_result(Account& a) {
                             return true;
                     return false;
                 };
+                // "gcd of 12 and 18 and lcm of 5 and 7": a list of values already closed by its own "and"
+                // before the second word, which an "and" joins beside it: two requests, neither inside the other.
+                const auto beside = [&]() -> std::optional<size_t> {
+                    size_t k = i;
+                    if (k > first.of + 1 && a.word(k - 1) && a.t[k - 1].text == "the") --k;
+                    if (k <= first.of + 1 || !a.word(k - 1) || a.t[k - 1].text != "and") return std::nullopt;
+                    --k;
+                    bool value = false, joined = false;
+                    for (size_t m = first.of + 1; m < k; ++m) {
+                        if (a.t[m].kind == TokenKind::NumberToken) {
+                            if (value && joined) return k;
+                            value = true;
+                        } else if (value && a.word(m) && a.t[m].text == "and") {
+                            joined = true;
+                        }
+                    }
+                    return std::nullopt;
+                };
+                if (const std::optional<size_t> join = o1 && o2 && o1 != o2 ? beside() : std::nullopt) {
+                    a.doubt("'" + written(a.t, first.at, *join) + "' and '" + written(a.t, i, end) +
+                            "' are two questions, which this reader does not work out together");
+                    return;
+                }
                 if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i) && !asks_anew(first.of + 1, i)) {
                     a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[i].raw) + "' inside '" +
                             text_echo(a.t[first.at].raw) + " of', which this reader does not work out");
@@ -1124,12 +1159,17 @@ void flagged_words(Account& a) {
     size_t reported = 0;
     for (size_t i = 0; i < a.t.size() && reported < kWordDoubtLimit; ++i) {
         if (!a.flagged[i]) continue;
+        // A run ends where text was taken out between two of its words ("teacher (she has taught
+        // for 20 years) gave"): a quote is a stretch as typed, never words joined across an aside.
+        const auto apart = [&](size_t k) {
+            return a.t[k - 1].end > a.t[k - 1].begin && a.t[k].end > a.t[k].begin && a.t[k].begin > a.t[k - 1].end + 2;
+        };
         size_t end = i;
-        while (end < a.t.size() && a.flagged[end]) ++end;
+        while (end < a.t.size() && a.flagged[end] && (end == i || !apart(end))) ++end;
         const auto [from, to] = ask_bound_phrase_around(a.t, i, end);
         a.doubt("the question says '" + written(a.t, from, to) + "', which this reading does not account for");
         ++reported;
-        i = end;
+        i = end - 1;  // the next run may start right where this one was cut
     }
 }
 
@@ -2212,7 +2252,8 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
                                !(i + 1 < t.size() && t[i + 1].text == "than");
-            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice;
+            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice &&
+                             !(text == piece.text && ask_closing_tag(t, i));
             piece.harmless = framing || choice || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
             piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);

@@ -170,6 +170,18 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                          (s.tokens[k + 2].kind == TokenKind::PunctToken && s.tokens[k + 2].raw != "?" &&
                           s.tokens[k + 2].raw != "." && s.tokens[k + 2].raw != "=" && s.tokens[k + 2].raw != "," &&
                           s.tokens[k + 2].raw != "(" && s.tokens[k + 2].raw != "["));
+            // Nor is a letter a label gives its value ("n: 561"), nor one that opens its sentence as the
+            // count of the things named right after it ("T test cases, each ...").
+            for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == ":" &&
+                        s.tokens[k + 2].kind == TokenKind::NumberToken;
+            for (size_t k = 0; k + 1 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == ask_lower(h) &&
+                        (k == 0 || (s.tokens[k - 1].kind == TokenKind::PunctToken &&
+                                    (s.tokens[k - 1].raw == "." || s.tokens[k - 1].raw == "?" || s.tokens[k - 1].raw == "!"))) &&
+                        s.tokens[k + 1].kind == TokenKind::WordToken && s.tokens[k + 1].space_before &&
+                        s.tokens[k + 1].text.size() > 2 && k + 2 < s.tokens.size() && s.tokens[k + 2].kind == TokenKind::WordToken &&
+                        s.tokens[k + 2].text.size() > 2 && s.tokens[k + 2].text.back() == 's';
             // Nor is a letter given a truth value in words ("If p is T and q is F, what is p -> q?").
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
                 given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].kind == TokenKind::WordToken &&
@@ -290,6 +302,19 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // before a text typed in capitals names that text ("the secret ATTACKATDAWN"), said of the text.
         else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(s.tokens, f))
             s.doubt("the question says '" + text_echo(h) + "', which this capability does not mention");
+        // A word typed glued to a mark before it ("1" of "edges:\n1") is a piece of that run, no word
+        // asked: only that it is not read is known.
+        else if (std::any_of(s.tokens.begin() + (s.tokens.empty() ? 0 : 1), s.tokens.end(), [&](const QuestionToken& t) {
+                     const QuestionToken& before = *(&t - 1);
+                     return t.kind == TokenKind::WordToken && t.raw == h && !t.space_before && before.kind == TokenKind::PunctToken;
+                 }))
+            s.doubt("'" + text_echo(h) + "' is not read");
+        // A word written as a label before a colon ("edges:") names what follows it, no result asked.
+        else if (std::any_of(s.tokens.begin(), s.tokens.end() - (s.tokens.empty() ? 0 : 1), [&](const QuestionToken& t) {
+                     const QuestionToken& after = *(&t + 1);
+                     return t.kind == TokenKind::WordToken && t.raw == h && !after.space_before && after.raw == ":";
+                 }))
+            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }

@@ -2,8 +2,10 @@
 // yes-or-no questions and inverse questions here, objects and qualifiers in
 // role_objects.cpp, contradictions in role_contradictions.cpp.
 #include <algorithm>
+#include <cmath>
 
 #include "ask/values/written_values.hpp"
+#include "ask/words/bound_words.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/word_classes.hpp"
@@ -136,6 +138,33 @@ void check_count(Check& c, std::optional<size_t> target) {
     for (size_t o = 0; o < c.procedure.outputs.size() && !count; ++o)
         if (c.number(o) && !c.roles.outputs[o].counts.empty()) count = o;
     c.doubt("the question asks how many " + noun_text(c) + "; this capability gives " + gives(c, count ? count : target));
+    // A number written as a bound of the count asked, which this capability does not give ("n = 10^5,
+    // the number of primes <= n", "divisors greater than 10"), bounds that count: it is no value of
+    // this capability's inputs. A number read otherwise ("walks of length 3") stays.
+    const auto bounds_the_count = [&](size_t p) {
+        const std::optional<WrittenBound> bound = ask_written_bound(c.t, p);
+        if (!bound) return false;
+        for (size_t k = bound->first; k < bound->last; ++k)
+            if (c.t[k].kind == TokenKind::NumberToken) return false;  // a range's end ("from 1 to 100")
+        return true;
+    };
+    std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+        double v = 0;
+        if (const auto* i = std::get_if<InputValue::Int>(&in.value.v)) v = static_cast<double>(i->value);
+        else if (const auto* f = std::get_if<InputValue::Float>(&in.value.v)) v = f->value;
+        else return false;
+        bool bounded = false;
+        for (size_t p = 0; p < c.t.size() && !bounded; ++p) {
+            if (c.t[p].kind != TokenKind::NumberToken || std::fabs(c.t[p].value - v) > 1) continue;
+            bounded = bounds_the_count(p);
+            // The value given to a letter that a bound is written on ("n = 10^5 ... <= n").
+            if (!bounded && c.t[p].value == v && p >= 2 && c.t[p - 1].raw == "=" && c.t[p - 2].kind == TokenKind::WordToken)
+                for (size_t k = 0; k < c.t.size() && !bounded; ++k)
+                    bounded = k != p - 2 && c.t[k].kind == TokenKind::WordToken && c.t[k].raw == c.t[p - 2].raw && bounds_the_count(k);
+        }
+        if (bounded) c.reading.needs.push_back(in.name);
+        return bounded;
+    });
 }
 
 
@@ -212,7 +241,12 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     const std::string one_word = c.role.noun.last == c.role.noun.first + 1 ? head
                                  : participle_after                         ? ask_fold_word(c.t[c.role.noun.first].text)
                                                                             : std::string();
-    if (!one_word.empty())
+    // A plural noun a number counts ("on 4 vertices Eulerian") is a size of the thing asked of, not what it is.
+    const size_t noun_at = c.role.noun.first;
+    const bool counted = noun_at > 0 && noun_at < c.t.size() && c.t[noun_at - 1].kind == TokenKind::NumberToken &&
+                         c.t[noun_at].kind == TokenKind::WordToken && c.t[noun_at].text.size() > 2 &&
+                         c.t[noun_at].text.back() == 's' && ask_fold_word(c.t[noun_at].text) != c.t[noun_at].text;
+    if (!one_word.empty() && !counted)
         for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
             if (c.boolean(o) && contains(ask_words(c.procedure.outputs[o].meaning), one_word))
                 return c.doubt("the question asks whether it " + std::string(being ? "is " : "has ") +
@@ -242,8 +276,15 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         (ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1) || counts_noun_after() || between_numbers())) {
         size_t end = *c.role.subject_number;
         while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
-        c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
-                "', which this capability does not tell");
+        // A capability that tells a yes or no may tell this one, written on a size ("on 4 vertices
+        // Eulerian"): only that the words are not read is known.
+        bool tells = false;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o) tells = tells || c.boolean(o);
+        if (tells && counts_noun_after())
+            c.doubt("'" + written(c.t, *c.role.subject_number, end) + "' is not read");
+        else
+            c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
+                    "', which this capability does not tell");
     } else if (const size_t f = c.role.noun.first;
                !c.role.subject_number && f > 0 && f < c.t.size() && c.t[f].kind == TokenKind::WordToken &&
                ((c.t[f - 1].kind == TokenKind::NumberToken && c.t[f].text.size() > 2 && c.t[f].text.back() == 's' &&

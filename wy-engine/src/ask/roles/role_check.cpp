@@ -3,6 +3,7 @@
 
 #include "ask/roles/role_check.hpp"
 #include "text/echo.hpp"
+#include "ask/values/written_power.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/word_sets.hpp"
 
@@ -14,7 +15,8 @@ std::string written(const QuestionTokens& t, size_t from, size_t to) {
     std::string out;
     for (size_t i = from; i < to && i < t.size(); ++i) {
         if (i > from && t[i].space_before) out += ' ';
-        out += t[i].raw;
+        // A number read whole from a power is quoted as typed ("10^5"), not as its digits.
+        out += ask_is_written_power(t[i]) ? t[i].text : t[i].raw;
     }
     return text_echo(out);
 }
