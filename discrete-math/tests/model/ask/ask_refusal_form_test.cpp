@@ -407,7 +407,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Evaluate p -> q with p 1, q 0", R"({"formula":"p -> q"})", "RSA"},
         {"Evaluate p -> q.", R"({"formula":"p -> q"})", "RSA"},
         {"What is p -> q when p 1, q 0?", R"({"formula":"p -> q"})", "RSA"},
-        {"Evaluate e -> n with e 1 and n 0", "{}", "has no place"},
+        {"Evaluate e -> n with e 1 and n 0", R"({"formula":"e -> n"})", "has no place"},
+        // Letters no logic word names still write a formula: its page opens, not one their names score for.
+        {"Evaluate x -> y with x 1, y 0", R"({"formula":"x -> y"})", "Pell"},
+        {"Evaluate x -> y", R"({"formula":"x -> y"})", "Pell"},
         {"Evaluate p \u2192 q when p = \u22A4.", "{\"formula\":\"p \u2192 q\"}", "does not give"},
         // Names joined otherwise than the capability's own formula joins them stand for another
         // quantity: their values are none of its inputs. Joined as it joins them, they are.

@@ -29,6 +29,7 @@
 #include "ask/reply_outcome.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/typed_text.hpp"
 
 namespace wy {
 
@@ -37,6 +38,13 @@ namespace {
 // The best-scoring capabilities whose documented questions are looked for
 // inside a longer question.
 constexpr size_t kWithinCandidates = 2 * ASK_CANDIDATE_LIMIT;
+
+// Whether a capability takes a propositional formula written as text.
+bool word_path_takes_formula(const Procedure& p) {
+    return std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputDecl& in) {
+        return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
+    });
+}
 
 }  // namespace
 
@@ -69,6 +77,27 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
             if (note.rfind("the wording", 0) == 0) r.doubt.push_back(note);
         readings.push_back(std::move(r));
     }
+    // A question that writes a formula with a logic connective ("Evaluate x -> y with x 1, y 0") asks of a
+    // capability that takes one, however its letters score for others ("x" and "y" of Pell's equation)
+    // and though its request verb scores none: each such capability is read, at the score its words earn,
+    // so the choice can find the one that takes what is written.
+    // Arrows between the names of a graph's vertices ("edges A \u21D2 B, B \u21D2 C") are its edges where a
+    // capability read takes a graph: the formula capabilities then stay where the words put them.
+    if (!ask_formula_variables(tokens).empty() &&
+        std::none_of(readings.begin(), readings.end(), [&](const Reading& r) {
+            const Procedure* p = pack_find_procedure(pack.procedures, r.key);
+            return p && (word_path_takes_formula(*p) || std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) {
+                             return in.kind == "graph";
+                         }));
+        }))
+        for (size_t c = 0; c < index->capabilities.size(); ++c) {
+            const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[c].key);
+            if (!p || !word_path_takes_formula(*p)) continue;
+            Reading r = ask_read_inputs(pack, *index, *p, tokens);
+            const auto scored = std::find_if(scores.begin(), scores.end(), [&](const ScoredCapability& s) { return s.capability == c; });
+            r.score = (scored == scores.end() ? 0.0f : scored->score) + r.bonus;
+            readings.push_back(std::move(r));
+        }
     JsonValue reply = ask_choose_reading(pack, *index, std::move(readings), relations.notes, scores, tokens);
     // What the words alone leave open, a documented form written with filler
     // words may settle: its proven slots say which number is which.
