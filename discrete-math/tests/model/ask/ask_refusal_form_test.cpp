@@ -419,6 +419,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Find a^b mod m where a = 5, b = 3, m = 13", "{}", "has no place"},
         {"Compute a^b mod n with a=3 b=4 n=7", "{}", "m is not read"},
         {"Compute a^b mod m.", "{}", "not read"},  // no value given: none refused
+        // Such a formula is the documented question of another capability, whose page opens.
+        {"Compute a^b mod m with a=2 b=10 m=1000", "{}", "Linear congruence"},
+        {"Compute a^b mod m.", "{}", "Linear congruence"},
         {"Solve ax \u2261 b (mod m) with a=3, b=4, m=7", R"({"a":3,"b":4,"m":7})", "formula"},
     };
     for (const auto& c : cases) {
