@@ -71,6 +71,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "'12 * 7 + 1' is arithmetic"},
         // Arithmetic beside "mod" stands for the one number it writes: its remainder, or a power's.
         {"What is 8 \u00D7 9 mod 7?", "mod_reduce", "{}", "'8 \u00D7 9' is arithmetic"},
+        {"(9 + 100) mod 12", "mod_reduce", "{}", "'9 + 100' is arithmetic"},  // brackets only group it
+        {"What is (3 * 14) mod 9?", "mod_reduce", "{}", "'3 * 14' is arithmetic"},
         {"3^100 + 2 mod 5", "mod_reduce", "{}", "the number '3^100 + 2' is not read"},
         {"What is 2^(2^100) mod 7?", "mod_pow", "{}", "'2^100' is arithmetic"},
         {"What is 2^2^2^2^2^2 mod 7?", "mod_pow", "{}", "'2^2^2^2^2^2' is arithmetic"},  // a tower never worked out
