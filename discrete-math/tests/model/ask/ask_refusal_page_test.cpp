@@ -222,6 +222,11 @@ TEST(AskRefusalPage, NoPageWhereNothingTellsTheCapabilitiesApart) {
         {"What time is 50 hours after 10:00?", ""},
         {"It is 3 o'clock. What time will it be in 25 hours?", ""},
         {"hello", ""},
+        // A count every counting capability scores alike on "ways", none told from another by a word.
+        {"How many ways to roll 3 dice", ""},
+        {"how many ways to chose 2 out of 7 ppl", ""},
+        // Two alike may be a page and its variant: the page stays.
+        {"How many moons does Jupiter have and how many ways can 3 of them be chosen?", "combinations"},
         {"A die is rolled 5 times. How many outcomes are there?", "sequences_with_repetition"},
         {"In a round-robin tournament with 8 teams, how many games are played?", "combinations"},
         {"How many shortest taxi routes are there from (0,0) to (3,4)?", "lattice_paths"},

@@ -721,10 +721,24 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             return d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
         });
     };
+    // So is a count where three or more tie and no word of the question tells any of them from the
+    // others ("How many ways to roll 3 dice?" scores every count on "ways" alone): each names a word of
+    // its own the question does not say. Two alike may still be the one page and its near variant.
+    const auto told_by_no_word = [](const Reading& r) {
+        return std::any_of(r.doubt.begin(), r.doubt.end(), [](const std::string& d) {
+            return d.starts_with("the question does not say '") && d.find("', which tells this capability from ") != std::string::npos;
+        });
+    };
+    constexpr size_t kUntoldTie = 3;
+    const size_t tied = static_cast<size_t>(
+        std::count_if(readings.begin(), readings.end(), [&](const Reading& r) { return r.score == readings[0].score; }));
     if (complete.empty() && !named && best_reading == &readings[0] && readings.size() > 1 &&
         readings[1].score == readings[0].score && readings[1].key != readings[0].key &&
-        std::all_of(readings.begin(), readings.end(),
-                    [&](const Reading& r) { return r.score != readings[0].score || asks_none_of_its(r); }) &&
+        (std::all_of(readings.begin(), readings.end(),
+                     [&](const Reading& r) { return r.score != readings[0].score || asks_none_of_its(r); }) ||
+         (tied >= kUntoldTie && ask_question_form(tokens).form == AskedForm::Count && std::all_of(readings.begin(), readings.end(), [&](const Reading& r) {
+              return r.score != readings[0].score || told_by_no_word(r);
+          }))) &&
         std::any_of(readings.begin(), readings.end(),
                     [&](const Reading& r) { return r.score == readings[0].score && r.inputs.empty(); })) {
         JsonValue reply = ask_reply_without_reading(
