@@ -161,6 +161,10 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"In how many ways can 6 distinct objects be arranged in a row?", "permutations", R"({"n":6})", "the question does not give k"},
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
+        // The rows asked are the truth table's, not the one row a satisfying assignment names.
+        {"Which rows make p | q true?", "truth_table", R"({"formula":"p | q"})", "the question asks about 'make'"},
+        // Letters of no logic word still write a formula: its page, not one their names score for.
+        {"Evaluate x -> y with x 1, y 0", "logic_evaluate", R"({"formula":"x -> y"})", "the question says 'x'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
