@@ -404,7 +404,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Evaluate p -> q with p 1, q 0", R"({"formula":"p -> q"})", "RSA"},
         {"Evaluate p -> q.", R"({"formula":"p -> q"})", "RSA"},
         {"What is p -> q when p 1, q 0?", R"({"formula":"p -> q"})", "RSA"},
-        {"Evaluate e -> n with e 1 and n 0", "{}", "has no place"},
+        {"Evaluate e -> n with e 1 and n 0", R"({"formula":"e -> n"})", "has no place"},
+        // Letters no logic word names still write a formula: its page opens, not one their names score for.
+        {"Evaluate x -> y with x 1, y 0", R"({"formula":"x -> y"})", "Pell"},
+        {"Evaluate x -> y", R"({"formula":"x -> y"})", "Pell"},
         {"Evaluate p \u2192 q when p = \u22A4.", "{\"formula\":\"p \u2192 q\"}", "does not give"},
         // Names joined otherwise than the capability's own formula joins them stand for another
         // quantity: their values are none of its inputs. Joined as it joins them, they are.
@@ -413,6 +416,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Find a^b mod m where a = 5, b = 3, m = 13", "{}", "has no place"},
         {"Compute a^b mod n with a=3 b=4 n=7", "{}", "m is not read"},
         {"Compute a^b mod m.", "{}", "not read"},  // no value given: none refused
+        // Such a formula is the documented question of another capability, whose page opens.
+        {"Compute a^b mod m with a=2 b=10 m=1000", "{}", "Linear congruence"},
+        {"Compute a^b mod m.", "{}", "Linear congruence"},
         {"Solve ax \u2261 b (mod m) with a=3, b=4, m=7", R"({"a":3,"b":4,"m":7})", "formula"},
         // The arguments of another capability's call are that call's, no list this one is given.
         {"Is C(10, 3) divisible by 4?", "{}", "not read as n"},

@@ -71,6 +71,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "'12 * 7 + 1' is arithmetic"},
         // Arithmetic beside "mod" stands for the one number it writes: its remainder, or a power's.
         {"What is 8 \u00D7 9 mod 7?", "mod_reduce", "{}", "'8 \u00D7 9' is arithmetic"},
+        {"(9 + 100) mod 12", "mod_reduce", "{}", "'9 + 100' is arithmetic"},  // brackets only group it
+        {"What is (3 * 14) mod 9?", "mod_reduce", "{}", "'3 * 14' is arithmetic"},
         {"3^100 + 2 mod 5", "mod_reduce", "{}", "the number '3^100 + 2' is not read"},
         {"What is 2^(2^100) mod 7?", "mod_pow", "{}", "'2^100' is arithmetic"},
         {"What is 2^2^2^2^2^2 mod 7?", "mod_pow", "{}", "'2^2^2^2^2^2' is arithmetic"},  // a tower never worked out
@@ -159,6 +161,10 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"In how many ways can 6 distinct objects be arranged in a row?", "permutations", R"({"n":6})", "the question does not give k"},
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
+        // The rows asked are the truth table's, not the one row a satisfying assignment names.
+        {"Which rows make p | q true?", "truth_table", R"({"formula":"p | q"})", "the question asks about 'make'"},
+        // Letters of no logic word still write a formula: its page, not one their names score for.
+        {"Evaluate x -> y with x 1, y 0", "logic_evaluate", R"({"formula":"x -> y"})", "the question says 'x'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -253,6 +259,11 @@ TEST(AskRefusalPage, NoPageWhereNothingTellsTheCapabilitiesApart) {
         {"What time is 50 hours after 10:00?", ""},
         {"It is 3 o'clock. What time will it be in 25 hours?", ""},
         {"hello", ""},
+        // A count every counting capability scores alike on "ways", none told from another by a word.
+        {"How many ways to roll 3 dice", ""},
+        {"how many ways to chose 2 out of 7 ppl", ""},
+        // Two alike may be a page and its variant: the page stays.
+        {"How many moons does Jupiter have and how many ways can 3 of them be chosen?", "combinations"},
         {"A die is rolled 5 times. How many outcomes are there?", "sequences_with_repetition"},
         {"In a round-robin tournament with 8 teams, how many games are played?", "combinations"},
         {"How many shortest taxi routes are there from (0,0) to (3,4)?", "lattice_paths"},

@@ -22,6 +22,7 @@
 #include "ask/choose/question_account.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/roles/role_account.hpp"
+#include "ask/word_sets.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -711,6 +712,49 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                  fit(readings[0].key) && !gives_nothing_asked(pack, index, question, tokens, readings[0]))
             best_reading = &readings[0];
     }
+    // A result the best reading took by a word of its meaning, short of a qualifier the question does
+    // not say ("the satisfying assignment with the smallest row number" of "Which rows make p | q
+    // true?"), is not what is asked where another capability that takes what is written gives the very
+    // thing the question names: a result whose meaning ends in the asked noun ("indices of the true rows").
+    if (complete.empty() && best_reading != named &&
+        std::any_of(best_reading->doubt.begin(), best_reading->doubt.end(),
+                    [](const std::string& d) { return d.starts_with("this capability gives "); })) {
+        // The asked noun: the first word of the asked phrase's head ("rows" of "Which rows make ...").
+        std::vector<std::string> asked;
+        if (const std::vector<std::string> head = ask_asked_head_words(tokens); !head.empty() && ask_char_count(head.front()) >= 3)
+            asked.push_back(ask_word_stem(ask_fold_word(head.front())));
+        const auto gives_the_noun = [&](const std::string& key) {
+            const Procedure* p = pack_find_procedure(pack.procedures, key);
+            return p && std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) {
+                       const std::vector<std::string> words = ask_words(o.meaning);
+                       return !words.empty() &&
+                              std::find(asked.begin(), asked.end(), ask_word_stem(ask_fold_word(words.back()))) != asked.end();
+                   });
+        };
+        // A capability that names itself by the asked noun ("integer square root" of "integer cube
+        // root", "integer solutions" of a Diophantine equation) is asked of it, however its results read.
+        const auto named_by_the_noun = [&](const std::string& key) {
+            const Procedure* p = pack_find_procedure(pack.procedures, key);
+            if (!p) return false;
+            std::vector<std::string> texts = p->keywords;
+            texts.push_back(p->name);
+            return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                for (const std::string& w : ask_words(text))
+                    if (std::find(asked.begin(), asked.end(), ask_word_stem(ask_fold_word(w))) != asked.end()) return true;
+                return false;
+            });
+        };
+        Fit fit(pack, tokens);
+        fit.wanted = nullptr;
+        if (!asked.empty() && !gives_the_noun(best_reading->key) && !named_by_the_noun(best_reading->key)) {
+            const Reading& was = *best_reading;
+            for (const Reading& r : readings)
+                if (&r != &was && r.unread <= was.unread && r.score * ASK_SAME_QUANTITY_RATIO >= was.score && fit(r.key) && gives_the_noun(r.key)) {
+                    best_reading = &r;
+                    break;
+                }
+        }
+    }
     // A best reading that other capabilities' readings score alike, where what is asked is a word of
     // none of them and one of them reads no value, is not told from them by any word of the question:
     // the question names none, and opens none ("It is 9 o'clock; what time will it be in 100 hours?"
@@ -721,10 +765,24 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             return d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
         });
     };
+    // So is a count where three or more tie and no word of the question tells any of them from the
+    // others ("How many ways to roll 3 dice?" scores every count on "ways" alone): each names a word of
+    // its own the question does not say. Two alike may still be the one page and its near variant.
+    const auto told_by_no_word = [](const Reading& r) {
+        return std::any_of(r.doubt.begin(), r.doubt.end(), [](const std::string& d) {
+            return d.starts_with("the question does not say '") && d.find("', which tells this capability from ") != std::string::npos;
+        });
+    };
+    constexpr size_t kUntoldTie = 3;
+    const size_t tied = static_cast<size_t>(
+        std::count_if(readings.begin(), readings.end(), [&](const Reading& r) { return r.score == readings[0].score; }));
     if (complete.empty() && !named && best_reading == &readings[0] && readings.size() > 1 &&
         readings[1].score == readings[0].score && readings[1].key != readings[0].key &&
-        std::all_of(readings.begin(), readings.end(),
-                    [&](const Reading& r) { return r.score != readings[0].score || asks_none_of_its(r); }) &&
+        (std::all_of(readings.begin(), readings.end(),
+                     [&](const Reading& r) { return r.score != readings[0].score || asks_none_of_its(r); }) ||
+         (tied >= kUntoldTie && ask_question_form(tokens).form == AskedForm::Count && std::all_of(readings.begin(), readings.end(), [&](const Reading& r) {
+              return r.score != readings[0].score || told_by_no_word(r);
+          }))) &&
         std::any_of(readings.begin(), readings.end(),
                     [&](const Reading& r) { return r.score == readings[0].score && r.inputs.empty(); })) {
         JsonValue reply = ask_reply_without_reading(

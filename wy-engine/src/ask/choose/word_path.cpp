@@ -4,6 +4,7 @@
 #include "ask/choose/word_path.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "ask/reply_outcome.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/typed_text.hpp"
 
 namespace wy {
 
@@ -37,6 +39,40 @@ namespace {
 // The best-scoring capabilities whose documented questions are looked for
 // inside a longer question.
 constexpr size_t kWithinCandidates = 2 * ASK_CANDIDATE_LIMIT;
+
+// Whether a capability takes a propositional formula written as text.
+bool word_path_takes_formula(const Procedure& p) {
+    return std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputDecl& in) {
+        return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
+    });
+}
+
+// The capability whose documented question the expression in tokens [first, last) is, with a
+// number in place of each name (the same name, the same number), none where it is none's.
+std::optional<std::string> word_path_capability_of_shape(const ModelPack& pack, const AskIndex& index,
+                                                         const QuestionTokens& tokens, size_t first, size_t last) {
+    static constexpr std::array<std::string_view, 6> kStandIns = {"2", "3", "5", "7", "11", "13"};
+    std::vector<std::string> names;
+    std::string shaped;
+    for (size_t k = first; k < last; ++k) {
+        const QuestionToken& t = tokens[k];
+        if (!shaped.empty()) shaped += ' ';
+        if (t.kind != TokenKind::WordToken || t.text == "mod") {
+            shaped += t.raw;
+            continue;
+        }
+        auto at = std::find(names.begin(), names.end(), t.text);
+        if (at == names.end()) {
+            if (names.size() == kStandIns.size()) return std::nullopt;
+            at = names.insert(names.end(), t.text);
+        }
+        shaped += kStandIns[static_cast<size_t>(at - names.begin())];
+    }
+    const std::optional<JsonValue> formed = ask_reply_by_forms(pack, index, ask_tokenize(shaped));
+    const Procedure* p = formed ? ask_replied_procedure(pack, *formed) : nullptr;
+    if (!p) return std::nullopt;
+    return p->key;
+}
 
 }  // namespace
 
@@ -69,6 +105,27 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
             if (note.rfind("the wording", 0) == 0) r.doubt.push_back(note);
         readings.push_back(std::move(r));
     }
+    // A question that writes a formula with a logic connective ("Evaluate x -> y with x 1, y 0") asks of a
+    // capability that takes one, however its letters score for others ("x" and "y" of Pell's equation)
+    // and though its request verb scores none: each such capability is read, at the score its words earn,
+    // so the choice can find the one that takes what is written.
+    // Arrows between the names of a graph's vertices ("edges A \u21D2 B, B \u21D2 C") are its edges where a
+    // capability read takes a graph: the formula capabilities then stay where the words put them.
+    if (!ask_formula_variables(tokens).empty() &&
+        std::none_of(readings.begin(), readings.end(), [&](const Reading& r) {
+            const Procedure* p = pack_find_procedure(pack.procedures, r.key);
+            return p && (word_path_takes_formula(*p) || std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) {
+                             return in.kind == "graph";
+                         }));
+        }))
+        for (size_t c = 0; c < index->capabilities.size(); ++c) {
+            const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[c].key);
+            if (!p || !word_path_takes_formula(*p)) continue;
+            Reading r = ask_read_inputs(pack, *index, *p, tokens);
+            const auto scored = std::find_if(scores.begin(), scores.end(), [&](const ScoredCapability& s) { return s.capability == c; });
+            r.score = (scored == scores.end() ? 0.0f : scored->score) + r.bonus;
+            readings.push_back(std::move(r));
+        }
     JsonValue reply = ask_choose_reading(pack, *index, std::move(readings), relations.notes, scores, tokens);
     // What the words alone leave open, a documented form written with filler
     // words may settle: its proven slots say which number is which.
@@ -151,6 +208,16 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
                 if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, reply, parts[0].form->key))
                     return std::move(*opened);
     }
+    // A formula written in the opened capability's input names that is not its own ("a^b mod m" of the
+    // linear congruence) asks of the capability whose documented question it is with numbers in place of
+    // its names ("2^3 mod 5"): that page opens, its form holding none of the stand-ins.
+    if (ask_reply_text(reply, "outcome") == NEEDS_INPUT)
+        if (const Procedure* p = ask_replied_procedure(pack, reply))
+            if (const std::optional<std::pair<size_t, size_t>> span = ask_foreign_expression(*p, tokens))
+                if (std::optional<std::string> key = word_path_capability_of_shape(pack, *index, tokens, span->first, span->second);
+                    key && *key != p->key)
+                    if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, reply, *key))
+                        return std::move(*opened);
     return reply;
 }
 

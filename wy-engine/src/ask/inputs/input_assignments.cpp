@@ -260,11 +260,9 @@ bool expression_name(const Procedure& p, const QuestionToken& t) {
            std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputDecl& in) { return in.symbol == t.text; });
 }
 
-// The expression the question writes in the capability's input names ("a^b mod m") where the
-// formula the capability's name writes in them ("ax ≡ b (mod m)") joins two of them otherwise:
-// its span [first, last), none where every step of it is the capability's own. The names then
-// stand for another quantity, and their values are none of this capability's inputs.
-std::optional<std::pair<size_t, size_t>> foreign_expression(const Procedure& p, const QuestionTokens& t) {
+}  // namespace
+
+std::optional<std::pair<size_t, size_t>> ask_foreign_expression(const Procedure& p, const QuestionTokens& t) {
     std::optional<QuestionTokens> own;
     for (size_t k = 0; k + 2 < t.size(); ++k) {
         if (!expression_name(p, t[k]) || !expression_sign(t[k + 1]) || !expression_name(p, t[k + 2])) continue;
@@ -291,7 +289,6 @@ std::optional<std::pair<size_t, size_t>> foreign_expression(const Procedure& p, 
     return std::nullopt;
 }
 
-}  // namespace
 
 void ask_read_assignments(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
@@ -302,7 +299,7 @@ void ask_read_assignments(InputReaderState& s) {
         return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
     });
     std::optional<WordSet> formula_variables;
-    std::optional<std::pair<size_t, size_t>> foreign = foreign_expression(s.procedure, t);
+    std::optional<std::pair<size_t, size_t>> foreign = ask_foreign_expression(s.procedure, t);
     // Said only where a name of it is given a value the form would otherwise hold.
     if (foreign) {
         bool given = false;

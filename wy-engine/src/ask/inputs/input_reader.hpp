@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ask/ask_index.hpp"
@@ -86,6 +87,12 @@ private:
     mutable const WordSet* said_ = nullptr;
     mutable std::optional<WordSet> said_with_acronyms_;  // where an acronym is written
 };
+
+// The expression the question writes in the capability's input names ("a^b mod m") where the
+// formula the capability's name writes in them ("ax \u2261 b (mod m)") joins two of them otherwise:
+// its span [first, last), none where every step of it is the capability's own. The names then
+// stand for another quantity, and their values are none of this capability's inputs.
+std::optional<std::pair<size_t, size_t>> ask_foreign_expression(const Procedure& p, const QuestionTokens& t);
 
 // The steps, in the order ask_read_inputs runs them.
 void ask_read_assignments(InputReaderState& s);    // n = 12, mode: fast, v = [1, 2, 3]

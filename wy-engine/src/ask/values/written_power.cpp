@@ -365,6 +365,14 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
         n.raw = n.text = digits_of(exact && sum >= 0 && sum <= kLimit ? sum : *first);
         n.value = ask_read_decimal(n.raw).value_or(0);
         n.end = t[k].end;
+        // Brackets around the whole of it ("(9 + 100) mod 12") only group it: the number stands in their place.
+        if (!out.empty() && punct(out, out.size() - 1, "(") && punct(t, k + 1, ")")) {
+            n.begin = out.back().begin;
+            n.space_before = out.back().space_before;
+            n.end = t[k + 1].end;
+            out.pop_back();
+            ++k;
+        }
         out.push_back(std::move(n));
         p = k;
         any = true;
