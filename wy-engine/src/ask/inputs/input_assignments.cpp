@@ -80,25 +80,6 @@ std::optional<WrittenValue> marked_value(const QuestionTokens& t, size_t v) {
     return w;
 }
 
-// The letters of a notation that writes the capability's inputs in order:
-// "nPr" (a letter, a capital, a letter) and a call of letters "C(n, r)". Empty
-// where the tokens at i write none.
-std::vector<std::string> notation_letters(const QuestionTokens& t, size_t i) {
-    const std::string& w = t[i].raw;
-    const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
-    if (t[i].kind != TokenKind::WordToken) return {};
-    if (w.size() == 3 && small(w[0]) && w[1] >= 'A' && w[1] <= 'Z' && small(w[2])) return {w.substr(0, 1), w.substr(2, 1)};
-    std::vector<std::string> letters;
-    if (i + 1 >= t.size() || t[i + 1].raw != "(" || t[i + 1].space_before) return {};
-    for (size_t k = i + 2; k < t.size(); k += 2) {
-        if (t[k].kind != TokenKind::WordToken || t[k].raw.size() != 1 || !small(t[k].raw[0])) return {};
-        letters.push_back(t[k].raw);
-        if (k + 1 < t.size() && t[k + 1].raw == ")") return letters;
-        if (k + 1 >= t.size() || t[k + 1].raw != ",") return {};
-    }
-    return {};
-}
-
 // "nPr with n = 9, r = 4", "C(n, r); n = 8; r = 3": the letters of a notation
 // the question writes name the capability's inputs in their order, so a letter
 // that is no input's symbol names the input in its place. Only where the
@@ -106,13 +87,9 @@ std::vector<std::string> notation_letters(const QuestionTokens& t, size_t i) {
 // in that input's own place ("C(k, n)" says no order).
 const InputDecl* notation_input(const Procedure& p, const QuestionTokens& t, const QuestionToken& name) {
     for (size_t i = 0; i < t.size(); ++i) {
-        const std::vector<std::string> letters = notation_letters(t, i);
-        if (letters.size() != p.inputs.size() || letters.size() < 2) continue;
-        bool in_place = true;
-        for (size_t j = 0; j < letters.size() && in_place; ++j)
-            for (size_t k = 0; k < p.inputs.size() && in_place; ++k)
-                in_place = k == j || p.inputs[k].symbol != letters[j];
-        for (size_t j = 0; j < letters.size() && in_place; ++j)
+        const std::vector<std::string> letters = ask_notation_letters(t, i);
+        if (letters.size() < 2 || !ask_notation_in_place(p, letters)) continue;
+        for (size_t j = 0; j < letters.size(); ++j)
             if (letters[j] == name.raw && p.inputs[j].kind == "number") return &p.inputs[j];
     }
     return nullptr;
