@@ -460,9 +460,18 @@ size_t clock_time_end(const Chars& cs, size_t p) {
     return hours <= 24 && minutes <= 59 ? e : 0;
 }
 
-// "_" before a digit writes a subscript ("ord_17(5)", "B_10"): the number is
-// a value of the question, so the "_" stands alone and the digits follow it.
-bool subscript_mark(const Chars& cs, size_t p) { return cs[p] == U'_' && p + 1 < cs.size() && digit(cs[p + 1]); }
+// "_" before a digit writes a subscript ("ord_17(5)", "B_10"), and so before
+// a bracket round digits, as a subscript of several is written ("1A₁₆" shows
+// "1A_(16)"): the number is a value of the question, so the "_" stands alone
+// and the digits follow it.
+bool subscript_mark(const Chars& cs, size_t p) {
+    if (cs[p] != U'_' || p + 1 >= cs.size()) return false;
+    if (digit(cs[p + 1])) return true;
+    // Only digits in the bracket, on a letter or digit ("K_{3,3}" is a name's index of two numbers).
+    size_t k = p + 2;
+    while (k < cs.size() && digit(cs[k])) ++k;
+    return p > 0 && alnum(cs[p - 1]) && cs[p + 1] == U'(' && k > p + 2 && k < cs.size() && cs[k] == U')';
+}
 
 // A word continues over letters, digits, combining marks and "_" (not a
 // subscript mark), and over "-" or "'" directly followed by a letter.

@@ -243,6 +243,14 @@ TEST(AskAdversarial, Relations) {
         {"Convert 101\u2082 to decimal", "base_convert", "decimal", "5"},
         {"What is 12\u2083 in decimal?", "base_convert", "decimal", "5"},
         {"Express 255 in base 7\u2082"},
+        // A subscript of several digits, and digits in brackets with their base as a subscript.
+        {"Convert 1A\u2081\u2086 to base 10.", "base_convert", "decimal", "26"},
+        {"Convert 11\u2081\u2086 to base 10.", "base_convert", "decimal", "17"},
+        {"Convert (777)_8 to decimal.", "base_convert", "decimal", "511"},
+        {"What is (1101)\u2082 in base 10?", "base_convert", "decimal", "13"},
+        {"Convert (1A)_16 to base 10.", "base_convert", "decimal", "26"},
+        {"Compute the Fibonacci number F\u2083\u2080.", "fibonacci", "fibonacci", "832040"},  // a letter's index is no base
+        {"Convert f(777)_8 to decimal."},
     };
     expect_right_or_asking(table);
 }

@@ -365,5 +365,23 @@ TEST(AskNaming, AReportedConventionNeverKeepsTheBareReading) {
     report(tallies);
 }
 
+// A capability's notation written with letters ("nPr", "C(n, k)") names it, and
+// its letters name the inputs in order ("r" of "nPr" is k); letters out of their
+// places, or a notation two capabilities share, name nothing.
+TEST(AskNaming, ANotationInLettersNamesTheCapabilityAndItsInputs) {
+    const AskedOrRefused cases[] = {
+        {"nPr with n=9 r=4", "permutations", "permutations", "3024"},
+        {"nCr with n=9, r=4", "combinations", "combinations", "126"},
+        {"P(n,k); n=7; k=2", "permutations", "permutations", "42"},
+        {"C(n,k) with n=8, k=3", "combinations", "combinations", "56"},
+        {"S(n,k) with n=7, k=3", "stirling2", "stirling2", "301"},
+        // C(k, n) with these values is C(3, 8): never C(8, 3).
+        {"C(k,n) with n=8, k=3", nullptr, nullptr, nullptr, ""},
+        // Bell's and Bernoulli's numbers are both written B(n).
+        {"B(n) with n=8", nullptr, nullptr, nullptr, ""},
+    };
+    testing::expect_asked_or_refused(cases);
+}
+
 }  // namespace
 }  // namespace wy::dm

@@ -194,6 +194,13 @@ TEST(AskNumbers, DigitsWithLettersReadInTheBaseNamed) {
         {"Convert 1e3 from hexadecimal to binary.", "base_convert", "result", R"("111100011")"},
         {"Convert 1e3 to binary", "base_convert", nullptr, nullptr, "1e3 is not read as digits"},
         {"Convert 2E2 to hexadecimal.", "base_convert", nullptr, nullptr, "2E2 is not read as digits"},
+        // Letters of base 16 in lower case are digits only beside a name of base 16; alone they may be words.
+        {"Convert ff hex to decimal.", "base_convert", "result", R"("255")"},
+        {"What is 0xff in decimal?", "base_convert", "result", R"("255")"},
+        {"convert ab from base 16 to base 10", "base_convert", "result", R"("171")"},
+        {"Convert the hex number ff to binary.", "base_convert", "result", R"("11111111")"},
+        {"Convert ff to decimal.", "base_convert", nullptr, nullptr, "'ff'"},
+        {"Convert be from octal to decimal.", "base_convert", nullptr, nullptr, ""},
     };
     testing::expect_asked_or_refused(cases);
 }

@@ -781,7 +781,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 2\u2074\u207A\u00B9 prime?", "the value 2\u2074\u207A\u00B9 is not read as n", "2^4"},
         {"\u2081\u2080C\u2083", "the values \u2081\u2080 and \u2083", "the values 10 and 3"},
         {"What is the Catalan number C_\u22127?", "the value \u22127 is not read as n", "the value 7"},
-        {"What is (1101)\u2082 in base 10?", "the values (1101)\u2082 and 10", "1101, "},
+        {"What is (1101)\u2082 mod 10?", "the values (1101)\u2082 and 10", "1101, "},
         {"Convert the base-7 number 666 into base 2.", "the values 7, 666 and 2", "base-7,"},
         // An operation asked, then written in a base: the operation's capability opens, the base said of it.
         {"Compute 45 mod 8 in hexadecimal.", "like Remainder modulo m (Euclidean division), but the question says 'in hexadecimal' of '45 mod 8'",

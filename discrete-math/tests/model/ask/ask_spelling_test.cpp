@@ -19,6 +19,7 @@
 #include "documented_answers.hpp"
 #include "model/dm_model.hpp"
 #include "property.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
@@ -236,6 +237,20 @@ TEST(AskSpelling, AnOrdinaryWordPutInADocumentedQuestionIsNeverReadAsAModelWord)
         ++failures;
         ADD_FAILURE() << "round " << round << ": " << changed << "\n  " << message;
     }
+}
+
+// A question typed all in capitals says nothing by its letter case: it reads
+// as its lower-case form reads, where the capability reads numbers alone; a
+// cipher's text stays as typed.
+TEST(AskSpelling, AQuestionInCapitalsReadsAsInLowerCase) {
+    const testing::AskedOrRefused cases[] = {
+        {"HOW MANY WAYS TO CHOOSE 3 FROM 10?", "combinations", "combinations", "120"},
+        {"HOW MANY PERMUTATIONS OF 5 ITEMS TAKEN 2 AT A TIME?", "permutations", "permutations", "20"},
+        {"HOW MANY WAYS TO CHOOSE 3 FROM 10 WITH REPETITION?", "multisets", "multisets", "220"},
+        {"IS 91 PRIME?", "is_prime", "is_prime", "false"},
+        {"ENCRYPT HELLO WITH A CAESAR SHIFT OF 3.", "caesar_cipher", "result", R"("KHOOR")"},
+    };
+    testing::expect_asked_or_refused(cases);
 }
 
 }  // namespace

@@ -211,6 +211,11 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 given = operand && !alone;
             }
             if (given || named) continue;
+            // The head of the capability's own notation written in letters ("P(n, k)") names it.
+            if (ask_writes_own_notation(s, h)) {
+                named = true;
+                continue;
+            }
             s.doubt("the asked quantity is written as the symbol '" + f + "'");
             return;
         }

@@ -109,6 +109,16 @@ bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p);
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
 // Whether the question writes a call named by the capability's key ("nth_prime(n=25)"): it names the capability.
 bool ask_calls_the_capability(const InputReaderState& s);
+// The letters of a notation written at i with a letter for each input, in
+// order: "nPr" -> n, r (head "P"); "C(n, k)" -> n, k (head "C"). Empty where none is written there.
+std::vector<std::string> ask_notation_letters(const QuestionTokens& tokens, size_t i, std::string* head = nullptr);
+// Whether the notation's letters name the capability's inputs in order: as
+// many letters as inputs, each letter that is an input's symbol in its place.
+bool ask_notation_in_place(const Procedure& p, const std::vector<std::string>& letters);
+// Whether the question writes, with letters, a notation headed `head` (case aside; any, where empty) that the
+// capability's name or keywords write and no other capability's does
+// ("P(n, k); n = 7; k = 2" names the permutations).
+bool ask_writes_own_notation(const InputReaderState& s, std::string_view head);
 void ask_doubt_unmentioned_words(InputReaderState& s);
 // Whether every writing of the folded word is a token the reading took with a value.
 bool ask_read_with_a_value(const InputReaderState& s, const std::string& word);

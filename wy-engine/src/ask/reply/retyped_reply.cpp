@@ -148,6 +148,24 @@ std::optional<Replied> reply_with_digit_runs(const ModelPack& pack, const std::s
     return replied;
 }
 
+// "HOW MANY WAYS TO CHOOSE 3 FROM 10?": a question typed all in capitals says
+// nothing by its letter case, so it reads as its lower-case form reads. Only
+// a capability that reads numbers alone takes that reading: a text it reads
+// (a cipher's message, a graph's vertex names) stays as typed.
+std::optional<Replied> reply_in_lower_case(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                           const QuestionTokens& tokens) {
+    if (!ask_typed_in_capitals(tokens)) return std::nullopt;
+    QuestionTokens lower = tokens;
+    for (QuestionToken& t : lower)
+        if (t.kind == TokenKind::WordToken) t.raw = ask_lower(t.raw);
+    Replied replied = ask_reply_to_question(pack, index, lower);
+    const Procedure* p = ask_replied_procedure(pack, replied.reply);
+    if (!p || ask_reply_text(replied.reply, "outcome") != SOLVED ||
+        std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind != "number"; }))
+        return std::nullopt;
+    return replied;
+}
+
 }  // namespace
 
 Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
@@ -161,6 +179,8 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
         if (std::optional<Replied> numbers = reply_with_prefixed_numbers(pack, index, tokens, replied.reply)) return std::move(*numbers);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> digits = reply_with_digit_runs(pack, index, tokens, replied.reply)) return std::move(*digits);
+    if (ask_reply_asks_the_user(replied.reply))
+        if (std::optional<Replied> lower = reply_in_lower_case(pack, index, tokens)) return std::move(*lower);
     return replied;
 }
 

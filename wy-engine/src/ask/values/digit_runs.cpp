@@ -27,6 +27,34 @@ bool digit_run_is_digits(const std::string& run) {
     return (digit && letter) || capitals_hex;
 }
 
+// Letters of base 16 in lower case ("ff", "ab") are words as often as digits
+// ("be", "add"): they are digits only where base 16 is named right beside
+// them ("ff hex", "ab from base 16", "hex ff"; a prefix "0xff" is written so).
+bool digit_run_lower_hex(const std::string& run) {
+    return run.size() >= 2 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'a' && c <= 'f'; });
+}
+
+bool digit_run_word_is(const QuestionTokens& t, size_t k, std::string_view w) {
+    return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w;
+}
+
+bool digit_run_hex_word(const QuestionTokens& t, size_t k) {
+    return digit_run_word_is(t, k, "hex") || digit_run_word_is(t, k, "hexadecimal");
+}
+
+// "hex", "base 16", "from hex", "in base 16" at k.
+bool digit_run_hex_after(const QuestionTokens& t, size_t k) {
+    if (digit_run_word_is(t, k, "from") || digit_run_word_is(t, k, "in")) ++k;
+    return digit_run_hex_word(t, k) ||
+           (digit_run_word_is(t, k, "base") && k + 1 < t.size() && t[k + 1].kind == TokenKind::NumberToken && t[k + 1].value == 16);
+}
+
+// Base 16 named after the run, or before it ("hex ff", "the hex number ff").
+bool digit_run_named_hex(const QuestionTokens& t, size_t begin, size_t end) {
+    const size_t before = begin > 0 && digit_run_word_is(t, begin - 1, "number") ? begin - 1 : begin;
+    return digit_run_hex_after(t, end) || (before > 0 && digit_run_hex_word(t, before - 1));
+}
+
 }  // namespace
 
 std::optional<QuestionTokens> ask_with_digit_runs(const QuestionTokens& t) {
@@ -45,7 +73,8 @@ std::optional<QuestionTokens> ask_with_digit_runs(const QuestionTokens& t) {
         // A number alone is no run, unless it holds a letter: "1e3", read as 1000, is digits too.
         const bool number_alone = end == i + 1 && t[i].kind == TokenKind::NumberToken &&
                                   std::none_of(t[i].raw.begin(), t[i].raw.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
-        if (end == i || !digit_run_is_digits(run) || number_alone ||
+        const bool is_digits = digit_run_is_digits(run) || (digit_run_lower_hex(run) && digit_run_named_hex(t, i, end));
+        if (end == i || !is_digits || number_alone ||
             (i > 0 && capitals_beside(i - 1)) || capitals_beside(end)) {
             out.push_back(t[i]);
             ++i;

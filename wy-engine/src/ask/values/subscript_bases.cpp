@@ -33,6 +33,46 @@ bool subscript_base_number(const QuestionToken& t) {
            std::floor(t.value) == t.value && std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The tokens of the base written after the subscript mark at `mark`: 1 for a
+// digit ("_2"), 3 for digits in the brackets the typography writes around
+// several ("1A₁₆" shows "1A_(16)"), 0 where no base stands there.
+size_t subscript_base_tokens(const QuestionTokens& t, size_t mark) {
+    if (mark + 3 < t.size() && subscript_punct_is(t[mark + 1], "(") && !t[mark + 1].space_before &&
+        subscript_base_number(t[mark + 2]) && subscript_punct_is(t[mark + 3], ")") && !t[mark + 3].space_before)
+        return 3;
+    return mark + 1 < t.size() && subscript_base_number(t[mark + 1]) ? 1 : 0;
+}
+
+// Digits in brackets with the subscript after them ("(777)_8"): the index of
+// the ")" where the bracket at `open` holds digits only and a subscript base
+// follows it, else 0.
+size_t subscript_bracketed_digits(const QuestionTokens& t, size_t open) {
+    if (!subscript_punct_is(t[open], "(") || open + 3 >= t.size() || t[open + 1].kind != TokenKind::NumberToken) return 0;
+    // "f(777)_8": brackets glued to a name are a call's.
+    if (open > 0 && !t[open].space_before && t[open - 1].kind != TokenKind::PunctToken) return 0;
+    size_t k = open + 1;
+    while (k < t.size() && subscript_digits_piece(t[k]) && (k == open + 1 || !t[k].space_before)) ++k;
+    const bool closed = k + 1 < t.size() && subscript_punct_is(t[k], ")") && !t[k].space_before &&
+                        subscript_punct_is(t[k + 1], "_") && !t[k + 1].space_before;
+    return closed && subscript_base_tokens(t, k + 1) ? k : 0;
+}
+
+// The mark at `mark` and its base of `base` tokens, read as "base N": the
+// word spans the mark (with a bracket's "("), the number its digits (with the ")").
+void subscript_push_base(const QuestionTokens& t, size_t mark, size_t base, QuestionTokens& out) {
+    QuestionToken word = t[mark];
+    word.kind = TokenKind::WordToken;
+    word.raw = word.text = "base";
+    word.value = std::nan("");
+    word.space_before = true;
+    if (base == 3) word.end = t[mark + 1].end;
+    out.push_back(std::move(word));
+    QuestionToken number = t[mark + (base == 3 ? 2 : 1)];
+    number.space_before = true;
+    if (base == 3) number.end = t[mark + 3].end;
+    out.push_back(std::move(number));
+}
+
 }  // namespace
 
 std::optional<QuestionTokens> ask_with_subscript_bases(const QuestionTokens& tokens) {
@@ -40,21 +80,33 @@ std::optional<QuestionTokens> ask_with_subscript_bases(const QuestionTokens& tok
     bool changed = false;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
+        // "(777)_8", "(1A)_16": the brackets are the digits' own, so the digits are one
+        // number spanning them, of no value where a letter is among them, as a run of digits is.
+        if (const size_t close = subscript_bracketed_digits(tokens, i)) {
+            QuestionToken digits = tokens[i + 1];
+            for (size_t k = i + 2; k < close; ++k) {
+                digits.raw += tokens[k].raw;
+                digits.text += ask_lower(tokens[k].raw);
+            }
+            if (close > i + 2) digits.value = std::nan("");
+            digits.begin = t.begin;
+            digits.space_before = t.space_before;
+            digits.end = tokens[close].end;
+            out.push_back(std::move(digits));
+            const size_t base = subscript_base_tokens(tokens, close + 1);
+            subscript_push_base(tokens, close + 1, base, out);
+            i = close + 1 + base;
+            changed = true;
+            continue;
+        }
         const bool mark = subscript_punct_is(t, "_") && !t.space_before && i > 0 && subscript_digits_before(tokens, i);
-        if (!mark || i + 1 >= tokens.size() || !subscript_base_number(tokens[i + 1])) {
+        const size_t base = mark ? subscript_base_tokens(tokens, i) : 0;
+        if (!base) {
             out.push_back(t);
             continue;
         }
-        QuestionToken word = t;
-        word.kind = TokenKind::WordToken;
-        word.raw = word.text = "base";
-        word.value = std::nan("");
-        word.space_before = true;
-        out.push_back(std::move(word));
-        QuestionToken number = tokens[i + 1];
-        number.space_before = true;
-        out.push_back(std::move(number));
-        ++i;
+        subscript_push_base(tokens, i, base, out);
+        i += base;
         changed = true;
     }
     if (!changed) return std::nullopt;

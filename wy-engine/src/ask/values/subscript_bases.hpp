@@ -1,11 +1,12 @@
 #pragma once
-// A base written as a subscript of one digit on a number's digits: "101₂" is
+// A base written as a subscript on a number's digits: "101₂" is
 // 101 in base 2, as "101 base 2" writes it. The typography writes the
 // subscript as "_2"; read so, its mark is the word "base" in its place. A
-// subscript of several digits comes in brackets ("_(16)") whose characters no
-// span of the question holds, so it is left to ask.
+// subscript of several digits comes in the brackets the typography writes
+// ("_(16)"); the mark spans the "_(" and the number the ")".
 //
 //   "Convert 101₂ to decimal"   -> the tokens of "Convert 101 base 2 to decimal"
+//   "1A₁₆"                      -> the tokens of "1A base 16"
 //   "F₇ mod 5"                  -> none: a letter's index names no base
 //   "101₁"                      -> none: no base is 1
 #include <optional>
