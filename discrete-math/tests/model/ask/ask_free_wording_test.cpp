@@ -242,6 +242,9 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"Is 10007 prime (yes/no)?", "is_prime", "is_prime", "true"},
         {"Is 91 prime? Y/N", "is_prime", "is_prime", "false"},
         {"Is p and not p satisfiable (true/false)?", "logic_satisfiable", "satisfiable", "false"},
+        {"Is 97 prime? (T/F)", "is_prime", "is_prime", "true"},
+        {"Is 221 prime (t/f)?", "is_prime", "is_prime", "false"},
+        {"Is p and not p satisfiable? T/F", "logic_satisfiable", "satisfiable", "false"},
         // Closing a question that asks no yes or no, it is no choice of answers.
         {"How many primes are below 100, yes or no?", "prime_counting", nullptr, nullptr, "'yes or no'"},
     };
@@ -250,6 +253,20 @@ TEST(AskFreeWording, FormulasTypedWhole) {
 
 }  // namespace
 
+
+// A call named by the start of the result's name ("Fib" of Fibonacci) asks for that result,
+// whatever stands around it; only of one value or the input's own symbol: a call inside the
+// call is a question of its own, and a name only the capability's key starts with names nothing.
+TEST(AskFreeWording, ACallNamedByItsResultsStart) {
+    const testing::AskedOrRefused table[] = {
+        {"Fib(n) for n = 20", "fibonacci", "fibonacci", "6765"},
+        {"Compute Fib(n) with n = 12", "fibonacci", "fibonacci", "144"},
+        {"Fib(n), n = 30", "fibonacci", "fibonacci", "832040"},
+        {"factor(p(30))", "prime_factorization", nullptr, nullptr, "'p(30)' is a question of its own"},
+        {"mod(17, 5)", "mod_reduce", "remainder", "2"},
+    };
+    testing::expect_asked_or_refused(table);
+}
 
 // Names in brackets given a tuple of as many values ("(e, n) = (7, 143)") give one value
 // each, in the order written. A short sentence after the question that asks only for
