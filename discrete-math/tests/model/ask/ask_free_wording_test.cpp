@@ -257,13 +257,19 @@ TEST(AskFreeWording, FormulasTypedWhole) {
 // A call named by the start of the result's name ("Fib" of Fibonacci) asks for that result,
 // whatever stands around it; only of one value or the input's own symbol: a call inside the
 // call is a question of its own, and a name only the capability's key starts with names nothing.
-TEST(AskFreeWording, ACallNamedByItsResultsStart) {
+// A second call of another result on the same values restates them.
+TEST(AskFreeWording, CallsNamingTheCapabilitysResults) {
     const testing::AskedOrRefused table[] = {
         {"Fib(n) for n = 20", "fibonacci", "fibonacci", "6765"},
         {"Compute Fib(n) with n = 12", "fibonacci", "fibonacci", "144"},
         {"Fib(n), n = 30", "fibonacci", "fibonacci", "832040"},
         {"factor(p(30))", "prime_factorization", nullptr, nullptr, "'p(30)' is a question of its own"},
         {"mod(17, 5)", "mod_reduce", "remainder", "2"},
+        // Two results of one capability called on the same values in one sentence are answered together;
+        // other values in the second call, or a second sentence, still ask.
+        {"gcd(12,18) and lcm(12,18)", "gcd_lcm", "gcd", "6"},
+        {"gcd(20,30) and lcm(4,6)", "gcd_lcm", nullptr, nullptr, "could not be placed"},
+        {"gcd(12,18) + lcm(12,18)", "gcd_lcm", nullptr, nullptr, "is arithmetic"},
     };
     testing::expect_asked_or_refused(table);
 }
