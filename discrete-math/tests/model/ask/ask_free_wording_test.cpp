@@ -285,6 +285,9 @@ TEST(AskFreeWording, TuplesOfNamesAndShortFollowUps) {
         {"RSA public key (n, e) = (3233, 17) and the message is 123. What's the ciphertext?", "rsa_encrypt", "c", "855"},
         {"Encrypt MATH with the affine cipher with key (a, b) = (3, 1).", "affine_cipher", "result", "\"LBGW\""},
         {"Encrypt m = 9 with (e, n) = (7, 143, 5).", "rsa_encrypt", nullptr, nullptr, "e and n are not read"},
+        // A tuple of one name takes one value; names given values the reading does not take are not "not given".
+        {"phi(n) for (n) = (36)", "euler_phi", "phi", "12"},
+        {"(p, q) = (T, F)", "rsa_keygen", nullptr, nullptr, "p, q and e are not read"},
         {"Do BFS from vertex 1 on edges 1-2, 1-3, 2-4. What order?", "bfs_order", "order", R"(["1","2","3","4"])"},
         {"Do a topological sort of the directed graph with edges 1->2, 1->3, 3->4. What order?", "topological_sort", "order",
          R"(["1","2","3","4"])"},
