@@ -287,6 +287,10 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"Please don't judge, what is 2^10 mod 9?", "What is 2^10 mod 9?", {"Please don't judge"}},
         {"Don't laugh, but is 91 prime?", "Is 91 prime?", {"Don't laugh"}},
         {"Don't laugh: what is 7 choose 3?", "What is 7 choose 3?", {"Don't laugh"}},
+        // a disclaimer to the one answering negates nothing asked; its "but" may follow without a comma
+        {"No offense, but is 91 prime?", "Is 91 prime?", {"No offense"}},
+        {"No offence, what is phi(36)?", "What is phi(36)?", {"No offence"}},
+        {"No rush but what is phi(36)?", "What is phi(36)?", {"No rush"}},
         // what the asker does next, after "then"
         {"I'm making tea, then I'll check back. Is 221 a prime?", "Is 221 a prime?",
          {"I'm making tea, then I'll check back."}},

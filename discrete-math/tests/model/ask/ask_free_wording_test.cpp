@@ -242,6 +242,9 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"Is 10007 prime (yes/no)?", "is_prime", "is_prime", "true"},
         {"Is 91 prime? Y/N", "is_prime", "is_prime", "false"},
         {"Is p and not p satisfiable (true/false)?", "logic_satisfiable", "satisfiable", "false"},
+        {"Is 97 prime? (T/F)", "is_prime", "is_prime", "true"},
+        {"Is 221 prime (t/f)?", "is_prime", "is_prime", "false"},
+        {"Is p and not p satisfiable? T/F", "logic_satisfiable", "satisfiable", "false"},
         // Closing a question that asks no yes or no, it is no choice of answers.
         {"How many primes are below 100, yes or no?", "prime_counting", nullptr, nullptr, "'yes or no'"},
     };
@@ -250,6 +253,26 @@ TEST(AskFreeWording, FormulasTypedWhole) {
 
 }  // namespace
 
+
+// A call named by the start of the result's name ("Fib" of Fibonacci) asks for that result,
+// whatever stands around it; only of one value or the input's own symbol: a call inside the
+// call is a question of its own, and a name only the capability's key starts with names nothing.
+// A second call of another result on the same values restates them.
+TEST(AskFreeWording, CallsNamingTheCapabilitysResults) {
+    const testing::AskedOrRefused table[] = {
+        {"Fib(n) for n = 20", "fibonacci", "fibonacci", "6765"},
+        {"Compute Fib(n) with n = 12", "fibonacci", "fibonacci", "144"},
+        {"Fib(n), n = 30", "fibonacci", "fibonacci", "832040"},
+        {"factor(p(30))", "prime_factorization", nullptr, nullptr, "'p(30)' is a question of its own"},
+        {"mod(17, 5)", "mod_reduce", "remainder", "2"},
+        // Two results of one capability called on the same values in one sentence are answered together;
+        // other values in the second call, or a second sentence, still ask.
+        {"gcd(12,18) and lcm(12,18)", "gcd_lcm", "gcd", "6"},
+        {"gcd(20,30) and lcm(4,6)", "gcd_lcm", nullptr, nullptr, "could not be placed"},
+        {"gcd(12,18) + lcm(12,18)", "gcd_lcm", nullptr, nullptr, "is arithmetic"},
+    };
+    testing::expect_asked_or_refused(table);
+}
 
 // Names in brackets given a tuple of as many values ("(e, n) = (7, 143)") give one value
 // each, in the order written. A short sentence after the question that asks only for
@@ -262,6 +285,9 @@ TEST(AskFreeWording, TuplesOfNamesAndShortFollowUps) {
         {"RSA public key (n, e) = (3233, 17) and the message is 123. What's the ciphertext?", "rsa_encrypt", "c", "855"},
         {"Encrypt MATH with the affine cipher with key (a, b) = (3, 1).", "affine_cipher", "result", "\"LBGW\""},
         {"Encrypt m = 9 with (e, n) = (7, 143, 5).", "rsa_encrypt", nullptr, nullptr, "e and n are not read"},
+        // A tuple of one name takes one value; names given values the reading does not take are not "not given".
+        {"phi(n) for (n) = (36)", "euler_phi", "phi", "12"},
+        {"(p, q) = (T, F)", "rsa_keygen", nullptr, nullptr, "p, q and e are not read"},
         {"Do BFS from vertex 1 on edges 1-2, 1-3, 2-4. What order?", "bfs_order", "order", R"(["1","2","3","4"])"},
         {"Do a topological sort of the directed graph with edges 1->2, 1->3, 3->4. What order?", "topological_sort", "order",
          R"(["1","2","3","4"])"},

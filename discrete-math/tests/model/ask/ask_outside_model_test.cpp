@@ -54,5 +54,18 @@ TEST(AskOutsideModel, AQuestionInTheModelsWordsKeepsItsReading) {
     }
 }
 
+// The words of a text the question gives, quoted after a word, are the text's: they name
+// no capability ("PRIME" of a text to encode), where the words outside say something.
+TEST(AskOutsideModel, AQuotedTextNamesNoCapability) {
+    for (const char* q : {"Reverse \"IS 97 PRIME\" with Atbash", "Translate \"prime number\" into Japanese."}) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_NE(text_at(r, "outcome"), "SOLVED");
+        EXPECT_NE(text_at(r, "capability"), "is_prime");
+    }
+    // Quoted whole, the question is its words.
+    EXPECT_EQ(text_at(ask_question(dm_model(), "\"Is 97 prime?\""), "capability"), "is_prime");
+}
+
 }  // namespace
 }  // namespace wy::dm

@@ -997,12 +997,19 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // So is a count more or less than a call, and a verb after "and" that works on it.
         {"What is one more than gcd(12, 18)?", "'one more than gcd(12, 18)' is arithmetic", "written in words"},
         {"What is 2 less than phi(36)?", "'2 less than phi(36)' is arithmetic", "has no place"},
-        {"Take phi(100) and add 1", "'phi(100) and add 1' is arithmetic", "says 'add'"},
+        {"Take phi(100) and add 1", "'Take phi(100) and add 1' is arithmetic", "says 'add'"},
+        // The verb that takes the result is the arithmetic's first step, no word asked about.
+        {"Take the 10th prime and add 3", "'Take the 10th prime and add 3' is arithmetic", "asks about 'Take'"},
+        {"Take gcd(12, 18) and then add 5.", "'Take gcd(12, 18) and then add 5' is arithmetic", "'Take',"},
         // A number word in the plural writes a unit or a vague amount, no number.
         {"What is 10 factorial in thousands?", "the question says 'thousands'", "written in words"},
-        // Asked by the name of the other answer, the yes or no is said to be asked the other way round.
-        {"the number 91, is it composite?", "'composite' asks the opposite of the is_prime result", "which quantity"},
-        {"n = 97, is it composite?", "'composite' asks the opposite of the is_prime result", "which quantity"},
+        // Asked by the name of another yes or no, the reply says so; never "the opposite", which 1
+        // (neither prime nor composite) makes untrue.
+        {"the number 91, is it composite?", "'composite' asks a yes or no other than the is_prime result", "which quantity"},
+        {"n = 97, is it composite?", "'composite' asks a yes or no other than the is_prime result", "which quantity"},
+        {"the number 1, is it composite?", "'composite' asks a yes or no other than the is_prime result", "opposite"},
+        // A quote never ends on a sign whose operand is glued after it ("5!/" of "5!/e").
+        {"!5 or 5!/e", "'!5 or 5!/e'", "'!5 or 5!/'"},
         // The word said missing tells the capability from the one the question could as well mean,
         // of its own kind, not from one whose inputs merely look alike.
         {"How many ways can you choose 2 fruits from 7 fruits?", "from Combinations C(n, k)", "Permutations"},

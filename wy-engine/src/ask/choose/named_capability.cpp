@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "ask/ask.hpp"
+#include "ask/choose/search.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/words/spelling.hpp"
@@ -237,12 +238,14 @@ QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens
         return t.kind == TokenKind::PunctToken && (t.raw == "\u2261" || t.raw == "=");
     });
     QuestionWords out;
+    // A text the question gives ('Reverse "IS 97 PRIME" with ...') names no capability.
+    const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, 0, tokens.size());
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == TokenKind::NumberToken || tokens[i].kind == TokenKind::ListToken) {
             out.words.push_back({i, kValueWord, &kNoWords});
             continue;
         }
-        if (tokens[i].kind != TokenKind::WordToken) continue;
+        if (tokens[i].kind != TokenKind::WordToken || quoted[i]) continue;
         if (ask_char_count(tokens[i].raw) == 1 && i + 1 < tokens.size() && tokens[i + 1].raw == "(" &&
             !tokens[i + 1].space_before) {
             out.symbols.push_back(std::make_unique<std::string>(std::string(kSymbolMark) + tokens[i].raw));

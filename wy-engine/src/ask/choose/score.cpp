@@ -100,16 +100,22 @@ std::vector<bool> query_quoted_text(const QuestionTokens& tokens, size_t start, 
 
 }  // namespace
 
-std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {
-    std::vector<MatchList> groups;
-    WordSet taken;
-    const std::vector<bool> quoted = query_quoted_text(tokens, start, end);
+std::vector<bool> ask_text_quoted_after_word(const QuestionTokens& tokens, size_t start, size_t end) {
+    std::vector<bool> quoted = query_quoted_text(tokens, start, end);
     // Only where the words outside the text say something: a question that is all quoted is its words.
     bool outside = false;
     for (size_t i = start; i < end && !outside; ++i)
         outside = !quoted[i] && tokens[i].kind == TokenKind::WordToken && !ask_is_stop_word(ask_fold_word(ask_without_apostrophes(tokens[i].text)));
+    if (!outside) quoted.assign(tokens.size(), false);
+    return quoted;
+}
+
+std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {
+    std::vector<MatchList> groups;
+    WordSet taken;
+    const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, start, end);
     for (size_t i = start; i < end && groups.size() < ASK_QUERY_WORD_LIMIT; ++i) {
-        if (tokens[i].kind != TokenKind::WordToken || (outside && quoted[i])) continue;
+        if (tokens[i].kind != TokenKind::WordToken || quoted[i]) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
         groups.push_back({WordMatch{std::move(w), 1.0f}});

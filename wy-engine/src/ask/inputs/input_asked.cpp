@@ -440,8 +440,10 @@ void ask_read_asked_quantity(InputReaderState& s) {
     // "is it composite?": the yes or no asked is this capability's, said of the other answer.
     std::string opposite;
     if (phrase.head.empty() && !asks_yes_or_no(s, &opposite))
+        // Not "the opposite": "composite" is no negation of "prime" (1 is neither), so the clause
+        // says only that the yes or no asked is another than the one this capability gives.
         s.doubt(opposite.empty() ? "the question does not say which quantity it asks for"
-                                 : "'" + opposite + "' asks the opposite of the " + s.procedure.primary + " result");
+                                 : "'" + opposite + "' asks a yes or no other than the " + s.procedure.primary + " result");
     const WordSet& asked = s.question->asked_quantity().words;
 
     if (const std::optional<std::string>& target = s.reading.target) {

@@ -196,7 +196,12 @@ void read_listed_assignments(InputReaderState& s) {
             if (k + 1 < t.size() && t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken) ++k;
             else break;
         }
-        if (names.size() < 2 || k >= t.size() || (bracket && t[k++].raw != ")")) continue;
+        // One name in brackets takes one number in brackets ("(n) = (36)"); unbracketed, one name
+        // and "=" is the plain assignment's.
+        if (names.size() < (bracket ? 1u : 2u) || k >= t.size() || (bracket && t[k++].raw != ")")) continue;
+        const bool one_in_brackets = names.size() == 1 && k + 3 < t.size() && t[k].raw == "=" && t[k + 1].raw == "(" &&
+                                     t[k + 2].kind == TokenKind::NumberToken && t[k + 3].raw == ")";
+        if (names.size() == 1 && !one_in_brackets) continue;
         if (k >= t.size() || t[k].raw != "=") continue;
         ++k;
         std::vector<const InputDecl*> inputs;
@@ -226,7 +231,10 @@ void read_listed_assignments(InputReaderState& s) {
         std::vector<QuestionToken> numbers;
         std::vector<size_t> at;
         size_t end = k;
-        if (bracket && k < t.size() && t[k].kind == TokenKind::ListToken) {
+        if (one_in_brackets) {
+            numbers.push_back(t[k + 1]);
+            at.push_back(k + 1);
+        } else if (bracket && k < t.size() && t[k].kind == TokenKind::ListToken) {
             const std::optional<JsonValue> list = ask_read_list_literal(t[k].raw);
             if (!list || !list->is_array()) continue;
             for (const JsonValue& v : list->items()) {
@@ -259,8 +267,9 @@ void read_listed_assignments(InputReaderState& s) {
             if (s.filled(*inputs[j])) s.doubt(inputs[j]->symbol + " is given twice");
             s.store(inputs[j]->symbol, std::move(*values[j]), at[j], at[j]);
         }
-        for (size_t j = i; j <= at.back(); ++j) s.used[j] = true;
-        i = at.back();
+        const size_t last = one_in_brackets ? at.back() + 1 : at.back();  // its closing bracket too
+        for (size_t j = i; j <= last; ++j) s.used[j] = true;
+        i = last;
     }
 }
 

@@ -134,6 +134,28 @@ bool ask_calls_the_capability(const InputReaderState& s) {
     return false;
 }
 
+// A call named by the start of the capability's result where that result names the capability too
+// ("Fib(n)", "Fib(20)" of fibonacci), of one value or one input's symbol: the call asks for that
+// result. A name only the key starts with ("mod(" of modular_inverse, whose result is "inverse")
+// names no result, and a call inside a call ("factor(p(30))") is a question of its own.
+static bool calls_the_result_shortened(const InputReaderState& s) {
+    const std::string& primary = s.procedure.primary;
+    if (!s.procedure.key.starts_with(primary)) return false;
+    for (size_t k = 0; k + 3 < s.tokens.size(); ++k) {
+        const QuestionToken& name = s.tokens[k];
+        if (name.kind != TokenKind::WordToken || ask_char_count(name.text) < 3 || name.text.size() >= primary.size() ||
+            !primary.starts_with(name.text) || s.tokens[k + 1].raw != "(" || s.tokens[k + 1].space_before ||
+            s.tokens[k + 3].raw != ")")
+            continue;
+        const QuestionToken& inside = s.tokens[k + 2];
+        const bool symbol = inside.kind == TokenKind::WordToken &&
+                            std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [&](const InputDecl& in) { return in.symbol == inside.raw; });
+        if (symbol || inside.kind == TokenKind::NumberToken) return true;
+    }
+    return false;
+}
+
 // Whether the asked words are all the capability's own (its name, topic and
 // keywords: "K-map", "minimal SOP") or the text it reads: such a question asks for what the
 // capability gives, though it names none of its outputs, and is answered
@@ -252,7 +274,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
             return o.symbol == s.procedure.primary && o.kind == "boolean";
         });
         if (yes_no && yes_no_result) return;
-        if (ask_calls_the_capability(s)) return;
+        if (ask_calls_the_capability(s) || calls_the_result_shortened(s)) return;
         // "Caesar-encrypt HELLO ...": the capability's own name joined to a choice it takes asks what
         // the capability makes, as the choice alone ("Encrypt HELLO ...") does.
         for (const QuestionToken& tok : s.tokens) {
@@ -559,6 +581,8 @@ void ask_doubt_siblings(InputReaderState& s) {
                        std::find(sibling->keywords.begin(), sibling->keywords.end(), k) == sibling->keywords.end();
             }))
             continue;
+        // A call named by the word's start ("Fib(n)" of "fibonacci") says it, shortened.
+        if (telling == s.procedure.primary && calls_the_result_shortened(s)) continue;
         // A word that writes it glued to another, as a call's name does ("EulerPhi[36]", "nextprime(100)"),
         // says it in a form no step read: that word is not read, not "not said".
         for (const QuestionToken& k : s.tokens) {

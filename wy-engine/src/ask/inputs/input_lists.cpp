@@ -4,6 +4,10 @@
 #include <cctype>
 
 #include "ask/inputs/input_reader.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "ask/values/literals.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_sets.hpp"
@@ -146,8 +150,16 @@ void ask_find_lists(InputReaderState& s) {
         const std::optional<JsonValue> list = ask_read_list_literal(t[k].raw);
         return list && list->is_array() && list->items().size() == 2;
     };
+    // A pair written again as typed ("gcd(12,18) and lcm(12,18)") is one pair, no second point.
     size_t tuples = 0;
-    for (size_t k = 0; k < t.size(); ++k) tuples += pair_at(k);
+    std::vector<std::string> pairs_seen;
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (!pair_at(k)) continue;
+        std::string pair = json_write(*ask_read_list_literal(t[k].raw));
+        if (std::find(pairs_seen.begin(), pairs_seen.end(), pair) != pairs_seen.end()) continue;
+        pairs_seen.push_back(std::move(pair));
+        ++tuples;
+    }
     bool pairs_said = false;
     for (size_t b = 0; b < t.size(); ++b) {
         if (s.used[b]) continue;
@@ -204,6 +216,34 @@ bool called_a_matrix(const InputReaderState& s, size_t at) {
     return false;
 }
 
+// "gcd(12,18) and lcm(12,18)": the values of one call written again as another call's in the same
+// sentence, both calls' names glued to their brackets, give the same input the same value: read
+// from both, they are no value left over. Other values in the second call ("lcm(4,6)") stay unplaced.
+bool restated_call_arguments(InputReaderState& s, const ListCandidate& cand) {
+    const QuestionTokens& t = s.tokens;
+    const auto call_arguments = [&](size_t at) {
+        return at > 0 && at < t.size() && !t[at].space_before && t[at - 1].kind == TokenKind::WordToken && t[at].raw.starts_with('(');
+    };
+    if (!call_arguments(cand.position)) return false;
+    const std::string value = json_write(cand.value);
+    for (const ListCandidate& earlier : s.lists) {
+        if (earlier.position >= cand.position || !call_arguments(earlier.position) || json_write(earlier.value) != value) continue;
+        // In one sentence: "(a) Find gcd(84, 36). (b) Find lcm(84, 36)." asks two questions.
+        if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(earlier.position), t.begin() + static_cast<std::ptrdiff_t>(cand.position),
+                        [](const QuestionToken& e) {
+                            return e.kind == TokenKind::PunctToken && (e.raw == "." || e.raw == "?" || e.raw == "!" || e.raw == ";");
+                        }))
+            continue;
+        for (const auto& [symbol, given] : s.assigned) {
+            const auto* json = std::get_if<InputValue::Json>(&given.v);
+            if (!json || json_write(json->value) != value) continue;
+            s.store(symbol, given, cand.written);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void ask_place_lists(InputReaderState& s) {
@@ -222,7 +262,7 @@ void ask_place_lists(InputReaderState& s) {
             if (inputs[k]->required) break;
             ++k;
         }
-        if (!taken) ++s.reading.unread;
+        if (!taken && !restated_call_arguments(s, cand)) ++s.reading.unread;
     }
 }
 

@@ -413,6 +413,18 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
         for (size_t c = start; c < body_end; ++c) {
             if (aside_punct(t[c], "(") || aside_punct(t[c], "[")) ++depth;
             if (aside_punct(t[c], ")") || aside_punct(t[c], "]")) --depth;
+            // "No offense but is 91 prime?": a framing may turn to the question on its "but" alone,
+            // with no comma; a "but" inside the question ("divisible by 3 but not 5") leaves no aside.
+            // Only a framing of words alone is tried so: a value before the "but" is the question's.
+            const bool turning_but = depth == 0 && c > start + 1 && c + 1 < body_end && t[c].kind == TokenKind::WordToken &&
+                                     ask_lower(t[c].text) == "but" &&
+                                     std::all_of(t.begin() + static_cast<std::ptrdiff_t>(start), t.begin() + static_cast<std::ptrdiff_t>(c),
+                                                 [](const QuestionToken& w) { return w.kind == TokenKind::WordToken; });
+            if (turning_but && a.try_aside(start, c + 1)) {
+                start = c + 1;
+                more = true;
+                break;
+            }
             if (depth == 0 && c > start && aside_punct(t[c], ",")) {
                 if (!takes_back_a_value(t, s, start, c, body_end) && a.try_aside(start, c + 1)) {
                     start = c + 1;

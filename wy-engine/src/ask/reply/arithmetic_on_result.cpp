@@ -252,9 +252,12 @@ std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t,
         size_t before = k;  // the token the word follows, past a comma
         if (before > start && t[before - 1].raw == ",") --before;
         // "Take phi(100) and add 1": a verb after "and" works on what the clause before names.
-        if (t[k].text == "add" && before > start && t[before - 1].kind == TokenKind::WordToken &&
-            (t[before - 1].text == "and" || t[before - 1].text == "then"))
+        const auto joins = [&](size_t j) { return t[j].kind == TokenKind::WordToken && (t[j].text == "and" || t[j].text == "then"); };
+        bool verb_after_and = false;  // "and add", "then add", "and then add"
+        for (int joined = 0; t[k].text == "add" && joined < 2 && before > start && joins(before - 1); ++joined) {
             --before;
+            verb_after_and = true;
+        }
         // The word follows the result's words: a word of its name or of asking ("derangements of 5
         // objects, plus one"), a value, or a call's bracket; not a word no step read.
         const bool after_result = before > start && first_named < k &&
@@ -272,6 +275,15 @@ std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t,
                 // is arithmetic on what is given, not on the result.
                 if (e < stop && t[e].raw != ",") continue;
                 out.first = result_begin(), out.end = e;
+                // The verb that opens the clause and takes the result ("Take" of "Take phi(100) and add
+                // 1") is the arithmetic's first step: quoted with it, no word asked about. A verb that
+                // asks ("Compute") asks for the whole, and stays the asking's.
+                const bool opens_it = out.first > start && std::all_of(t.begin() + static_cast<std::ptrdiff_t>(start + 1),
+                                                                        t.begin() + static_cast<std::ptrdiff_t>(out.first),
+                                                                        [](const QuestionToken& w) { return w.text == "the"; });
+                if (verb_after_and && opens_it && t[start].kind == TokenKind::WordToken && claims[start].role != ClaimRole::Value &&
+                    !ask_is_request_verb(t[start].text))
+                    out.first = start;
                 for (size_t m = j; m < e; ++m) out.operands.push_back(m);
                 return out;
             }

@@ -1394,7 +1394,22 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                                 vertex_at(k + 1) && question[k + 2].kind == TokenKind::PunctToken &&
                                 (question[k + 2].raw == "," || question[k + 2].raw == ";");
         }
-    const bool may_be_written = unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word ||
+    // Nor one whose symbol the question gives a value with "=", alone or in a tuple of names
+    // ("(p, q) = (T, F)"), though no step read that value.
+    const bool symbol_assigned = std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
+        for (size_t k = 0; k < question.size(); ++k) {
+            if (question[k].kind != TokenKind::WordToken || question[k].raw != m) continue;
+            for (size_t j = k + 1; j < question.size() && j <= k + 8; ++j) {
+                const QuestionToken& q = question[j];
+                if (q.kind == TokenKind::PunctToken && q.raw == "=") return true;
+                const bool in_names = (q.kind == TokenKind::PunctToken && (q.raw == "," || q.raw == ")")) ||
+                                      (q.kind == TokenKind::WordToken && q.raw.size() <= 2);
+                if (!in_names) break;
+            }
+        }
+        return false;
+    });
+    const bool may_be_written = unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || symbol_assigned ||
                                 number_written || own_words_unread || vertex_name_unread || aside_value || adjacency_written ||
                                 joined_names_unread || symbol_set_unread || reading.unread > 0;
     // A radix the question names in words ("to binary", "from hex") may be a radix input's: where the rest

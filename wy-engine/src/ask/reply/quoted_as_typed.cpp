@@ -189,11 +189,16 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
     // joins letters, so the quote is one entry, not the run of them.
     const auto letter = [&](size_t k) { return k < typed.size() && std::isalpha(static_cast<unsigned char>(typed[k])) != 0; };
     const auto parting_comma = [&](size_t k) { return typed[k] == ',' && ((k > 0 && letter(k - 1)) || letter(k + 1)); };
+    // A sign the span opens or ends with, its operand glued beyond ("5!/" of "5!/e"), parts no terms:
+    // the span holds half an operation, and is cut.
+    const bool dangling_before = b > 0 && b + 1 < e && sign(b) && !sign(b - 1) && glued_byte(typed, b - 1);
+    const bool dangling_after = e < typed.size() && e > b + 1 && sign(e - 1) && !sign(e) && glued_byte(typed, e);
     const bool cut_before = b > 0 && b < e && glued_byte(typed, b - 1) && glued_byte(typed, b) && typed[b - 1] != '(' &&
-                            typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && !sign(b - 1) && !sign(b) &&
-                            !parting_comma(b - 1);
+                            typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && (!sign(b - 1) || dangling_before) &&
+                            (!sign(b) || dangling_before) && !parting_comma(b - 1);
     const bool cut_after = e < typed.size() && e > b && glued_byte(typed, e) && glued_byte(typed, e - 1) && typed[e] != ')' &&
-                           typed[e] != ']' && typed[e] != '}' && typed[e] != '(' && typed[e] != '\\' && !sign(e) && !sign(e - 1) &&
+                           typed[e] != ']' && typed[e] != '}' && typed[e] != '(' && typed[e] != '\\' && !sign(e) &&
+                           (!sign(e - 1) || dangling_after) &&
                            !parting_comma(e) &&
                            !(digit(b) && digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
     if (!cut_before && !cut_after) return {b, e};

@@ -44,7 +44,7 @@ const Class kClasses[] = {
       "guidance", "insight", "insights", "thoughts", "input", "reply", "replies", "response", "responses",
       "explanation", "explanations", "working", "workings", "steps", "reasoning", "hint", "hints", "bother",
       "trouble", "inconvenience", "interruption", "intrusion", "imposition", "favour", "favor", "advance",
-      "patience", "judge", "judging", "laugh", "laughing", "mock", "post", "thread", "topic", "forum", "place", "site", "app", "tool", "website", "chat", "community",
+      "patience", "judge", "judging", "offense", "offence", "laugh", "laughing", "mock", "post", "thread", "topic", "forum", "place", "site", "app", "tool", "website", "chat", "community",
       "channel", "subreddit", "typo", "typos", "grammar", "spelling", "formatting", "wording", "worded", "phrasing",
       "phrased", "english", "punctuation", "layout", "vielen", "beaucoup", "mille", "muchas", "dzieki"}},
     // words that only turn the talk

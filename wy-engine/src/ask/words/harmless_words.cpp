@@ -145,9 +145,9 @@ size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t e
 
 size_t ask_closing_answer_choice(const QuestionTokens& tokens, size_t start, size_t end) {
     // A lone "yes?" closing the question ("it is prime yes?") asks for the answer it offers.
-    // The two answers may be joined by a slash and set in brackets ("(yes/no)", "Y/N").
-    static constexpr std::array<std::array<std::string_view, 3>, 8> kChoices = {{
-        {"yes", "or", "no"}, {"yes", "/", "no"}, {"y", "/", "n"}, {"true", "or", "false"}, {"true", "/", "false"},
+    // The two answers may be joined by a slash and set in brackets ("(yes/no)", "Y/N", "(T/F)").
+    static constexpr std::array<std::array<std::string_view, 3>, 9> kChoices = {{
+        {"yes", "or", "no"}, {"yes", "/", "no"}, {"y", "/", "n"}, {"true", "or", "false"}, {"true", "/", "false"}, {"t", "/", "f"},
         {"or", "not", ""}, {"or", "no", ""}, {"yes", "", ""},
     }};
     const auto choice_word = [&](size_t k, std::string_view w) {
