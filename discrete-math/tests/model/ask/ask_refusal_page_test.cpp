@@ -165,6 +165,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Which rows make p | q true?", "truth_table", R"({"formula":"p | q"})", "the question asks about 'make'"},
         // Letters of no logic word still write a formula: its page, not one their names score for.
         {"Evaluate x -> y with x 1, y 0", "logic_evaluate", R"({"formula":"x -> y"})", "the question says 'x'"},
+        // ... but letters that are the inputs of the capability the question names are its own, a table's columns.
+        {"n | k / 10 | 3 -- how many combinations", "combinations", "{}", "the value 3 is not read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

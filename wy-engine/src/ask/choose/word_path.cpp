@@ -31,6 +31,7 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/typed_text.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 
@@ -111,10 +112,29 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
     // so the choice can find the one that takes what is written.
     // Arrows between the names of a graph's vertices ("edges A \u21D2 B, B \u21D2 C") are its edges where a
     // capability read takes a graph: the formula capabilities then stay where the words put them.
-    if (!ask_formula_variables(tokens).empty() &&
+    // Letters that are all the input symbols of a capability the question names by a word of its name
+    // ("n | k / 10 | 3 -- how many combinations", a table of n and k) are that capability's, no
+    // formula's variables.
+    const WordSet formula_letters = ask_formula_variables(tokens);
+    const auto names_inputs = [&](const Procedure& p) {
+        if (!std::all_of(formula_letters.begin(), formula_letters.end(), [&](const std::string& v) {
+                return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputDecl& in) { return in.symbol == v; });
+            }))
+            return false;
+        for (size_t c = 0; c < index->capabilities.size(); ++c) {
+            if (index->capabilities[c].key != p.key) continue;
+            for (const std::string& w : ask_pair_words(tokens)) {
+                const std::string stem = w.size() > 2 ? ask_word_stem(w) : std::string();
+                if (stem.size() > 2 && index->naming_stems[c].count(stem)) return true;
+            }
+        }
+        return false;
+    };
+    if (!formula_letters.empty() &&
         std::none_of(readings.begin(), readings.end(), [&](const Reading& r) {
             const Procedure* p = pack_find_procedure(pack.procedures, r.key);
-            return p && (word_path_takes_formula(*p) || std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) {
+            return p && (word_path_takes_formula(*p) || names_inputs(*p) ||
+                         std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) {
                              return in.kind == "graph";
                          }));
         }))
