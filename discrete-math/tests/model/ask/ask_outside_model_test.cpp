@@ -63,8 +63,19 @@ TEST(AskOutsideModel, AQuotedTextNamesNoCapability) {
         EXPECT_NE(text_at(r, "outcome"), "SOLVED");
         EXPECT_NE(text_at(r, "capability"), "is_prime");
     }
-    // Quoted whole, the question is its words.
-    EXPECT_EQ(text_at(ask_question(dm_model(), "\"Is 97 prime?\""), "capability"), "is_prime");
+    // Quoted whole, the question is its words; so is a sentence a verb of saying quotes.
+    const struct {
+        const char* question;
+        const char* capability;
+    } asked[] = {
+        {"\"Is 97 prime?\"", "is_prime"},
+        {"My professor asked \"Is p | q -> p a tautology?\" and I said no.", "logic_tautology"},
+        {"My brother wrote \"Decrypt KHOOR with a Caesar shift of 3\" on the board.", "caesar_cipher"},
+    };
+    for (const auto& c : asked) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(text_at(ask_question(dm_model(), c.question), "capability"), c.capability);
+    }
 }
 
 }  // namespace

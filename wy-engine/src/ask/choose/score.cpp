@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string_view>
 
 #include "ask/ask.hpp"
 #include "ask/choose/search.hpp"
 #include "ask/index_memo.hpp"
+#include "ask/tokens.hpp"
 
 namespace wy {
 
@@ -92,6 +94,17 @@ std::vector<bool> query_quoted_text(const QuestionTokens& tokens, size_t start, 
         size_t close = open + 1;
         while (close < end && !query_double_quote(tokens[close])) ++close;
         if (close >= end) break;
+        // A sentence a verb of saying quotes is a question, no text the question gives: 'My professor
+        // asked "Is p | q -> p a tautology?"' asks what it quotes ('he said "ATTACK"' gives a text).
+        static constexpr std::string_view kSaying[] = {"asked", "asks", "ask", "wrote", "writes", "write",
+                                                       "said", "says", "say", "asking", "saying"};
+        const std::string before = ask_lower(tokens[open - 1].text);
+        size_t words = 0;
+        for (size_t k = open + 1; k < close; ++k) words += tokens[k].kind == TokenKind::WordToken;
+        if (words >= 3 && std::find(std::begin(kSaying), std::end(kSaying), before) != std::end(kSaying)) {
+            open = close;
+            continue;
+        }
         for (size_t k = open + 1; k < close; ++k) inside[k] = true;
         open = close;
     }
