@@ -119,6 +119,10 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         // The mark that ends thanks left aside is no factorial of the number before them.
         {"Factor 5040, thanks!", "Factor 5040."},
         {"What is 17 mod 5, thanks!", "What is 17 mod 5?"},
+        // How the answer is to be laid out: what it comes with, or a manner verb's "-ing".
+        {"Find the gcd of 84 and 126, with full working.", "Find the gcd of 84 and 126."},
+        {"Q6 (3 marks): Find the inverse of 17 modulo 43 (with working).", "Find the inverse of 17 modulo 43."},
+        {"Find the lcm of 6 and 10, showing your working.", "Find the lcm of 6 and 10."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -147,6 +151,8 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
         "Is 221 a prime? Don't check it.",  // a negated request takes the question back
         "how many ways can 12 people be seated in 3 chairs (with replacement)",  // a condition, its words unknown or not
+        "How many ways to choose 3 of 10, with repetition?",  // what it comes with bears on the count
+        "Convert 255 into hex, showing 8 bits.",
         "Catalan(9) I need the next one.",
         "Stirling first kind c(9, 4). Use 5 instead.",
         "The numbers are in binary. What is 77 modulo 5 equal to?",

@@ -995,7 +995,14 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
             return p.kind == Kind::Grammar || p.kind == Kind::Plain || p.kind == Kind::Topic;
         });
-    if (among(condition_openers(), first_word) && !persons_condition) return verdict;
+    // "(with working)", "with full workings": what the answer is to come with, the way it is laid
+    // out, qualifies no value and no count.
+    const bool laid_out =
+        first_word == "with" && pieces.size() > 1 && std::all_of(pieces.begin() + 1, pieces.end(), [](const Piece& p) {
+            return p.kind == Kind::Grammar ||
+                   (p.kind == Kind::Plain && (ask_asker_word_class(p.folded) == AskerWord::Exchange || ask_is_manner_word(p.text)));
+        });
+    if (among(condition_openers(), first_word) && !persons_condition && !laid_out) return verdict;
 
     // Whose each thing is: the possessive its phrase opens with.
     for (size_t i = 0; i < pieces.size(); ++i) {

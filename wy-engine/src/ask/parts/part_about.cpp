@@ -580,6 +580,14 @@ struct Reader {
             !ask_is_request_verb(q.text) && !ask_is_manner_verb(q.text))
             return person(i, e, Subject::Asker, true);
         if (ask_is_manner_verb(q.text)) return manner(i + 1, e);
+        // "showing your working", "with full working", "explaining each step": how the answer
+        // is to be laid out, asked as a manner verb's "-ing" or as what the answer comes "with".
+        if (!q.joined && q.text.size() > 5 && q.text.ends_with("ing")) {
+            const std::string_view stem = std::string_view(q.text).substr(0, q.text.size() - 3);
+            if ((ask_is_manner_verb(stem) || ask_is_manner_verb(std::string(stem) + "e")) && content_after(i, e))
+                return manner(i + 1, e);
+        }
+        if (q.text == "with" && content_after(i, e) && manner(i + 1, e)) return true;
         // ", find the message", "Compute it exactly": the question's own request.
         if (ask_is_request_verb(q.text) && content_after(i, e)) return false;
         // "(from an old exam)", "(in my homework)", "(during class)"; a source from which
