@@ -123,6 +123,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Find the gcd of 84 and 126, with full working.", "Find the gcd of 84 and 126."},
         {"Q6 (3 marks): Find the inverse of 17 modulo 43 (with working).", "Find the inverse of 17 modulo 43."},
         {"Find the lcm of 6 and 10, showing your working.", "Find the lcm of 6 and 10."},
+        // A count of the questions of the exchange, whoever has them.
+        {"We have 3 questions left. What is the lcm of 8 and 12?", "What is the lcm of 8 and 12?"},
+        {"Our teacher gave us 5 problems for homework. Is 221 a prime?", "Is 221 a prime?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -202,6 +205,9 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? I got the answer reversed.",
         "Is 221 a prime? I got another answer, halved.",
         "From 12 tutors, a panel of 3 is picked. Is 221 a prime?",
+        // Problems counted beside a question that counts things may be the things it counts.
+        "We have 10 problems. How many ways to choose 3?",
+        "We have 6 questions. How many ways to pick 2 of them?",
         // A part about the things the question counts is the question's, whoever speaks.
         "People are indistinguishable. In how many ways can 5 people be arranged in a row?",
         "The books are identical. How many ways can 4 books be put on 2 shelves?",
