@@ -126,6 +126,10 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         // A count of the questions of the exchange, whoever has them.
         {"We have 3 questions left. What is the lcm of 8 and 12?", "What is the lcm of 8 and 12?"},
         {"Our teacher gave us 5 problems for homework. Is 221 a prime?", "Is 221 a prime?"},
+        // The answer a worksheet gives, right or wrong, is no input: the result is worked out.
+        {"Convert 1A3 from base 16 to base 10 (answer key: 419)", "Convert 1A3 from base 16 to base 10"},
+        {"Find the gcd of 12 and 18 (answer: 5)", "Find the gcd of 12 and 18"},
+        {"Is 221 a prime? Answer: 13.", "Is 221 a prime?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -208,6 +212,7 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         // Problems counted beside a question that counts things may be the things it counts.
         "We have 10 problems. How many ways to choose 3?",
         "We have 6 questions. How many ways to pick 2 of them?",
+        "Find the gcd of 12 and 18. Answer: in binary",  // how to answer, with no value: it stays
         // A part about the things the question counts is the question's, whoever speaks.
         "People are indistinguishable. In how many ways can 5 people be arranged in a row?",
         "The books are identical. How many ways can 4 books be put on 2 shelves?",
