@@ -407,6 +407,33 @@ TEST(AskContext, APartNamingTheAnsweringCapabilityIsItsName) {
     }
 }
 
+// What the asker tells they study ("Yesterday I learned about RSA.") is set aside where it names the
+// capability that answers; where it names another, it may be what is meant, and the reply asks.
+TEST(AskContext, ATopicTheAskerStudiesIsSetAsideOnlyWhereItNamesTheAnswer) {
+    const struct {
+        const char* framed;
+        const char* bare;
+    } named[] = {
+        {"Yesterday I learned about RSA. With p = 5, q = 11, e = 3, what is d?", "With p = 5, q = 11, e = 3, what is d?"},
+        {"I just learned about primes. Is 91 prime?", "Is 91 prime?"},
+    };
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.framed);
+        const JsonValue bare = ask_question(dm_model(), c.bare);
+        ASSERT_TRUE(solved(bare)) << text_at(bare, "message");
+        const JsonValue framed = ask_question(dm_model(), c.framed);
+        EXPECT_TRUE(same_reading(framed, bare)) << text_at(framed, "message");
+        const std::vector<std::string> aside = left_aside(framed);
+        EXPECT_NE(std::find(aside.begin(), aside.end(), std::string(c.framed).substr(0, std::string(c.framed).find('.') + 1)),
+                  aside.end());
+    }
+    for (const char* q : {"I learned about derangements. How many ways can 5 books be arranged?",
+                          "Today we learned about RSA. What is gcd(4, 6)?"}) {
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_FALSE(solved(r)) << q << " -> " << text_at(r, "capability");
+    }
+}
+
 // A sentence of the asker's own that holds a number but asks nothing bears on
 // nothing asked where the question after it answers with values of its own and
 // refers back to nothing: answered, the sentence left aside whole. Referred
