@@ -119,6 +119,17 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         // The mark that ends thanks left aside is no factorial of the number before them.
         {"Factor 5040, thanks!", "Factor 5040."},
         {"What is 17 mod 5, thanks!", "What is 17 mod 5?"},
+        // How the answer is to be laid out: what it comes with, or a manner verb's "-ing".
+        {"Find the gcd of 84 and 126, with full working.", "Find the gcd of 84 and 126."},
+        {"Q6 (3 marks): Find the inverse of 17 modulo 43 (with working).", "Find the inverse of 17 modulo 43."},
+        {"Find the lcm of 6 and 10, showing your working.", "Find the lcm of 6 and 10."},
+        // A count of the questions of the exchange, whoever has them.
+        {"We have 3 questions left. What is the lcm of 8 and 12?", "What is the lcm of 8 and 12?"},
+        {"Our teacher gave us 5 problems for homework. Is 221 a prime?", "Is 221 a prime?"},
+        // The answer a worksheet gives, right or wrong, is no input: the result is worked out.
+        {"Convert 1A3 from base 16 to base 10 (answer key: 419)", "Convert 1A3 from base 16 to base 10"},
+        {"Find the gcd of 12 and 18 (answer: 5)", "Find the gcd of 12 and 18"},
+        {"Is 221 a prime? Answer: 13.", "Is 221 a prime?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -147,6 +158,8 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
         "Is 221 a prime? Don't check it.",  // a negated request takes the question back
         "how many ways can 12 people be seated in 3 chairs (with replacement)",  // a condition, its words unknown or not
+        "How many ways to choose 3 of 10, with repetition?",  // what it comes with bears on the count
+        "Convert 255 into hex, showing 8 bits.",
         "Catalan(9) I need the next one.",
         "Stirling first kind c(9, 4). Use 5 instead.",
         "The numbers are in binary. What is 77 modulo 5 equal to?",
@@ -196,6 +209,10 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? I got the answer reversed.",
         "Is 221 a prime? I got another answer, halved.",
         "From 12 tutors, a panel of 3 is picked. Is 221 a prime?",
+        // Problems counted beside a question that counts things may be the things it counts.
+        "We have 10 problems. How many ways to choose 3?",
+        "We have 6 questions. How many ways to pick 2 of them?",
+        "Find the gcd of 12 and 18. Answer: in binary",  // how to answer, with no value: it stays
         // A part about the things the question counts is the question's, whoever speaks.
         "People are indistinguishable. In how many ways can 5 people be arranged in a row?",
         "The books are identical. How many ways can 4 books be put on 2 shelves?",
@@ -391,6 +408,33 @@ TEST(AskContext, APartNamingTheAnsweringCapabilityIsItsName) {
         const JsonValue r = ask_question(dm_model(), c.question);
         EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
         EXPECT_NE(text_at(r, "message").find(c.named), std::string::npos) << text_at(r, "message");
+    }
+}
+
+// What the asker tells they study ("Yesterday I learned about RSA.") is set aside where it names the
+// capability that answers; where it names another, it may be what is meant, and the reply asks.
+TEST(AskContext, ATopicTheAskerStudiesIsSetAsideOnlyWhereItNamesTheAnswer) {
+    const struct {
+        const char* framed;
+        const char* bare;
+    } named[] = {
+        {"Yesterday I learned about RSA. With p = 5, q = 11, e = 3, what is d?", "With p = 5, q = 11, e = 3, what is d?"},
+        {"I just learned about primes. Is 91 prime?", "Is 91 prime?"},
+    };
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.framed);
+        const JsonValue bare = ask_question(dm_model(), c.bare);
+        ASSERT_TRUE(solved(bare)) << text_at(bare, "message");
+        const JsonValue framed = ask_question(dm_model(), c.framed);
+        EXPECT_TRUE(same_reading(framed, bare)) << text_at(framed, "message");
+        const std::vector<std::string> aside = left_aside(framed);
+        EXPECT_NE(std::find(aside.begin(), aside.end(), std::string(c.framed).substr(0, std::string(c.framed).find('.') + 1)),
+                  aside.end());
+    }
+    for (const char* q : {"I learned about derangements. How many ways can 5 books be arranged?",
+                          "Today we learned about RSA. What is gcd(4, 6)?"}) {
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_FALSE(solved(r)) << q << " -> " << text_at(r, "capability");
     }
 }
 

@@ -57,6 +57,55 @@ TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {
     testing::expect_read(kNamed);
 }
 
+// A graph named by its shape before the edges that give it ("the star 1-2,
+// 1-3, 1-4", "C5: 1-2, ...") is answered from the edges, the name set aside in
+// the account; a name the edges do not bear out, or a name with no edges, asks.
+const Worded kShapeNamed[] = {
+    {"number of triangles in K4 with edges 1-2,1-3,1-4,2-3,2-4,3-4", "graph_triangles",
+     R"({"edges":[[1,2],[1,3],[1,4],[2,3],[2,4],[3,4]]})", "triangles", "4"},
+    {"chromatic number of C5: 1-2,2-3,3-4,4-5,5-1", "chromatic_number", R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})",
+     "chromatic_number", "3"},
+    {"What is the independence number of the star 1-2, 1-3, 1-4, 1-5?", "independence_number",
+     R"({"edges":[[1,2],[1,3],[1,4],[1,5]]})", "independence_number", "4"},
+    {"number of walks of length 3 from 1 to 2 in triangle 1-2,2-3,3-1", "walks_count",
+     R"({"edges":[[1,2],[2,3],[3,1]],"source":"1","target":"2","length":3})", "walks", "3"},
+    {"How many triangles in the wheel 1-2,1-3,1-4,1-5,2-3,3-4,4-5,5-2?", "graph_triangles",
+     R"({"edges":[[1,2],[1,3],[1,4],[1,5],[2,3],[3,4],[4,5],[5,2]]})", "triangles", "4"},
+    {"chromatic number of the path 1-2, 2-3, 3-4", "chromatic_number", R"({"edges":[[1,2],[2,3],[3,4]]})",
+     "chromatic_number", "2"},
+};
+
+TEST(AskEdgeNames, AShapeTheEdgesBearOutIsTheGraphsName) {
+    testing::expect_read(kShapeNamed);
+    const std::map<std::string, std::string> names = {
+        {kShapeNamed[0].question, "K4"}, {kShapeNamed[1].question, "C5"}, {kShapeNamed[2].question, "star"},
+        {kShapeNamed[3].question, "triangle"}, {kShapeNamed[4].question, "wheel"}, {kShapeNamed[5].question, "path"}};
+    for (const auto& [question, name] : names) {
+        SCOPED_TRACE(question);
+        const JsonValue reply = ask_question(dm_model(), question);
+        const JsonValue* account = reply.find("account");
+        ASSERT_TRUE(account && account->is_array());
+        bool aside = false;
+        for (const JsonValue& claim : account->items())
+            aside = aside || (testing::text_at(claim, "text") == name && testing::text_at(claim, "role") == "aside");
+        EXPECT_TRUE(aside) << json_write(*account);
+    }
+    // Another shape than the edges have, a name with no edges, a name of no known shape: each asks.
+    const char* asking[] = {
+        "number of triangles in K4 with edges 1-2,2-3,3-1",
+        "chromatic number of C6: 1-2,2-3,3-4,4-5,5-1",
+        "How many spanning trees does the star 1-2, 2-3, 3-4 have?",
+        "What is the independence number of the path 1-2, 2-3, 3-1?",
+        "How many triangles in the wheel 1-2,1-3,1-4,2-3?",
+        "chromatic number of K4?",
+        "Is the Petersen graph 3-colourable?",
+    };
+    for (const char* question : asking) {
+        SCOPED_TRACE(question);
+        EXPECT_NE(testing::text_at(ask_question(dm_model(), question), "outcome"), "SOLVED");
+    }
+}
+
 // Pairs in round brackets with no list around them, or pairs of capital
 // letters, are the edge list they write; one pair alone is no list.
 const Worded kTuples[] = {

@@ -451,7 +451,7 @@ const Worded kGraphTheoryWorded[] = {
     {"which vertices are articulation points in 1-2, 2-3", "articulation_points",
      R"({"edges":[[1,2],[2,3]]})", "points", R"(["2"])"},
     {"number of walks of length 3 from 1 to 2 in edges = 1-2, 2-3, 3-1", "walks_count", R"({"edges":[[1,2],[2,3],[3,1]],"source":"1","target":"2","length":3})", "walks", R"(3)"},
-    {"how many walks of length 4 from vertex 1 to vertex 1 in the triangle 1-2, 2-3, 3-1", "walks_count", R"({"edges":[[1,2],[2,3],[3,1]],"source":"1","target":"1","length":4})", nullptr, nullptr},
+    {"how many walks of length 4 from vertex 1 to vertex 1 in the triangle 1-2, 2-3, 3-1", "walks_count", R"({"edges":[[1,2],[2,3],[3,1]],"source":"1","target":"1","length":4})", "walks", R"(6)"},
     {"count walks of length 2 between 1 and 3 in the graph 1-2, 2-3", "walks_count",
      R"({"edges":[[1,2],[2,3]],"source":"1","target":"3","length":2})", "walks", R"(1)"},
     {"topological sort of the DAG 1->2, 1->3, 3->2", "topological_sort",

@@ -22,6 +22,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/parts/context_part.hpp"
+#include "ask/values/graph_shape_names.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/forms.hpp"
 #include "ask/index_memo.hpp"
@@ -934,6 +935,8 @@ void leftover_words(Account& a) {
             if (!relation || relates_a_value(a, piece.token, piece.text)) continue;
         }
         if (names_what_a_value_counts(a, piece.token)) continue;
+        // "the star 1-2, 1-3, 1-4": the graph's name, which its edges bear out.
+        if (ask_graph_named_at(a.t, piece.token, a.reading.inputs)) continue;
         // An input's or a result's own symbol ("n = 12", "has_cycle").
         bool symbol = false;
         if (a.procedure) {
@@ -1757,6 +1760,11 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                     ask_is_stop_word(w) && (t.raw == t.text || i == 0 || sentence_end(a.t[i - 1]) ||
                                             (i + 1 < a.t.size() && a.word(i + 1) && !ask_is_stop_word(ask_fold_word(a.t[i + 1].text))));
                 if (!article && vertex_named_apart(a, i)) break;
+                // "the star 1-2, 1-3, 1-4": the name of the graph the edges give, set aside.
+                if (ask_graph_named_at(a.t, i, a.reading.inputs)) {
+                    c.role = ClaimRole::Aside;
+                    break;
+                }
                 // "partitions of seven items": the number counts items, which an
                 // input of a bare number ("the integer n") does not take.
                 if (i > 0 && claims[i - 1].role == ClaimRole::Value && a.procedure && names_counted_things(w) &&

@@ -477,7 +477,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
         for (const std::string& piece : ask_collect_fold_pieces(o)) {
             // What it is of is the text read ("arrangements of BANANA"): the words after it say no more of what is asked.
             if (s.text_words.count(piece)) return;
-            if (left_out(piece) || w.count(piece) || ask_read_with_a_value(s, piece)) continue;
+            if (left_out(piece) || w.count(piece) || ask_read_with_a_value(s, piece) || ask_names_the_given_graph(s, piece)) continue;
             std::optional<std::string> value = ask_written_as_possessive(s.question->possessive_forms(), piece) ? std::nullopt
                                                : plural_number_doubt(s, piece)                                   ? plural_number_doubt(s, piece)
                                                                                                                   : asked_value_doubt(piece, true);

@@ -16,6 +16,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
+#include "ask/values/graph_shape_names.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
@@ -36,7 +37,9 @@ const std::array<std::string_view, 30> OPERATION_WORDS = {
 // First: an acronym anywhere that the index knows and this capability does not.
 std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t c) {
     for (const std::string& w : s.question->acronyms())
-        if (!s.text_words.count(w) && s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w)) return w;
+        if (!s.text_words.count(w) && s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w) &&
+            !ask_names_the_given_graph(s, w))
+            return w;
     return std::nullopt;
 }
 
@@ -65,6 +68,7 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
         if (std::string_view e = ask_superlative_class(piece.text); lacks && !e.empty())
             lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
         if (lacks && ask_read_with_a_value(s, piece.text)) continue;
+        if (lacks && ask_names_the_given_graph(s, piece.text)) continue;
         if (piece.acronym || ask_in_list(OPERATION_WORDS, piece.text)) {
             if (lacks) return piece.text;
         } else {
@@ -111,6 +115,16 @@ bool keyword_tells(const InputReaderState& s, const std::vector<const std::strin
 
 // A word every writing of which the reading took with a value ("below" of the
 // bound "below 90", "equals" of "n equals 36") is that value's, no word asked about.
+bool ask_names_the_given_graph(const InputReaderState& s, const std::string& word) {
+    bool named = false;
+    for (size_t k = 0; k < s.tokens.size(); ++k) {
+        if (s.tokens[k].kind != TokenKind::WordToken || ask_fold_word(s.tokens[k].text) != word) continue;
+        if (!ask_graph_named_at(s.tokens, k, s.reading.inputs)) return false;
+        named = true;
+    }
+    return named;
+}
+
 bool ask_read_with_a_value(const InputReaderState& s, const std::string& piece) {
     const std::vector<std::string>& folded = s.question->folded_texts();
     bool read = false;

@@ -122,6 +122,10 @@ bool ask_writes_own_notation(const InputReaderState& s, std::string_view head);
 void ask_doubt_unmentioned_words(InputReaderState& s);
 // Whether every writing of the folded word is a token the reading took with a value.
 bool ask_read_with_a_value(const InputReaderState& s, const std::string& word);
+// Whether every writing of the word names the graph whose edges follow it
+// ("independence number of the star 1-2, 1-3, 1-4"): the graph's name, set
+// aside, no thing asked about.
+bool ask_names_the_given_graph(const InputReaderState& s, const std::string& word);
 // Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in it:
 // its first writing there, as typed; none where the clause writes it or no token shows it.
 std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word);

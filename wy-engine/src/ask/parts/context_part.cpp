@@ -639,6 +639,20 @@ bool lone_word_asked_of_value(const QuestionTokens& t, size_t first, size_t last
     return k < w && k >= 2 && t[k - 1].kind == TokenKind::NumberToken && t[k - 2].raw == "=";
 }
 
+// "(answer key: 419)", "Answer: 6": the answer a worksheet or a book gives, a label and one value.
+// It is no input and asks nothing: the question's own result is worked out whatever it says.
+bool answer_key_given(const QuestionTokens& t, size_t first, size_t last) {
+    size_t i = first, e = last;
+    while (i < e && t[i].kind == TokenKind::PunctToken && t[i].raw == "(") ++i;
+    while (e > i && t[e - 1].kind == TokenKind::PunctToken && (t[e - 1].raw == ")" || t[e - 1].raw == ".")) --e;
+    if (i >= e || t[i].kind != TokenKind::WordToken || !among({"answer", "answers", "ans"}, t[i].text)) return false;
+    if (++i < e && t[i].kind == TokenKind::WordToken && t[i].text == "key") ++i;
+    if (i >= e || t[i].kind != TokenKind::PunctToken || t[i].raw != ":") return false;
+    if (++i + 1 != e) return false;
+    return t[i].kind == TokenKind::NumberToken ||
+           (t[i].kind == TokenKind::WordToken && std::any_of(t[i].raw.begin(), t[i].raw.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals, OutsideOfPart& outside) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
@@ -647,6 +661,10 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
     if (ties_reply_to_one_answer(t, first, last)) return verdict;
     if (lone_word_asked_of_value(t, first, last)) return verdict;
+    if (answer_key_given(t, first, last)) {
+        verdict.context = true;
+        return verdict;
+    }
     Part part{words, index, {}, {}, {}, {}, {}};
     part.written_elsewhere = [&](const std::string& w) { return !ask_is_stop_word(w) && outside.has(w); };
     std::vector<Piece>& pieces = part.pieces;
@@ -995,7 +1013,14 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
             return p.kind == Kind::Grammar || p.kind == Kind::Plain || p.kind == Kind::Topic;
         });
-    if (among(condition_openers(), first_word) && !persons_condition) return verdict;
+    // "(with working)", "with full workings": what the answer is to come with, the way it is laid
+    // out, qualifies no value and no count.
+    const bool laid_out =
+        first_word == "with" && pieces.size() > 1 && std::all_of(pieces.begin() + 1, pieces.end(), [](const Piece& p) {
+            return p.kind == Kind::Grammar ||
+                   (p.kind == Kind::Plain && (ask_asker_word_class(p.folded) == AskerWord::Exchange || ask_is_manner_word(p.text)));
+        });
+    if (among(condition_openers(), first_word) && !persons_condition && !laid_out) return verdict;
 
     // Whose each thing is: the possessive its phrase opens with.
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -102,12 +102,19 @@ struct Reader {
     // "my class of 30 students").
     bool asker_thing(size_t j) const {
         const AskerWord c = cls(j);
-        // "3 points", "4 marks": what the question is worth on a worksheet.
-        if (c == AskerWord::Time || ask_word_class("worksheet_mark_words").has(p[j].text)) return true;
+        // "3 points", "4 marks": what the question is worth on a worksheet; "3 questions left",
+        // "5 problems": the questions of the exchange, whoever has them.
+        if (c == AskerWord::Time || ask_word_class("worksheet_mark_words").has(p[j].text) || questions_counted(j)) return true;
         if (c != AskerWord::Life && c != AskerWord::Person) return false;
         for (size_t k = 0; k < j; ++k)
             if (head(k) == "i" || p[k].owner == "my") return true;
         return false;
+    }
+    // A plural of a word for the question itself ("questions", "problems"), said as words, not a value.
+    bool questions_counted(size_t j) const {
+        const std::string& t = p[j].text;
+        return p[j].kind == PieceKind::Plain && t.size() > 1 && t.back() == 's' && t != "ones" &&
+               question_noun(std::string_view(t).substr(0, t.size() - 1));
     }
     const std::string& head(size_t i) const { return p[i].head.empty() ? p[i].text : p[i].head; }
     bool discourse(size_t i) const { return cls(i) == AskerWord::Discourse && p[i].kind != PieceKind::Pronoun; }
@@ -180,7 +187,7 @@ struct Reader {
             case PieceKind::Topic:
             case PieceKind::Plain:
                 // "a sanity check": a verb of asking names nothing; what it would take is judged on its own.
-                return owned(i) || cls(i) != AskerWord::None || (names && (q.capital || q.in_capitals)) ||
+                return owned(i) || cls(i) != AskerWord::None || (names && (q.capital || q.in_capitals)) || questions_counted(i) ||
                        ask_is_request_verb(q.text) || relating(q.text);
         }
         return false;
@@ -580,6 +587,14 @@ struct Reader {
             !ask_is_request_verb(q.text) && !ask_is_manner_verb(q.text))
             return person(i, e, Subject::Asker, true);
         if (ask_is_manner_verb(q.text)) return manner(i + 1, e);
+        // "showing your working", "with full working", "explaining each step": how the answer
+        // is to be laid out, asked as a manner verb's "-ing" or as what the answer comes "with".
+        if (!q.joined && q.text.size() > 5 && q.text.ends_with("ing")) {
+            const std::string_view stem = std::string_view(q.text).substr(0, q.text.size() - 3);
+            if ((ask_is_manner_verb(stem) || ask_is_manner_verb(std::string(stem) + "e")) && content_after(i, e))
+                return manner(i + 1, e);
+        }
+        if (q.text == "with" && content_after(i, e) && manner(i + 1, e)) return true;
         // ", find the message", "Compute it exactly": the question's own request.
         if (ask_is_request_verb(q.text) && content_after(i, e)) return false;
         // "(from an old exam)", "(in my homework)", "(during class)"; a source from which

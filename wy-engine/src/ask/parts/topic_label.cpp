@@ -6,6 +6,7 @@
 #include "ask/parts/context_part.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/words/asker_words.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {
@@ -113,6 +114,38 @@ std::optional<TokenRange> ask_closing_topic_label(const AskIndex& index, const Q
     if (words == 0 || open < 3 || t[open - 1].kind != TokenKind::PunctToken || t[open - 1].raw != "(" || !t[open - 1].space_before)
         return std::nullopt;
     return TokenRange{open - 1, end};
+}
+
+std::optional<StudiedTopic> ask_studied_topic(const QuestionTokens& t) {
+    static constexpr std::string_view kStudying[] = {"learned", "learnt", "learning", "studying", "studied", "revising",
+                                                     "revised", "covered", "covering", "met"};
+    static constexpr std::string_view kTeller[] = {"i", "we", "im", "were", "ive", "weve", "am", "are", "have",
+                                                   "just", "been", "also", "all", "this", "in", "class"};
+    constexpr size_t kSentenceTokens = 14;
+    size_t end = 0;
+    while (end < t.size() && end < kSentenceTokens && !(t[end].kind == TokenKind::PunctToken && (t[end].raw == "." || t[end].raw == "!")))
+        ++end;
+    if (end >= t.size() || end >= kSentenceTokens || end + 1 >= t.size()) return std::nullopt;
+    // Who studies and when, then the verb: no word before it that says anything else.
+    bool teller = false;
+    size_t verb = 0;
+    for (; verb < end; ++verb) {
+        if (t[verb].kind != TokenKind::WordToken) return std::nullopt;
+        const std::string w = ask_without_apostrophes(t[verb].text);
+        if (std::find(std::begin(kStudying), std::end(kStudying), w) != std::end(kStudying)) break;
+        if (std::find(std::begin(kTeller), std::end(kTeller), w) == std::end(kTeller) &&
+            ask_asker_word_class(w) != AskerWord::Time)
+            return std::nullopt;
+        teller = teller || w == "i" || w == "we" || w == "im" || w == "were" || w == "ive" || w == "weve";
+    }
+    if (!teller || verb >= end) return std::nullopt;
+    size_t first = verb + 1;
+    if (first < end && t[first].kind == TokenKind::WordToken && t[first].text == "about") ++first;
+    // What is studied: a few words, no number or sign.
+    if (first >= end || end - first > 4) return std::nullopt;
+    for (size_t k = first; k < end; ++k)
+        if (t[k].kind != TokenKind::WordToken) return std::nullopt;
+    return StudiedTopic{{0, end + 1}, {first, end}};
 }
 
 bool ask_label_names(const AskIndex& index, const Procedure& p, const std::string& target, const QuestionTokens& t,

@@ -27,6 +27,15 @@ std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionT
 // and n = 3233 (RSA)." None otherwise.
 std::optional<TokenRange> ask_closing_topic_label(const AskIndex& index, const QuestionTokens& tokens);
 
+// An opening sentence in which the asker tells what they study or studied
+// ("Yesterday I learned about RSA.", "We're revising modular inverses."): the
+// whole sentence, with its end mark, and the words of what is studied. Like a
+// label, it is set aside only for a reading whose capability it names.
+struct StudiedTopic {
+    TokenRange sentence, topic;
+};
+std::optional<StudiedTopic> ask_studied_topic(const QuestionTokens& tokens);
+
 // Whether every word of the label is a word of the capability's name, key,
 // keywords or topic (or a typing error of one), and none is said only by a
 // result other than `target`, the one answered.

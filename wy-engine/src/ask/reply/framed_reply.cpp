@@ -418,6 +418,13 @@ std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::sh
                                             const QuestionTokens& tokens) {
     std::optional<TokenRange> label = ask_topic_label(*index, tokens);
     if (!label) label = ask_closing_topic_label(*index, tokens);
+    // "Yesterday I learned about RSA.": the sentence is set aside, its topic must name the capability.
+    std::optional<TokenRange> named_by;
+    if (!label)
+        if (const std::optional<StudiedTopic> studied = ask_studied_topic(tokens)) {
+            label = studied->sentence;
+            named_by = studied->topic;
+        }
     if (!label) return std::nullopt;
     QuestionTokens rest(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(label->first));
     rest.insert(rest.end(), tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
@@ -428,7 +435,7 @@ std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::sh
     if (!p || ask_reply_text(under.bare.reply, "outcome") != SOLVED) return std::nullopt;
     std::string target = ask_reply_text(under.bare.reply, "target");
     if (target.empty()) target = p->primary;
-    under.named = ask_label_names(*index, *p, target, tokens, *label);
+    under.named = ask_label_names(*index, *p, target, tokens, named_by.value_or(*label));
     if (under.named) {
         // An opening label is the first text set aside, a closing one the last.
         const auto at = label->first == 0 ? under.bare.left_aside.texts.begin() : under.bare.left_aside.texts.end();
