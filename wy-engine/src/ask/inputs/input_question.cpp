@@ -162,6 +162,19 @@ const std::vector<PossessiveForms>& InputQuestion::possessive_forms() const {
     return *possessive_forms_;
 }
 
+const std::vector<size_t>& InputQuestion::notation_at() const {
+    if (notation_at_) return *notation_at_;
+    std::vector<size_t> out;
+    for (size_t i = 0; i < tokens_.size(); ++i)
+        if (!ask_notation_letters(tokens_, i).empty()) out.push_back(i);
+    return notation_at_.emplace(std::move(out));
+}
+
+const std::vector<size_t>& InputQuestion::letter_steps() const {
+    if (!letter_steps_) letter_steps_ = ask_letter_steps(tokens_);
+    return *letter_steps_;
+}
+
 std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens) {
     // A question is read as a few token lists in turn (its parts, a rewrite,
     // the part before a later result): the last few are kept, the latest first.
