@@ -12,7 +12,6 @@
 #include "ask/words/bound_words.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/inputs/input_reader.hpp"
-#include "ask/words/excepting_words.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/word_classes.hpp"
@@ -462,7 +461,7 @@ void ask_place_numbers(InputReaderState& s) {
             continue;
         }
         // A value a word of exception takes out ("of 360, excluding the factor 2") is none of the inputs'.
-        if (ask_excepted_value(t, p)) {
+        if (s.question->excepted_value(p)) {
             ++s.reading.unread;
             continue;
         }

@@ -8,6 +8,7 @@
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/words/excepting_words.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -173,6 +174,12 @@ const std::vector<size_t>& InputQuestion::notation_at() const {
 const std::vector<size_t>& InputQuestion::letter_steps() const {
     if (!letter_steps_) letter_steps_ = ask_letter_steps(tokens_);
     return *letter_steps_;
+}
+
+bool InputQuestion::excepted_value(size_t p) const {
+    if (excepted_.empty()) excepted_.assign(tokens_.size(), -1);
+    if (excepted_[p] < 0) excepted_[p] = ask_excepted_value(tokens_, p) ? 1 : 0;
+    return excepted_[p] == 1;
 }
 
 std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens) {
