@@ -175,8 +175,9 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
                 given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == ":" &&
                         s.tokens[k + 2].kind == TokenKind::NumberToken;
+            const std::string lower = ask_lower(h);
             for (size_t k = 0; k + 1 < s.tokens.size() && !given; ++k)
-                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == ask_lower(h) &&
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == lower &&
                         (k == 0 || (s.tokens[k - 1].kind == TokenKind::PunctToken &&
                                     (s.tokens[k - 1].raw == "." || s.tokens[k - 1].raw == "?" || s.tokens[k - 1].raw == "!"))) &&
                         s.tokens[k + 1].kind == TokenKind::WordToken && s.tokens[k + 1].space_before &&
@@ -234,9 +235,12 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // So is the name of an input with a text typed in capitals right after it, read or not
         // ("Encrypt the message MEET AT 10PM", "the message HI" of RSA's m): what the text is is
         // said of it.
-        const bool names_text_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
-            return ask_fold_word(ask_lower(in.symbol)) == f || ask_input_words(in.symbol, in.meaning).count(f) > 0;
-        });
+        // Made only where such a text follows the word: an input's words are read from its meaning.
+        const auto names_text_input = [&] {
+            return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
+                return ask_fold_word(ask_lower(in.symbol)) == f || ask_input_words(in.symbol, in.meaning).count(f) > 0;
+            });
+        };
         // A text input's own name is a word of this capability: acted on ("Encrypt my message with ..."),
         // that its text is not given is said of the input; asked for ("What is the message?"), it names
         // what the capability takes, not what it gives.
@@ -255,13 +259,14 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 return input_thing(in.meaning) == f;
             }))
             continue;
-        if (names_text_input)
-            for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
-                if (s.tokens[k].kind == TokenKind::WordToken && s.question->folded_texts()[k] == f &&
-                    ((s.tokens[k + 1].kind == TokenKind::WordToken && ask_char_count(s.tokens[k + 1].raw) >= 2 &&
-                      ask_in_capitals(s.tokens[k + 1].raw)) ||
-                     s.tokens[k + 1].kind == TokenKind::NumberToken))
-                    return;
+        for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
+            if (s.tokens[k].kind == TokenKind::WordToken && s.question->folded_texts()[k] == f &&
+                ((s.tokens[k + 1].kind == TokenKind::WordToken && ask_char_count(s.tokens[k + 1].raw) >= 2 &&
+                  ask_in_capitals(s.tokens[k + 1].raw)) ||
+                 s.tokens[k + 1].kind == TokenKind::NumberToken)) {
+                if (names_text_input()) return;
+                break;
+            }
         if (h.find('-') != std::string::npos) {
             std::vector<std::string> pieces = ask_collect_fold_pieces(h);
             bool pass = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {

@@ -288,10 +288,23 @@ bool expression_name(const Procedure& p, const QuestionToken& t) {
 
 }  // namespace
 
+std::vector<size_t> ask_letter_steps(const QuestionTokens& t) {
+    const auto letter = [](const QuestionToken& w) { return w.kind == TokenKind::WordToken && ask_char_count(w.raw) == 1; };
+    std::vector<size_t> out;
+    for (size_t k = 0; k + 2 < t.size(); ++k)
+        if (letter(t[k]) && expression_sign(t[k + 1]) && letter(t[k + 2])) out.push_back(k);
+    return out;
+}
+
 std::optional<std::pair<size_t, size_t>> ask_foreign_expression(const Procedure& p, const QuestionTokens& t) {
+    return ask_foreign_expression(p, t, ask_letter_steps(t));
+}
+
+std::optional<std::pair<size_t, size_t>> ask_foreign_expression(const Procedure& p, const QuestionTokens& t,
+                                                                const std::vector<size_t>& steps) {
     std::optional<QuestionTokens> own;
-    for (size_t k = 0; k + 2 < t.size(); ++k) {
-        if (!expression_name(p, t[k]) || !expression_sign(t[k + 1]) || !expression_name(p, t[k + 2])) continue;
+    for (size_t k : steps) {
+        if (!expression_name(p, t[k]) || !expression_name(p, t[k + 2])) continue;
         if (!own) {
             own.emplace();
             for (QuestionToken& w : ask_tokenize(p.name))
@@ -325,7 +338,7 @@ void ask_read_assignments(InputReaderState& s) {
         return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
     });
     std::optional<WordSet> formula_variables;
-    std::optional<std::pair<size_t, size_t>> foreign = ask_foreign_expression(s.procedure, t);
+    std::optional<std::pair<size_t, size_t>> foreign = ask_foreign_expression(s.procedure, t, s.question->letter_steps());
     // Said only where a name of it is given a value the form would otherwise hold.
     if (foreign) {
         bool given = false;

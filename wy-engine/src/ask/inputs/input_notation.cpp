@@ -86,7 +86,7 @@ bool ask_notation_in_place(const Procedure& p, const std::vector<std::string>& l
 }
 
 bool ask_writes_own_notation(const InputReaderState& s, std::string_view head) {
-    for (size_t i = 0; i < s.tokens.size(); ++i) {
+    for (size_t i : s.question->notation_at()) {
         std::string written;
         const std::vector<std::string> letters = ask_notation_letters(s.tokens, i, &written);
         if (letters.empty() || (!head.empty() && ask_lower(written) != ask_lower(head)) ||

@@ -12,7 +12,6 @@
 #include "ask/words/bound_words.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/inputs/input_reader.hpp"
-#include "ask/words/excepting_words.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/word_classes.hpp"
@@ -462,7 +461,7 @@ void ask_place_numbers(InputReaderState& s) {
             continue;
         }
         // A value a word of exception takes out ("of 360, excluding the factor 2") is none of the inputs'.
-        if (ask_excepted_value(t, p)) {
+        if (s.question->excepted_value(p)) {
             ++s.reading.unread;
             continue;
         }
@@ -540,6 +539,13 @@ void ask_place_numbers(InputReaderState& s) {
         input_words.push_back(&s.words->number_input_words[static_cast<size_t>(in - s.procedure.inputs.data())]);
 
     ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+    // What the words around a number say of it is the same for every input: judged once a number.
+    std::vector<char> counted(numbers.size()), plural(numbers.size()), ranked(numbers.size());
+    for (size_t r = 0; r < numbers.size(); ++r) {
+        counted[r] = counted_by_a_word(t, numbers[r].position);
+        plural[r] = counts_plural_things(t, numbers[r].position);
+        ranked[r] = taken_by_a_rank(t, numbers[r].position);
+    }
     for (size_t r = 0; r < numbers.size(); ++r)
         for (size_t c = 0; c < inputs.size(); ++c) {
             // A number written as the pool is no part, one written as the part no pool.
@@ -549,14 +555,14 @@ void ask_place_numbers(InputReaderState& s) {
             if (!compatible(s, numbers[r], *inputs[c])) continue;
             // "at least one 1": a number a count written in words stands before is the thing counted, a
             // symbol, never an input's value.
-            if (counted_by_a_word(t, numbers[r].position)) continue;
-            if (numbers[r].written || counting_input(*inputs[c]) || !counts_plural_things(t, numbers[r].position)) {
+            if (counted[r]) continue;
+            if (numbers[r].written || counting_input(*inputs[c]) || !plural[r]) {
                 m[r][c] = ask_context_score(numbers[r].context, *input_words[c], s.index.word_weights);
                 continue;
             }
             // "the first 5 even numbers": a count a rank word takes says how many things, never which input
             // the number is ("first" of "the first integer a").
-            if (taken_by_a_rank(t, numbers[r].position)) continue;
+            if (ranked[r]) continue;
             std::vector<ContextWord> before = numbers[r].context;
             std::erase_if(before, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
             m[r][c] = ask_context_score(before, *input_words[c], s.index.word_weights);
@@ -570,7 +576,7 @@ void ask_place_numbers(InputReaderState& s) {
             if (inputs[c]->required) required.push_back(c);
         bool all_zero = true;
         for (float v : m[r]) all_zero = all_zero && v == 0.0f;
-        if (required.size() == 1 && all_zero && !counted_by_a_word(t, numbers[r].position) &&
+        if (required.size() == 1 && all_zero && !counted[r] &&
             lone_number_fits(s, numbers[r], *inputs[required[0]])) {
             a.pairs.emplace_back(r, required[0]);
             a.rows_left.clear();

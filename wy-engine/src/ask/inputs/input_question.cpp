@@ -8,6 +8,7 @@
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/words/excepting_words.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -160,6 +161,25 @@ const std::vector<std::string>& InputQuestion::folded_texts() const {
 const std::vector<PossessiveForms>& InputQuestion::possessive_forms() const {
     if (!possessive_forms_) possessive_forms_ = ask_possessive_forms(tokens_);
     return *possessive_forms_;
+}
+
+const std::vector<size_t>& InputQuestion::notation_at() const {
+    if (notation_at_) return *notation_at_;
+    std::vector<size_t> out;
+    for (size_t i = 0; i < tokens_.size(); ++i)
+        if (!ask_notation_letters(tokens_, i).empty()) out.push_back(i);
+    return notation_at_.emplace(std::move(out));
+}
+
+const std::vector<size_t>& InputQuestion::letter_steps() const {
+    if (!letter_steps_) letter_steps_ = ask_letter_steps(tokens_);
+    return *letter_steps_;
+}
+
+bool InputQuestion::excepted_value(size_t p) const {
+    if (excepted_.empty()) excepted_.assign(tokens_.size(), -1);
+    if (excepted_[p] < 0) excepted_[p] = ask_excepted_value(tokens_, p) ? 1 : 0;
+    return excepted_[p] == 1;
 }
 
 std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens) {

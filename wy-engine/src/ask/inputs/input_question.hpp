@@ -69,6 +69,13 @@ public:
     // Each token's text folded (ask_fold_word), a word's or any other's.
     const std::vector<std::string>& folded_texts() const;
     const std::vector<PossessiveForms>& possessive_forms() const;  // ask_possessive_forms
+    // Where a notation in letters opens (ask_notation_letters reads some): most
+    // questions write none, and every capability's check then reads nothing.
+    const std::vector<size_t>& notation_at() const;
+    // Where two single letters stand either side of a sign (ask_letter_steps).
+    const std::vector<size_t>& letter_steps() const;
+    // Whether a word of exception takes out the number at p (ask_excepted_value).
+    bool excepted_value(size_t p) const;
     // The asked head words judged by `judge` (input_asked.cpp), once for every capability.
     template <class Judge>
     const std::vector<JudgedHeadWord>& judged_head_words(Judge judge) const {
@@ -90,6 +97,9 @@ private:
     mutable std::optional<std::vector<std::string>> telling_stems_[2];  // by `named`
     mutable std::optional<std::vector<std::string>> folded_texts_;
     mutable std::optional<std::vector<PossessiveForms>> possessive_forms_;
+    mutable std::optional<std::vector<size_t>> notation_at_;
+    mutable std::optional<std::vector<size_t>> letter_steps_;
+    mutable std::vector<signed char> excepted_;  // by token: -1 not yet judged
     mutable std::optional<std::vector<JudgedHeadWord>> judged_head_words_;
 };
 

@@ -93,6 +93,12 @@ private:
 // its span [first, last), none where every step of it is the capability's own. The names then
 // stand for another quantity, and their values are none of this capability's inputs.
 std::optional<std::pair<size_t, size_t>> ask_foreign_expression(const Procedure& p, const QuestionTokens& t);
+// The same, looked for only at `steps`, where single letters stand either side of a sign (ask_letter_steps).
+std::optional<std::pair<size_t, size_t>> ask_foreign_expression(const Procedure& p, const QuestionTokens& t,
+                                                                const std::vector<size_t>& steps);
+// Each k where tokens k and k + 2 are single letters and token k + 1 a sign of an expression ("a^b", "b mod m"),
+// in order: the only places any capability's names can write an expression.
+std::vector<size_t> ask_letter_steps(const QuestionTokens& t);
 
 // The steps, in the order ask_read_inputs runs them.
 void ask_read_assignments(InputReaderState& s);    // n = 12, mode: fast, v = [1, 2, 3]
