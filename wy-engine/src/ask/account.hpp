@@ -39,7 +39,9 @@ struct TypedPlaces {
 enum class ClaimRole : uint8_t { Unclaimed, Typography, Aside, Asking, Capability, Result, Value, Condition, End };
 
 // "typography", "aside", "asking", "capability", "result", "value",
-// "condition", "end"; "unclaimed".
+// "condition", "end"; "unclaimed". The account of a question said twice
+// claims the words that join its two wordings as "restatement"
+// (restated_question.hpp).
 std::string_view ask_claim_role_name(ClaimRole role);
 
 struct TokenClaim {
