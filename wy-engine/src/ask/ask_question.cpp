@@ -279,10 +279,13 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // once: each part is read on its own, one after the other, and where the second says the
     // first again the first's answer is the whole question's.
     if (ask_reply_text(whole, "outcome") != NEEDS_INPUT) return whole;
+    // The second part, one sentence, is read first: the first part, which may hold a long story, only
+    // where the second may say it again.
     for (const RestatementCut& cut : ask_restatement_cuts(question)) {
-        JsonValue first = reply_to_whole_question(pack, cut.first);
-        if (ask_reply_text(first, "outcome") != SOLVED) continue;
         const JsonValue second = reply_to_whole_question(pack, cut.second);
+        if (!ask_may_say_again(second)) continue;
+        const JsonValue first = reply_to_whole_question(pack, cut.first);
+        if (ask_reply_text(first, "outcome") != SOLVED) continue;
         if (std::optional<JsonValue> restated = ask_restated_reply(first, second, cut)) return std::move(*restated);
         if (std::optional<JsonValue> differing = ask_restated_differently(whole, first, second, cut))
             return std::move(*differing);

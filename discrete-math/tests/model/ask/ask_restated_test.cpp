@@ -89,6 +89,9 @@ TEST(AskRestated, PartsThatDifferAskWhich) {
          "'how many primes up to 100?'", "of different values", nullptr, "x"},
         {"What is the gcd of 12 and 18? I mean, the lcm of 12 and 18?", "'What is the gcd of 12 and 18?'",
          "'the lcm of 12 and 18?'", "for different results", "numbers", nullptr},
+        // A value the parts take by convention, none writes, is not kept ("from_base" of decimal).
+        {"Convert 255 to binary, I mean, convert 255 to hex.", "'Convert 255 to binary'", "'convert 255 to hex.'",
+         "of different values", "digits", "from_base"},
     };
     for (const SaidDifferently& c : cases) {
         SCOPED_TRACE(c.q);
@@ -105,6 +108,10 @@ TEST(AskRestated, PartsThatDifferAskWhich) {
         if (c.taken_off) {
             EXPECT_EQ(inputs->find(c.taken_off), nullptr);
         }
+        // The account claims as an input's value only what the form holds.
+        if (const JsonValue* account = r.find("account"))
+            for (const JsonValue& span : account->items())
+                if (text_at(span, "role") == "value") EXPECT_NE(inputs->find(text_at(span, "input")), nullptr) << text_at(span, "text");
     }
 }
 

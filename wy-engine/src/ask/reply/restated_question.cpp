@@ -55,6 +55,70 @@ bool restating_abbreviation_end(std::string_view q, size_t i) {
     return word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]));
 }
 
+// Where the last sentence of `text` begins: after the last sentence end before its last mark.
+size_t restating_last_sentence_at(std::string_view text) {
+    int depth = 0;
+    size_t at = 0;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        else if (c == ')' || c == ']' || c == '}') depth = std::max(0, depth - 1);
+        else if (depth == 0 && restating_blank(text[i + 1]) &&
+                 (c == '?' || c == '!' || (c == '.' && !restating_abbreviation_end(text, i))))
+            at = i + 1;
+    }
+    return at;
+}
+
+// Whether `text` is one sentence: no sentence ends in it before its last mark.
+// A question said again says it in a sentence; a part that goes on past it asks more.
+bool restating_one_sentence(std::string_view text) { return restating_last_sentence_at(text) == 0; }
+
+// The runs of digits of a text, and its words of four letters or more that say
+// more than the asking ("what", "many"), in lower case.
+void restating_pieces(std::string_view text, std::vector<std::string_view>& numbers, std::vector<std::string>& words) {
+    static constexpr std::array<std::string_view, 20> asking = {"what", "many", "much", "does", "have", "find", "with", "this",
+                                                               "that", "there", "from", "into", "about", "which", "then",
+                                                               "they", "them", "tell", "know", "want"};
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t j = i;
+        if (std::isdigit(c)) {
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            numbers.push_back(text.substr(i, j - i));
+        } else if (std::isalpha(c)) {
+            std::string word;
+            while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j])))
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[j++])));
+            if (word.size() >= 4 && std::find(asking.begin(), asking.end(), word) == asking.end()) words.push_back(std::move(word));
+        } else {
+            j = i + 1;
+        }
+        i = j;
+    }
+}
+
+// Whether `second` may ask `first` again, by what each writes, before either is
+// read: it shares a number or a word with it, and a part after a bare sentence's
+// end writes no number the first does not ("He seems nice." after the question
+// shares nothing; "Count the primes under 50." after "below 100" writes 50).
+bool restating_may_say_again(std::string_view first, std::string_view second, bool said_again) {
+    // What is said again is the sentence just before ("Hello all. Is 97 prime? I mean, is 97 prime?").
+    first = first.substr(restating_last_sentence_at(first));
+    std::vector<std::string_view> first_numbers, second_numbers;
+    std::vector<std::string> first_words, second_words;
+    restating_pieces(first, first_numbers, first_words);
+    restating_pieces(second, second_numbers, second_words);
+    const auto in = [](const auto& list, const auto& item) { return std::find(list.begin(), list.end(), item) != list.end(); };
+    bool shares = false;
+    for (std::string_view n : second_numbers) {
+        if (in(first_numbers, n)) shares = true;
+        else if (!said_again) return false;
+    }
+    for (const std::string& w : second_words) shares = shares || in(first_words, w);
+    return shares;
+}
+
 // The cut whose second part begins at `rest` (the joining words and the part
 // after them), the first part being `first`; none where nothing is asked after.
 std::optional<RestatementCut> restating_cut(std::string_view q, std::string_view first, size_t rest) {
@@ -74,7 +138,9 @@ std::optional<RestatementCut> restating_cut(std::string_view q, std::string_view
             second.remove_prefix(1);
     }
     second = restating_trimmed(second);
-    if (cut.first.empty() || second.empty()) return std::nullopt;
+    if (cut.first.empty() || second.empty() || !restating_one_sentence(second) ||
+        !restating_may_say_again(cut.first, second, cut.said_again))
+        return std::nullopt;
     cut.joining = restating_trimmed(std::string_view(joining_begin, static_cast<size_t>(second.data() - joining_begin)));
     cut.second = second;
     return cut;
@@ -220,6 +286,19 @@ std::vector<RestatementCut> ask_restatement_cuts(std::string_view question) {
     return cuts;
 }
 
+bool ask_may_say_again(const JsonValue& second) {
+    const std::string outcome = ask_reply_text(second, "outcome");
+    if (outcome == SOLVED) return true;
+    if (outcome != NEEDS_INPUT) return false;
+    const JsonValue* inputs = second.find("inputs");
+    if (!inputs || !inputs->is_object() || !inputs->members().empty()) return false;
+    const JsonValue account = restating_account(second);
+    return std::none_of(account.items().begin(), account.items().end(), [](const JsonValue& span) {
+        const std::string role = ask_reply_text(span, "role");
+        return role != "result" && role != "capability" && role != "asking" && role != "end" && role != "typography";
+    });
+}
+
 std::optional<JsonValue> ask_restated_reply(const JsonValue& first, const JsonValue& second, const RestatementCut& cut) {
     if (ask_reply_text(first, "outcome") != SOLVED || ask_reply_text(second, "capability") != ask_reply_text(first, "capability"))
         return std::nullopt;
@@ -260,8 +339,16 @@ std::optional<JsonValue> ask_restated_differently(const JsonValue& whole, const 
     // What differs: a value, or (the values the same) the result asked.
     JsonValue kept = JsonValue::object();
     JsonValue needs = JsonValue::array();
+    // Kept only where both parts write it: a value taken by convention ("from_base" 10) is no value given.
+    const auto written = [](const JsonValue& reply, const std::string& name) {
+        const JsonValue account = restating_account(reply);
+        return std::any_of(account.items().begin(), account.items().end(), [&](const JsonValue& span) {
+            return ask_reply_text(span, "role") == "value" && ask_reply_text(span, "input") == name;
+        });
+    };
     for (const auto& [name, value] : a.members()) {
-        if (const JsonValue* other = b.find(name); other && *other == value) kept.set(name, value);
+        if (const JsonValue* other = b.find(name); other && *other == value && written(first, name) && written(second, name))
+            kept.set(name, value);
         else needs.push_back(JsonValue::string(name));
     }
     const bool values_differ = !needs.items().empty() || b.members().size() != a.members().size();
@@ -286,7 +373,16 @@ std::optional<JsonValue> ask_restated_differently(const JsonValue& whole, const 
     }
     reply.set("needs", std::move(needs));
     reply.set("left_aside", restating_left_aside(first, second));
-    reply.set("account", restating_joined_account(first, second, cut));
+    // The account claims what the form holds: a value the form does not keep is claimed by no input.
+    JsonValue account = JsonValue::array();
+    const JsonValue joined = restating_joined_account(first, second, cut);
+    for (const JsonValue& span : joined.items()) {
+        if (ask_reply_text(span, "role") == "value" && !kept.find(ask_reply_text(span, "input")))
+            account.push_back(restating_span(ask_reply_text(span, "text"), "unclaimed"));
+        else
+            account.push_back(span);
+    }
+    reply.set("account", std::move(account));
     return reply;
 }
 

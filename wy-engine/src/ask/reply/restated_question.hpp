@@ -36,6 +36,10 @@ struct RestatementCut {
 // ("I mean", "i.e.", "that is", "in other words", "or").
 std::vector<RestatementCut> ask_restatement_cuts(std::string_view question);
 
+// Whether the reply to a second part may be one to a question said again: it
+// answers, or it asks only for values, having none of its own to read.
+bool ask_may_say_again(const JsonValue& second);
+
 // The reply to the whole question from the replies to its two parts, where
 // the second asks what the first answers: the same capability and result,
 // and the same values, or none of its own ("Count triangles in it."). None
