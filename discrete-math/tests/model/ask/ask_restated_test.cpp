@@ -85,6 +85,7 @@ TEST(AskRestated, PartsThatDifferAskWhich) {
         {"Is 221 prime? I mean, is 223 prime?", "'Is 221 prime?'", "'is 223 prime?'", "of different values", nullptr, "n"},
         {"What is 10 choose 3? In other words, 10 choose 4.", "'What is 10 choose 3?'", "'10 choose 4.'",
          "of different values", "n", "k"},
+        {"What is phi(36)? That is, phi(37).", "'What is phi(36)?'", "'phi(37).'", "of different values", nullptr, "n"},
         {"How many primes below 100? I mean, how many primes up to 100?", "'How many primes below 100?'",
          "'how many primes up to 100?'", "of different values", nullptr, "x"},
         {"What is the gcd of 12 and 18? I mean, the lcm of 12 and 18?", "'What is the gcd of 12 and 18?'",

@@ -19,6 +19,7 @@
 #include "documented_answers.hpp"
 #include "model/dm_model.hpp"
 #include "property.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {

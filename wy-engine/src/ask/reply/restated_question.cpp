@@ -74,12 +74,13 @@ size_t restating_last_sentence_at(std::string_view text) {
 // A question said again says it in a sentence; a part that goes on past it asks more.
 bool restating_one_sentence(std::string_view text) { return restating_last_sentence_at(text) == 0; }
 
-// The runs of digits of a text, and its words of four letters or more that say
-// more than the asking ("what", "many"), in lower case.
+// The runs of digits of a text, and its words of three letters or more that say
+// more than the asking ("what", "many"), in lower case ("phi" and "gcd" are words).
 void restating_pieces(std::string_view text, std::vector<std::string_view>& numbers, std::vector<std::string>& words) {
-    static constexpr std::array<std::string_view, 20> asking = {"what", "many", "much", "does", "have", "find", "with", "this",
-                                                               "that", "there", "from", "into", "about", "which", "then",
-                                                               "they", "them", "tell", "know", "want"};
+    static constexpr std::array<std::string_view, 36> asking = {
+        "what", "many", "much", "does", "have", "find", "with", "this", "that", "there", "from", "into",
+        "about", "which", "then", "they", "them", "tell", "know", "want", "the", "and", "how", "are",
+        "was", "for", "you", "can", "its", "not", "but", "get", "see", "all", "any", "out"};
     for (size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         size_t j = i;
@@ -90,7 +91,7 @@ void restating_pieces(std::string_view text, std::vector<std::string_view>& numb
             std::string word;
             while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j])))
                 word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[j++])));
-            if (word.size() >= 4 && std::find(asking.begin(), asking.end(), word) == asking.end()) words.push_back(std::move(word));
+            if (word.size() >= 3 && std::find(asking.begin(), asking.end(), word) == asking.end()) words.push_back(std::move(word));
         } else {
             j = i + 1;
         }
