@@ -284,7 +284,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     for (const RestatementCut& cut : ask_restatement_cuts(question)) {
         const JsonValue second = reply_to_whole_question(pack, cut.second);
         if (!ask_may_say_again(second)) continue;
-        const JsonValue first = reply_to_whole_question(pack, cut.first);
+        const JsonValue first = reply_to_whole_question(pack, ask_restated_first_text(cut));
         if (ask_reply_text(first, "outcome") != SOLVED) continue;
         if (std::optional<JsonValue> restated = ask_restated_reply(first, second, cut)) return std::move(*restated);
         if (std::optional<JsonValue> differing = ask_restated_differently(whole, first, second, cut))

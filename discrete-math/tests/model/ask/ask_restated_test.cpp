@@ -54,6 +54,8 @@ TEST(AskRestated, AQuestionSaidTwiceIsAnsweredOnce) {
         {"what is phi(100), i.e. the totient of 100", "phi", "40", ", i.e."},
         {"Find gcd(20, 28) or in other words the gcd of 20 and 28.", "gcd", "4", "or in other words"},
         {"Is 1009 prime? That is, is 1009 a prime number?", "is_prime", "true", "That is,"},
+        // Words beside the question after the part said again stay beside it.
+        {"Is 97 prime? I mean, is 97 prime? Thanks!", "is_prime", "true", "I mean,"},
         // A bare second sentence that asks the same of the same values.
         {"How many primes are there below 100? Count the primes under 100.", "count", "25", nullptr},
         {"How many derangements of 7 items? Permutations of 7 with no fixed point?", "derangements", "1854", nullptr},

@@ -72,7 +72,19 @@ size_t restating_last_sentence_at(std::string_view text) {
 
 // Whether `text` is one sentence: no sentence ends in it before its last mark.
 // A question said again says it in a sentence; a part that goes on past it asks more.
-bool restating_one_sentence(std::string_view text) { return restating_last_sentence_at(text) == 0; }
+// Where the first sentence of `text` ends: after its first sentence end, the whole where it has none.
+size_t restating_first_sentence_end(std::string_view text) {
+    int depth = 0;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        else if (c == ')' || c == ']' || c == '}') depth = std::max(0, depth - 1);
+        else if (depth == 0 && restating_blank(text[i + 1]) &&
+                 (c == '?' || c == '!' || (c == '.' && !restating_abbreviation_end(text, i))))
+            return i + 1;
+    }
+    return text.size();
+}
 
 // The runs of digits of a text, and its words of three letters or more that say
 // more than the asking ("what", "many"), in lower case ("phi" and "gcd" are words).
@@ -139,8 +151,18 @@ std::optional<RestatementCut> restating_cut(std::string_view q, std::string_view
             second.remove_prefix(1);
     }
     second = restating_trimmed(second);
-    if (cut.first.empty() || second.empty() || !restating_one_sentence(second) ||
-        !restating_may_say_again(cut.first, second, cut.said_again))
+    // A question says itself again in a sentence; what follows it ("Thanks!") is read with the first part.
+    if (cut.closing.empty()) {
+        const size_t end = restating_first_sentence_end(second);
+        cut.rest = restating_trimmed(second.substr(end));
+        second = restating_trimmed(second.substr(0, end));
+    }
+    // What follows is a word beside the question ("Thanks!"), one sentence that asks nothing and
+    // writes no number; a part that goes on asking is no question said again.
+    if (restating_first_sentence_end(cut.rest) != cut.rest.size() ||
+        cut.rest.find_first_of("?0123456789") != std::string_view::npos)
+        return std::nullopt;
+    if (cut.first.empty() || second.empty() || !restating_may_say_again(cut.first, second, cut.said_again))
         return std::nullopt;
     cut.joining = restating_trimmed(std::string_view(joining_begin, static_cast<size_t>(second.data() - joining_begin)));
     cut.second = second;
@@ -163,11 +185,24 @@ JsonValue restating_span(std::string_view text, std::string_view role) {
 // The whole question's account: the first part's, the joining words claimed as
 // a restatement, the second part's, and the bracket that closes it.
 JsonValue restating_joined_account(const JsonValue& first, const JsonValue& second, const RestatementCut& cut) {
-    JsonValue account = restating_account(first);
+    // The first part's spans stand before the joining words up to its own end, and after the
+    // sentence said again where they are of what follows it.
+    const std::string read = ask_restated_first_text(cut);
+    const JsonValue asked = restating_account(first);
+    JsonValue account = JsonValue::array();
+    JsonValue after = JsonValue::array();
+    size_t from = 0;
+    for (const JsonValue& span : asked.items()) {
+        const std::string text = ask_reply_text(span, "text");
+        const size_t at = read.find(text, from);
+        if (at != std::string::npos) from = at + text.size();
+        (at != std::string::npos && at >= cut.first.size() ? after : account).push_back(span);
+    }
     if (!cut.joining.empty()) account.push_back(restating_span(cut.joining, "restatement"));
     const JsonValue said_again = restating_account(second);
     for (const JsonValue& span : said_again.items()) account.push_back(span);
     if (!cut.closing.empty()) account.push_back(restating_span(cut.closing, "typography"));
+    for (const JsonValue& span : after.items()) account.push_back(span);
     return account;
 }
 
@@ -285,6 +320,12 @@ std::vector<RestatementCut> ask_restatement_cuts(std::string_view question) {
         }
     }
     return cuts;
+}
+
+std::string ask_restated_first_text(const RestatementCut& cut) {
+    std::string text(cut.first);
+    if (!cut.rest.empty()) text += " " + std::string(cut.rest);
+    return text;
 }
 
 bool ask_may_say_again(const JsonValue& second) {

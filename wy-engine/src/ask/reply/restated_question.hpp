@@ -25,10 +25,16 @@ inline constexpr size_t ASK_RESTATEMENT_CUTS = 3;
 // what closes a part set in brackets (")"). Views into the question. `said_again`:
 // the joining words say that the second part says the first again ("I mean",
 // "i.e."), where a bare second sentence may as well ask another question.
+// `rest`: what follows the sentence that says it again ("Thanks!"), which is
+// read with the first part.
 struct RestatementCut {
-    std::string_view first, joining, second, closing;
+    std::string_view first, joining, second, closing, rest;
     bool said_again = false;
 };
+
+// The first part as it is read: the question without the joining words and
+// the sentence that says it again.
+std::string ask_restated_first_text(const RestatementCut& cut);
 
 // The places where a part after the question may say it again, in the
 // question's order, at most ASK_RESTATEMENT_CUTS: after a sentence's end, at a

@@ -10,12 +10,13 @@
 namespace wy {
 namespace {
 
-// Each cut as "first|joining|second|closing", a '*' after the second where the joining words say it again.
+// Each cut as "first|joining|second|closing", a '*' where the joining words say it again, and "+rest"
+// where words follow the part said again.
 std::vector<std::string> shown_cuts(std::string_view q) {
     std::vector<std::string> out;
     for (const RestatementCut& c : ask_restatement_cuts(q))
         out.push_back(std::string(c.first) + "|" + std::string(c.joining) + "|" + std::string(c.second) + "|" +
-                      std::string(c.closing) + (c.said_again ? "*" : ""));
+                      std::string(c.closing) + (c.said_again ? "*" : "") + (c.rest.empty() ? "" : "+" + std::string(c.rest)));
     return out;
 }
 
@@ -31,6 +32,9 @@ TEST(RestatementCuts, EachPlaceASecondWordingMayBegin) {
          {"Find gcd(20, 28)|or in other words|the gcd of 20 and 28.|*"}},
         // A bare sentence after it may say it again, or ask another thing.
         {"Count primes below 50. Count the primes under 50.", {"Count primes below 50.||Count the primes under 50.|"}},
+        // Words beside the question after it stay with the first part; a part that goes on asking cuts nothing.
+        {"Is 97 prime? I mean, is 97 prime? Thanks!", {"Is 97 prime?|I mean,|is 97 prime?|*+Thanks!"}},
+        {"Is 97 prime? I mean, is 97 prime? Is 98?", {}},
         // No cut inside brackets, at the marks of an abbreviation or a number, or at a word inside another.
         {"gcd(12, 18. 5)", {}},
         {"Is 3.5 prime, e.g. in order?", {}},
