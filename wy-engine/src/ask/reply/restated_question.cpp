@@ -46,7 +46,7 @@ size_t restating_word_at(std::string_view s) {
     return 0;
 }
 
-// A '.' at `i` that ends an abbreviation ("i.e.", "e.g.", "vs."), no sentence.
+// A '.' at `i` that ends an abbreviation ("i.e.", "e.g.", "A."), no sentence.
 bool restating_abbreviation_end(std::string_view q, size_t i) {
     size_t from = i;
     while (from > 0 && !restating_blank(q[from - 1])) --from;
