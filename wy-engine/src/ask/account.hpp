@@ -40,7 +40,9 @@ enum class ClaimRole : uint8_t { Unclaimed, Typography, Aside, Asking, Capabilit
 
 // "typography", "aside", "asking", "capability", "result", "value",
 // "condition", "end", "replaced" (a value a later part takes back and writes
-// anew: "51" of "Is 51 prime? Oops, I meant 53."); "unclaimed".
+// anew: "51" of "Is 51 prime? Oops, I meant 53."); "unclaimed". The account of
+// a question said twice claims the words that join its two wordings as
+// "restatement" (restated_question.hpp).
 std::string_view ask_claim_role_name(ClaimRole role);
 
 struct TokenClaim {

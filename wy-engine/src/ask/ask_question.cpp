@@ -29,6 +29,7 @@
 #include "ask/reply/needs_message.hpp"
 #include "ask/reply/prefill_values.hpp"
 #include "ask/reply/quoted_as_typed.hpp"
+#include "ask/reply/restated_question.hpp"
 #include "ask/reply/retyped_reply.hpp"
 #include "ask/reply/two_questions.hpp"
 #include "ask/reply/whole_account.hpp"
@@ -83,9 +84,8 @@ void unclaim_taken_off(JsonValue& reply, const std::vector<std::string>& taken_o
     reply.set("account", std::move(changed));
 }
 
-}  // namespace
-
-JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+// The reply to the question read whole.
+JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view question) {
     const AskSpellingBudget spelling;  // the dictionary's searches this question may start
     const AskQuestionScope scope;      // what its stages keep while it is read
     if (ask_char_count(question) > ASK_MAX_CHARS)
@@ -301,6 +301,28 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (!capability_refused)
         replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
     return std::move(replied.reply);
+}
+
+}  // namespace
+
+JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+    JsonValue whole = reply_to_whole_question(pack, question);
+    // A question said twice ("Is 221 a prime? I mean, is 221 prime or is it composite?") asks
+    // once: each part is read on its own, one after the other, and where the second says the
+    // first again the first's answer is the whole question's.
+    if (ask_reply_text(whole, "outcome") != NEEDS_INPUT) return whole;
+    // The second part, one sentence, is read first: the first part, which may hold a long story, only
+    // where the second may say it again.
+    for (const RestatementCut& cut : ask_restatement_cuts(question)) {
+        const JsonValue second = reply_to_whole_question(pack, cut.second);
+        if (!ask_may_say_again(second)) continue;
+        const JsonValue first = reply_to_whole_question(pack, ask_restated_first_text(cut));
+        if (ask_reply_text(first, "outcome") != SOLVED) continue;
+        if (std::optional<JsonValue> restated = ask_restated_reply(first, second, cut)) return std::move(*restated);
+        if (std::optional<JsonValue> differing = ask_restated_differently(whole, first, second, cut))
+            return std::move(*differing);
+    }
+    return whole;
 }
 
 std::string ask_question_json(const ModelPack& pack, std::string_view question) {

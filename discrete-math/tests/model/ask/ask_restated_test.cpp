@@ -1,0 +1,143 @@
+// A question said twice: a part after it that asks the same in other words is
+// the same question, answered once, and its joining words are claimed as a
+// restatement; parts that differ in a value or in the result asked make the
+// reply ask which, quoting both parts as typed and keeping in the form only
+// the values both give.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "model/dm_model.hpp"
+#include "worded.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::output_value;
+using testing::text_at;
+
+struct SaidTwice {
+    const char* q;
+    const char* output;
+    const char* value;
+    const char* joining;  // the words claimed as a restatement, or nullptr where a bare sentence follows
+};
+
+// Each span's text, in the question's order, and no span read by no step.
+void expect_whole_account(const JsonValue& r, const std::string& typed, const char* joining) {
+    const JsonValue* account = r.find("account");
+    ASSERT_NE(account, nullptr);
+    size_t from = 0;
+    bool restated = false;
+    for (const JsonValue& s : account->items()) {
+        const std::string text = text_at(s, "text");
+        const size_t at = typed.find(text, from);
+        ASSERT_NE(at, std::string::npos) << text;
+        from = at + text.size();
+        EXPECT_NE(text_at(s, "role"), "unclaimed") << text;
+        if (text_at(s, "role") == "restatement") {
+            ASSERT_NE(joining, nullptr) << text;
+            EXPECT_EQ(text, joining);
+            restated = true;
+        }
+    }
+    EXPECT_EQ(restated, joining != nullptr);
+}
+
+TEST(AskRestated, AQuestionSaidTwiceIsAnsweredOnce) {
+    const SaidTwice cases[] = {
+        {"Is 221 a prime? I mean, is 221 prime or is it composite?", "is_prime", "false", "I mean,"},
+        {"Find the GCD of 48 and 180. (In other words, the GCD of 48 and 180 is what?)", "gcd", "12", "(In other words,"},
+        {"What is 2^100 mod 13? I mean the remainder of 2 to the 100 divided by 13.", "result", "3", "I mean"},
+        {"what is phi(100), i.e. the totient of 100", "phi", "40", ", i.e."},
+        {"Find gcd(20, 28) or in other words the gcd of 20 and 28.", "gcd", "4", "or in other words"},
+        {"Is 1009 prime? That is, is 1009 a prime number?", "is_prime", "true", "That is,"},
+        // Words beside the question after the part said again stay beside it.
+        {"Is 97 prime? I mean, is 97 prime? Thanks!", "is_prime", "true", "I mean,"},
+        // A bare second sentence that asks the same of the same values.
+        {"How many primes are there below 100? Count the primes under 100.", "count", "25", nullptr},
+        {"How many derangements of 7 items? Permutations of 7 with no fixed point?", "derangements", "1854", nullptr},
+        // Only the second names the result; the answer is the same.
+        {"What is 10 choose 3? In other words, C(10, 3).", "combinations", "120", "In other words,"},
+        // A second part that gives no value of its own asks again of the first's.
+        {"How many triangles does graph 1-2, 2-3, 1-3, 3-4 have? Count triangles in it.", "triangles", "1", nullptr},
+    };
+    for (const SaidTwice& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(output_value(r, c.output), c.value);
+        expect_whole_account(r, c.q, c.joining);
+    }
+}
+
+struct SaidDifferently {
+    const char* q;
+    const char* first;     // both parts quoted whole as typed
+    const char* second;
+    const char* differ;    // "of different values" or "for different results"
+    const char* kept;      // an input both parts give alike, or nullptr
+    const char* taken_off; // an input they give differently, or nullptr
+};
+
+TEST(AskRestated, PartsThatDifferAskWhich) {
+    const SaidDifferently cases[] = {
+        {"Is 221 prime? I mean, is 223 prime?", "'Is 221 prime?'", "'is 223 prime?'", "of different values", nullptr, "n"},
+        {"What is 10 choose 3? In other words, 10 choose 4.", "'What is 10 choose 3?'", "'10 choose 4.'",
+         "of different values", "n", "k"},
+        {"What is phi(36)? That is, phi(37).", "'What is phi(36)?'", "'phi(37).'", "of different values", nullptr, "n"},
+        {"How many primes below 100? I mean, how many primes up to 100?", "'How many primes below 100?'",
+         "'how many primes up to 100?'", "of different values", nullptr, "x"},
+        {"What is the gcd of 12 and 18? I mean, the lcm of 12 and 18?", "'What is the gcd of 12 and 18?'",
+         "'the lcm of 12 and 18?'", "for different results", "numbers", nullptr},
+        // A value the parts take by convention, none writes, is not kept ("from_base" of decimal).
+        {"Convert 255 to binary, I mean, convert 255 to hex.", "'Convert 255 to binary'", "'convert 255 to hex.'",
+         "of different values", "digits", "from_base"},
+    };
+    for (const SaidDifferently& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        const std::string message = text_at(r, "message");
+        EXPECT_NE(message.find(std::string(c.first) + " and " + c.second + " ask it " + c.differ), std::string::npos)
+            << message;
+        const JsonValue* inputs = r.find("inputs");
+        ASSERT_NE(inputs, nullptr);
+        if (c.kept) {
+            EXPECT_NE(inputs->find(c.kept), nullptr);
+        }
+        if (c.taken_off) {
+            EXPECT_EQ(inputs->find(c.taken_off), nullptr);
+        }
+        // The account claims as an input's value only what the form holds.
+        if (const JsonValue* account = r.find("account"))
+            for (const JsonValue& span : account->items())
+                if (text_at(span, "role") == "value") EXPECT_NE(inputs->find(text_at(span, "input")), nullptr) << text_at(span, "text");
+    }
+}
+
+// A second part that asks more, or another thing, is no restatement: the reply asks.
+TEST(AskRestated, APartThatAsksMoreIsNoRestatement) {
+    const char* const cases[] = {
+        "Is 97 prime? I mean, is 97 twin prime?",
+        "What is phi(36)? That is, phi(36) squared.",
+        "What is 7 choose 3? I mean 7 choose 3 with repetition.",
+        "Find the GCD of 48 and 180. In other words, the GCD of 48 and 180 plus one.",
+        "How many primes below 100? Not the primes below 100, the composites.",
+        "Is 97 prime? What is phi(97)?",
+        "What is gcd(12, 18)? Compute the lcm.",
+        "How many triangles does graph 1-2, 2-3, 1-3 have? Count edges in it.",
+        // A second part without values that names another value ("octal") than the first.
+        "Convert 255 to binary. Write it in octal.",
+    };
+    for (const char* q : cases) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_NE(text_at(r, "outcome"), "SOLVED") << text_at(r, "capability");
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm
