@@ -84,7 +84,8 @@ struct SaidDifferently {
 
 TEST(AskRestated, PartsThatDifferAskWhich) {
     const SaidDifferently cases[] = {
-        {"Is 221 prime? I mean, is 223 prime?", "'Is 221 prime?'", "'is 223 prime?'", "of different values", nullptr, "n"},
+        // ("I mean" before another value takes the first back: a correction, read in its place.)
+        {"Is 221 prime? That is, is 223 prime?", "'Is 221 prime?'", "'is 223 prime?'", "of different values", nullptr, "n"},
         {"What is 10 choose 3? In other words, 10 choose 4.", "'What is 10 choose 3?'", "'10 choose 4.'",
          "of different values", "n", "k"},
         {"What is phi(36)? That is, phi(37).", "'What is phi(36)?'", "'phi(37).'", "of different values", nullptr, "n"},
