@@ -649,7 +649,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
         // Whole words, never a piece of one.
-        {"What is the two-hundredth prime number?", "'two-hundredth'", "'two'"},
+        {"What is the two-hundred-and-fifth prime number?", "'two-hundred-and-fifth'", "'two'"},
         {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},
         {"What does HELLO become under a Caesar shift of 4?", "'HELLO'", "'doe'"},  // "does" is no asked word, never quoted cut
         // A value not read as its inputs already says they are not read: once.
