@@ -271,6 +271,27 @@ TEST(AskRefusalPage, LabelsNamingACapabilitysInputsOpenIt) {
     }
 }
 
+// n factorial is the count of arrangements of all n things: it opens Permutations with the whole
+// set in its form; the rising factorial stays the Stirling numbers' own.
+TEST(AskRefusalPage, AFactorialOpensTheArrangementsOfTheWholeSet) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+    } cases[] = {
+        {"5 factorial", "permutations", R"({"n":5,"k":5})"},
+        {"What is 6 factorial?", "permutations", R"({"n":6,"k":6})"},
+        {"What is the rising factorial of 5?", "stirling1", "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+    }
+}
+
 // The sign of equivalence between two formulas asks what "equivalent" asks there; between a
 // variable and numbers it is a congruence still.
 TEST(AskRefusalPage, TheEquivalenceSignBetweenFormulasAsksEquivalence) {
