@@ -648,6 +648,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Je ne comprends pas le chiffrement affine. Encrypt the word MATHS with a = 3 and b = 7.", "", "the symbol 'Je'"},
         {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
+        // An input's own name labelling the value given is never called the quantity asked.
+        {"edges = [(0, 1), (1, 2), (2, 0)]; print(nx.is_bipartite(G))", "is not read as edges", "the asked 'edges'"},
         // A relation said of a value is said with its other side.
         {"Is 21 coprime to 50?", "asks whether 21 is coprime to 50,", "is coprime, which"},
         {"Is 35 relatively prime to 12?", "asks whether 35 is relatively prime to 12,", "prime, which"},
