@@ -17,6 +17,7 @@
 #include "ask/ask.hpp"
 #include "ask/choose/condition_capability.hpp"
 #include "ask/choose/corrected_values.hpp"
+#include "ask/choose/labelled_inputs.hpp"
 #include "ask/choose/opened_on.hpp"
 #include "ask/choose/outside_model.hpp"
 #include "ask/parts/left_aside.hpp"
@@ -36,6 +37,7 @@
 #include "ask/reply_outcome.hpp"
 #include "ask/roles/condition_first.hpp"
 #include "ask/roles/equals_asks.hpp"
+#include "ask/values/equivalence_sign.hpp"
 #include "ask/text/label_cells.hpp"
 #include "ask/values/count_compounds.hpp"
 #include "ask/values/subscript_bases.hpp"
@@ -143,7 +145,8 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     // prime?"; "phi;36" and "Check primality: 104729" as "phi of 36" and "Check primality of 104729";
     // "Convert 101₂ to decimal" as "Convert 101 base 2 to decimal".
     using Rewording = std::optional<QuestionTokens> (*)(const QuestionTokens&);
-    for (const Rewording reworded : {ask_with_equals_asking, ask_with_condition_first, ask_with_label_cells, ask_with_subscript_bases}) {
+    for (const Rewording reworded : {ask_with_equals_asking, ask_with_condition_first, ask_with_label_cells, ask_with_subscript_bases,
+                                     ask_with_equivalence_sign}) {
         if (ask_reply_text(replied.reply, "outcome") != NEEDS_INPUT) break;
         if (const std::optional<QuestionTokens> plainer = reworded(tokens)) {
             Replied as_plainer = ask_reply_to_tokens(pack, index, *plainer);
@@ -204,6 +207,16 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                     ask_reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
                                     "the question otherwise reads as " + ask_capability_name(pack, ask_reply_text(replied.reply, "capability")).first +
                                         "; " + ask_condition_words(condition->said)))
+                replied.reply = std::move(*opened);
+        }
+    // Values labelled with the names of one capability's inputs ask it, whatever else their labels' words name
+    // ("base" of a base conversion, of "base=3 exponent=13 modulus=17").
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<std::string> labelled = ask_capability_of_labels(pack, tokens);
+            labelled && *labelled != ask_reply_text(replied.reply, "capability")) {
+            if (std::optional<JsonValue> answered = ask_answered_by(pack, *index, tokens, *labelled))
+                replied.reply = std::move(*answered);
+            else if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, *labelled))
                 replied.reply = std::move(*opened);
         }
     if (std::optional<Replied> later = ask_reply_to_later_result(pack, index, tokens, replied)) replied = std::move(*later);

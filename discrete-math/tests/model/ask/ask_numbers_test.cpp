@@ -280,6 +280,9 @@ TEST(AskNumbers, ReadAsWritten) {
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
         {"the 10 thousandth prime", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
         {"What is the 2 hundredth prime?", "nth_prime", R"({"n":200})", "prime", "1223", {"2"}},
+        // A count joined to a scale's ordinal by a hyphen is one ordinal, as written apart.
+        {"What is the two-hundredth prime number?", "nth_prime", R"({"n":200})", "prime", "1223", {"2"}},
+        {"Find the three-thousandth prime.", "nth_prime", R"({"n":3000})", "prime", "27449", {"3"}},
         {"What is the twentieth Fibonacci number?", "fibonacci", R"({"n":20})", "fibonacci", "6765", {}},
         {"Stirling number of the second kind S(5, 2)", "stirling2", R"({"n":5,"k":2})", "stirling2", "15", {}},
         {"What is the 32-bit two's complement of minus five?", "twos_complement", R"({"bits":32})", nullptr, nullptr,

@@ -661,8 +661,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Je ne comprends pas le chiffrement affine. Encrypt the word MATHS with a = 3 and b = 7.", "", "the symbol 'Je'"},
         {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
+        // An input's own name labelling the value given is never called the quantity asked.
+        {"edges = [(0, 1), (1, 2), (2, 0)]; print(nx.is_bipartite(G))", "is not read as edges", "the asked 'edges'"},
+        // A relation said of a value is said with its other side.
+        {"Is 21 coprime to 50?", "asks whether 21 is coprime to 50,", "is coprime, which"},
+        {"Is 35 relatively prime to 12?", "asks whether 35 is relatively prime to 12,", "prime, which"},
         // Whole words, never a piece of one.
-        {"What is the two-hundredth prime number?", "'two-hundredth'", "'two'"},
+        {"What is the two-hundred-and-fifth prime number?", "'two-hundred-and-fifth'", "'two'"},
         {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},
         {"What does HELLO become under a Caesar shift of 4?", "'HELLO'", "'doe'"},  // "does" is no asked word, never quoted cut
         // A value not read as its inputs already says they are not read: once.

@@ -11,10 +11,12 @@
 #include "ask/choose/read_for_capability.hpp"
 #include "model/dm_model.hpp"
 #include "answer.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
 
+using testing::output_value;
 using testing::text_at;
 
 size_t causes(const std::string& message) {
@@ -246,6 +248,78 @@ TEST(AskRefusalPage, AConditionTellingTheVariantAnswersAsIt) {
         EXPECT_EQ(text_at(r, "outcome"), c.outcome) << text_at(r, "message");
         EXPECT_EQ(text_at(r, "capability"), c.capability);
         if (*c.value) EXPECT_EQ(text_at(*r.find("answer"), "value"), c.value);
+    }
+}
+
+// Values labelled with the names of every input of one capability open it, with the values in
+// its form, however the labels are set out (a typed line break among them too); labels that are
+// letters, or that leave an input of each capability holding them unlabelled, leave the choice to
+// the words.
+TEST(AskRefusalPage, LabelsNamingACapabilitysInputsOpenIt) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+    } cases[] = {
+        {"base=3 exponent=13 modulus=17", "mod_pow", R"({"base":3,"exponent":13,"modulus":17})"},
+        {"base = 2, exponent = 10, modulus = 1000", "mod_pow", R"({"base":2,"exponent":10,"modulus":1000})"},
+        {"base: 4\\nexponent: 13\\nmodulus: 497", "mod_pow", R"({"base":4,"exponent":13,"modulus":497})"},
+        {R"({"base": 5, "exponent": 117, "modulus": 19})", "mod_pow", nullptr},
+        {"Use the affine cipher with a = 3, b = 1 to decrypt LBGWD", "affine_cipher", nullptr},
+        {"With RSA key n = 55 and e = 3, decrypt the ciphertext 13.", "rsa_decrypt", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        if (c.inputs) EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        // A label is what the question gives, never called the quantity it asks.
+        EXPECT_EQ(text_at(r, "message").find("the asked 'base'"), std::string::npos) << text_at(r, "message");
+    }
+}
+
+// n factorial is the count of arrangements of all n things: it opens Permutations with the whole
+// set in its form; the rising factorial stays the Stirling numbers' own.
+TEST(AskRefusalPage, AFactorialOpensTheArrangementsOfTheWholeSet) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+    } cases[] = {
+        {"5 factorial", "permutations", R"({"n":5,"k":5})"},
+        {"What is 6 factorial?", "permutations", R"({"n":6,"k":6})"},
+        {"What is the rising factorial of 5?", "stirling1", "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+    }
+}
+
+// The sign of equivalence between two formulas asks what "equivalent" asks there; between a
+// variable and numbers it is a congruence still.
+TEST(AskRefusalPage, TheEquivalenceSignBetweenFormulasAsksEquivalence) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* output;
+        const char* value;
+    } cases[] = {
+        {"p \u2192 q \u2261 q \u2192 p ?", "logic_equivalence", "equivalent", "false"},
+        {"p \u2192 q \u2261 \u00ACq \u2192 \u00ACp ?", "logic_equivalence", "equivalent", "true"},
+        {"Is p -> q \u2261 ~p | q ?", "logic_equivalence", "equivalent", "true"},
+        {"Solve 3x \u2261 4 (mod 7)", "linear_congruence", "smallest", "6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(output_value(r, c.output), c.value);
     }
 }
 

@@ -93,6 +93,12 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         // A displayed formula's environment is typeset maths.
         {"\\begin{equation} 3^{100} \\bmod 7 \\end{equation}", "mod_pow", "result", "4"},
         {"\\begin{problem}Evaluate \\begin{align*} \\binom{9}{4} \\end{align*}\\end{problem}", "combinations", "combinations", "126"},
+        // The module a call is qualified with names the library, not what is computed.
+        {"sympy.factorint(360)", "prime_factorization", "text", "\"2^3 \u00D7 3^2 \u00D7 5\""},
+        {"sympy.ntheory.totient(36)", "euler_phi", "phi", "12"},
+        {"`np.gcd(12, 18)`", "gcd_lcm", "gcd", "6"},
+        // A line break typed as its escape parts a question from what follows it.
+        {"Is 97 prime?\\nThanks", "is_prime", "is_prime", "true"},
     };
     for (const TypedMark& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -147,7 +153,8 @@ TEST(AskTypography, AnUnreadMarkIsQuotedAsTyped) {
         {"Is \uFF19\uFF17\u2032 prime?", "'\uFF19\uFF17\u2032'"},
         // A run is quoted whole, ended where a bracket it would leave unpaired stands.
         {"$\\text{**<b>Is 97 prime?</b>**}$", "'prime?</b>**'"},
-        {"What is np.lcm(4, 6)?", "'What is np.lcm'"},
+        // ("np.lcm" glued to its call's bracket is a qualified call, read; apart from it, a run of its own).
+        {"What is np.lcm (4, 6)?", "'What is np.lcm'"},
         // A command with its backslash; a prime that closes no quote with its letters; one run once.
         {"What is the 5\\textsuperscript{th} Catalan number?", "'\\textsuperscript{th}'"},
         {"Find the minimal DNF of AB' + AB.", "\"AB' + AB\" is not read as formula"},

@@ -26,6 +26,7 @@
 #include "ask/values/literals.hpp"
 #include "ask/forms.hpp"
 #include "ask/index_memo.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/choose/result_a_name_speaks_of.hpp"
 #include "ask/roles/role_account.hpp"

@@ -220,6 +220,17 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             s.doubt("the asked quantity is written as the symbol '" + f + "'");
             return;
         }
+        // An input's own name written as the label of its value ("base=3", "modulus: 17", "edges = [...]")
+        // names what the question gives, no quantity it asks.
+        if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [&](const InputDecl& in) { return ask_lower(in.symbol) == f || ask_lower(in.symbol) == h; })) {
+            bool label = false;
+            for (size_t k = 0; k + 2 < s.tokens.size() && !label; ++k)
+                label = s.tokens[k].kind == TokenKind::WordToken && (s.tokens[k].raw == h || s.tokens[k].text == h) &&
+                        (s.tokens[k + 1].raw == "=" || s.tokens[k + 1].raw == ":") &&
+                        (s.tokens[k + 2].kind == TokenKind::NumberToken || s.tokens[k + 2].raw.starts_with("["));
+            if (label) continue;
+        }
         // So does the capability's key written as a call's name ("mod_pow(base=3, ...)").
         if (c.count(f) || (h == s.procedure.key && ask_calls_the_capability(s))) {
             named = true;

@@ -364,7 +364,14 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
                         if (!n.words.empty() && n.words.back() == c.role.noun.head())
                             return c.doubt("the question asks whether " + subject + " has " + noun_with_article(c, "") +
                                            ", which this capability tells only as " + gives(c, o));
-        c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + noun_with_article(c, "") +
+        // A relation said of the value holds its other side: "Is 21 coprime to 50?" asks whether 21 is
+        // coprime to 50, never whether 21 is coprime.
+        std::string said = noun_with_article(c, "");
+        if (const size_t e = c.role.noun.last; being && e > 0 && e + 1 < c.t.size() && c.t[e].kind == TokenKind::WordToken &&
+                                               (c.t[e].text == "to" || c.t[e].text == "with") &&
+                                               c.t[e + 1].kind == TokenKind::NumberToken && said.ends_with(c.t[e - 1].raw))
+            said += " " + written(c.t, e, e + 2);
+        c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + said +
                 (own_noun ? ", which this reading does not tie to a result of this capability"
                           : ", which this capability does not tell"));
     }

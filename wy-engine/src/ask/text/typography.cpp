@@ -191,6 +191,71 @@ std::optional<MathSpan> math_span(const Marked& m, size_t i) {
 }
 
 // Math spans become the plain form they typeset, as typed from then on.
+// The module a call is qualified with ("sympy.factorint(360)", "math.comb(10, 3)",
+// "sympy.ntheory.totient(36)") names the library that would compute it, not what
+// is computed: the call is read as typed without it. Only a name glued by a
+// point to a name glued to its bracket is one; "e.g. (", "Fig.3(" are none.
+Marked without_call_qualifiers(const Marked& m) {
+    if (!m.holds_any(U".")) return m;
+    const std::u32string& t = m.text;
+    const auto name_char = [&](size_t k) { return k < t.size() && (typo_alnum(t[k]) || t[k] == U'_'); };
+    const auto name_start = [&](size_t k) { return k < t.size() && ask_is_alphabetic(t[k]); };
+    std::vector<bool> qualifier(t.size(), false);
+    bool any = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!name_start(i) || (i > 0 && (name_char(i - 1) || t[i - 1] == U'.'))) continue;
+        // Names joined by points from i; the last one, glued to "(", is the call's.
+        size_t k = i, last = i;
+        while (true) {
+            while (name_char(k)) ++k;
+            if (k < t.size() && t[k] == U'.' && name_start(k + 1)) {
+                last = k + 1;
+                k = k + 1;
+                continue;
+            }
+            break;
+        }
+        if (last > i && k < t.size() && t[k] == U'(') {
+            std::fill(qualifier.begin() + static_cast<std::ptrdiff_t>(i), qualifier.begin() + static_cast<std::ptrdiff_t>(last), true);
+            any = true;
+        }
+        i = k;
+    }
+    if (!any) return m;
+    Marked out;
+    out.reserve(m.size());
+    for (size_t i = 0; i < t.size(); ++i)
+        if (!qualifier[i]) out.copy(m, i);
+    return out;
+}
+
+// A line break typed as its escape ("base: 4\\nexponent: 13", as a message or a
+// string of code writes one) between two words or values is the break it
+// stands for. One with a blank or nothing before it may be a command of
+// typeset maths ("\\neq"), left as typed.
+Marked with_typed_line_breaks(const Marked& m) {
+    if (!m.holds_any(U"\\")) return m;
+    const std::u32string& t = m.text;
+    const auto breaks = [&](size_t i) {
+        return i > 0 && i + 2 < t.size() && m.open(i, U'\\') && t[i + 1] == U'n' && typo_alnum(t[i + 2]) &&
+               (typo_alnum(t[i - 1]) || std::u32string_view(U".:?!)]").find(t[i - 1]) != std::u32string_view::npos);
+    };
+    bool any = false;
+    for (size_t i = 0; i < t.size() && !any; ++i) any = breaks(i);
+    if (!any) return m;
+    Marked out;
+    out.reserve(m.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!breaks(i)) {
+            out.copy(m, i);
+            continue;
+        }
+        out.add(U'\n', false, m.from[i], m.to[i + 1]);
+        ++i;
+    }
+    return out;
+}
+
 Marked with_math_typeset(const Marked& m) {
     if (!m.holds_any(U"$\\")) return m;
     Marked out;
@@ -747,7 +812,7 @@ Marked composed_marks(Marked m) {
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
     const Marked read = without_forum_tags(
-        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_environment_marks(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question)))))))))));
+        without_html_tags(without_emphasis(without_rules(with_typed_line_breaks(with_math_typeset(without_environment_marks(without_call_qualifiers(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question)))))))))))));
     std::vector<std::u32string> aside;
     const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_text_typeset(read), aside)));
     out.text.reserve(shown.size());

@@ -510,6 +510,18 @@ std::optional<long long> ordinal_word(std::string_view w) {
     if (w == "hundredth") return 100;
     if (w == "thousandth") return 1000;
     if (w == "millionth") return 1000000;
+    // "two-hundredth", "forty-thousandth": a count joined to a scale's ordinal is one ordinal, as
+    // "two hundredth" written apart is.
+    if (const size_t dash = w.rfind('-'); dash != std::string_view::npos && dash > 0) {
+        const std::string_view scale = w.substr(dash + 1);
+        const long long of = scale == "hundredth" ? 100 : scale == "thousandth" ? 1000 : scale == "millionth" ? 1000000 : 0;
+        if (of == 0) return std::nullopt;
+        QuestionToken count;
+        count.kind = TokenKind::WordToken;
+        count.text = std::string(w.substr(0, dash));
+        if (count.text == "a") return std::nullopt;
+        if (const std::optional<int> n = count_word(count)) return *n * of;
+    }
     return std::nullopt;
 }
 
