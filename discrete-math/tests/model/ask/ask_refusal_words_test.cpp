@@ -134,7 +134,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"So my teacher (she has taught for 20 years) gave us 5 problems and I am stuck on #2: how many divisors does 72 "
          "have?",
          "the question says 'teacher'", "'teacher gave'"},
-        {"edges:\\n1 2\\n2 3\\n3 1\\nhow many triangles", "the question says 'edges:", "the asked"},
+        {"edges:\\n1 2\\n2 3\\n3 1\\nhow many triangles", "'\\n1 2\\n2 3\\n3 1' is not read", "the asked"},
         // A value with letters glued to it is quoted whole as typed, never a piece of it.
         {"generator of (Z/29Z)*", "'Z/29Z' is not read as p", "'29Z'"},
         // A word quoted alone inside a stretch quoted whole is said once, by the
