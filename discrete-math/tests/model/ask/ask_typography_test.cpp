@@ -93,6 +93,10 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         // A displayed formula's environment is typeset maths.
         {"\\begin{equation} 3^{100} \\bmod 7 \\end{equation}", "mod_pow", "result", "4"},
         {"\\begin{problem}Evaluate \\begin{align*} \\binom{9}{4} \\end{align*}\\end{problem}", "combinations", "combinations", "126"},
+        // A word broken at a line's end by a hyphen and a blank is read whole.
+        {"Deter- mine the totient of 97.", "euler_phi", "phi", "96"},
+        {"Calcu-\n late the totient of 36.", "euler_phi", "phi", "12"},
+        {"Com- pute gcd(84, 36).", "gcd_lcm", "gcd", "12"},
     };
     for (const TypedMark& c : cases) {
         SCOPED_TRACE(c.typed);
