@@ -93,6 +93,10 @@ TEST(AskFramingEverydayWords, EachKindKeepsTheReadingAndIsNamed) {
         {"Riddle of the week: is 221 a prime?", "Is 221 a prime?", "Riddle of the week"},
         {"A brain teaser for your Monday: convert 255 into hex.", "Convert 255 into hex.",
          "A brain teaser for your Monday"},
+        // a polite request of the one answering, up to the verb that asks
+        {"I should be most grateful if you would kindly ascertain whether the integer 1009 is a prime number.",
+         "Is 1009 prime?", "I should be most grateful if you would kindly"},
+        {"I'd be very glad if you could compute phi(97).", "Compute phi(97).", "I'd be very glad if you could"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);

@@ -436,6 +436,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"With n = 1000, count the primes up to n.", "{}", "has no place"},
         {"Islands connected by ferries: Ko-Lu, Lu-Mi, Na-Ox, Pa-Qu. How many separate groups of islands are there?",
          R"({"edges":[["Ko","Lu"],["Lu","Mi"],["Na","Ox"],["Pa","Qu"]]})", "has no place"},
+        // A number is an input's value only where it is said of that input's things: the groups, the
+        // shelf, a sum's index and a call of the don't-cares are other things than the items, the
+        // number arranged and the variables; a value after its own name stays.
+        {"In how many ways can 6 labelled items be split into 2 non-empty groups?", "{}", "has no place"},
+        {"How many ways can 7 distinct books be arranged on 1 shelf?", R"({"n":7})", "has no place"},
+        {"\u2211_{k=0}^{5} C(5,k) = ?", "{}", "applies a power"},
+        {"Minimise F = \u03a3m(0,2,5,7) + d(1) with variables a, b, c.", R"({"minterms":[0,2,5,7]})", "tie what the question asks"},
+        {"logarithm of 13 base 3 modulo 17", R"({"base":3})", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1022,6 +1030,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word holding the telling word after a prefix says it, in a sense no step read.
         {"Rearrangements of STATISTICS?", "'Rearrangements' is not read", "does not say 'arrangement'"},
         {"How many rearrangements of BANANA are there?", "'rearrangements' is not read", "does not say"},
+        // A sign of what the question writes, a word that only turns the talk and a bound's word are
+        // nothing asked about; after "how" such a word asks a measure.
+        {"Find integers x and y such that 240x + 46y = gcd(240, 46).", "the question says '+'", "asks about '+'"},
+        {"My brother says the biggest number that divides both 48 and 180 is 6. What is it really?", "the question says 'really'",
+         "the asked 'really'"},
+        {"How many numbers less than 20 are relatively prime to 20?", "the bound 'less than 20' is not read", "the asked 'less'"},
+        {"How far is E from A (BFS) in the graph with edges A-B, B-C, C-D, D-E?", "the asked 'far'", "says 'far'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

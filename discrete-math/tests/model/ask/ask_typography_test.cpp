@@ -99,6 +99,10 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"`np.gcd(12, 18)`", "gcd_lcm", "gcd", "6"},
         // A line break typed as its escape parts a question from what follows it.
         {"Is 97 prime?\\nThanks", "is_prime", "is_prime", "true"},
+        // A word broken at a line's end by a hyphen and a blank is read whole.
+        {"Deter- mine the totient of 97.", "euler_phi", "phi", "96"},
+        {"Calcu-\n late the totient of 36.", "euler_phi", "phi", "12"},
+        {"Com- pute gcd(84, 36).", "gcd_lcm", "gcd", "12"},
     };
     for (const TypedMark& c : cases) {
         SCOPED_TRACE(c.typed);

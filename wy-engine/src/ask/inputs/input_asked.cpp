@@ -13,6 +13,8 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/spelling.hpp"
+#include "ask/words/asker_words.hpp"
+#include "ask/words/bound_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
@@ -288,6 +290,14 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // "at least how many share one?": "one" closing the asked clause right after a
         // verb of it stands for a thing named before, no number in words; the
         // words are quoted as typed.
+        // A word of a bound written on a value ("less" of "numbers less than 20") is the bound's, no
+        // quantity asked: whether the bound is read, the account says of the bound whole.
+        bool bound_word = false;
+        for (size_t p = 0; p < s.tokens.size() && !bound_word; ++p)
+            if (s.tokens[p].kind == TokenKind::NumberToken)
+                if (const std::optional<WrittenBound> b = ask_written_bound(s.tokens, p))
+                    for (size_t k = b->first; k < b->last && !bound_word; ++k) bound_word = ask_lower(s.tokens[k].raw) == ask_lower(h);
+        if (bound_word) continue;
         std::optional<size_t> pronoun;
         for (size_t k = 1; f == "one" && k < s.tokens.size() && !pronoun; ++k) {
             const QuestionToken& t = s.tokens[k];
@@ -334,6 +344,13 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         else if (std::any_of(s.tokens.begin(), s.tokens.end() - (s.tokens.empty() ? 0 : 1), [&](const QuestionToken& t) {
                      const QuestionToken& after = *(&t + 1);
                      return t.kind == TokenKind::WordToken && t.raw == h && !after.space_before && after.raw == ":";
+                 }))
+            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
+        // A word that only turns the talk ("What is it really?", "truly") names nothing asked; after "how"
+        // ("How far is 4?") it asks a measure.
+        else if (ask_asker_word_class(ask_lower(h)) == AskerWord::Discourse &&
+                 std::none_of(s.tokens.begin() + (s.tokens.empty() ? 0 : 1), s.tokens.end(), [&](const QuestionToken& t) {
+                     return t.kind == TokenKind::WordToken && t.raw == h && (&t - 1)->text == "how";
                  }))
             s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");

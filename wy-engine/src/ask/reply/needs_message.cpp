@@ -1613,6 +1613,10 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             return whole.size() > part.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
         });
     });
+    // A sign that no other cause quotes ("+" of "240x + 46y = ...") is a piece of what the question writes,
+    // no thing it asks about: only that it is not read is known.
+    for (std::string& c : causes)
+        if (asks_about_sign(c)) c = "the question says " + first_quote(c) + ", which this reading does not account for";
     // A range said to be read as one end alone where no input holds that end
     // ("the range 'from 0 to 1' is read as 0 alone", a form without 0) is not read.
     for (std::string& c : causes) {

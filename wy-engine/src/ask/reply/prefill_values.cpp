@@ -1167,6 +1167,80 @@ bool prefill_counted_over(const QuestionTokens& t, size_t k, const InputDecl* de
     return false;
 }
 
+// The words a number counts or is said of, read on from it to the next value or stop ("6 labelled
+// items be split into", "2 non-empty groups", "1 shelf"), folded; a hyphen glues a word on ("10-question").
+// None where a name stands right before the number ("base 3", "p = 11", "F(35)"): the number is that
+// name's value, and the words after it are another's; nor is a word right before another value ("13
+// base 3") one the number is said of.
+std::vector<std::string> prefill_counted_words(const QuestionTokens& t, size_t k) {
+    std::vector<std::string> words;
+    if (k > 0 && !(t[k - 1].kind == TokenKind::WordToken && ask_is_stop_word(t[k - 1].text))) return words;
+    for (size_t j = k + 1; j < t.size() && j <= k + 8; ++j) {
+        if (t[j].kind == TokenKind::PunctToken && t[j].raw == "-" && !t[j].space_before) continue;
+        if (t[j].kind != TokenKind::WordToken) break;
+        if (j + 1 < t.size() && (t[j + 1].kind == TokenKind::NumberToken || t[j + 1].raw == "=" || t[j + 1].raw == ":")) break;
+        words.push_back(ask_fold_word(t[j].text));
+    }
+    return words;
+}
+
+// Whether the number at k counts other things than the input's own, which the question ties to another
+// number: "6 labelled items be split into 2 non-empty groups" gives 6 items, and 2 counts groups; "5
+// distinct books be arranged on 1 shelf" gives 5 arranged, and 1 counts the shelf. A number is the
+// input's value only where the words it is said of are the input's own, when another number's are.
+bool prefill_counts_others(const QuestionTokens& t, size_t k, const WordSet& own) {
+    if (t[k].kind != TokenKind::NumberToken) return false;
+    const auto owns = [&](size_t j) {
+        for (const std::string& w : prefill_counted_words(t, j))
+            if (w != "number" && w != "numbers" && !ask_is_stop_word(w) && own.count(w)) return true;
+        return false;
+    };
+    const std::vector<std::string> said = prefill_counted_words(t, k);
+    if (said.empty() || owns(k)) return false;
+    for (size_t j = 0; j < t.size(); ++j)
+        if (j != k && t[j].kind == TokenKind::NumberToken && owns(j)) return true;
+    return false;
+}
+
+// Whether the number at k bounds the index of a sum or a product ("0" and "5" of "∑_{k=0}^{5}"): it is
+// the index's value, no input's, whatever letter the index has.
+bool prefill_index_bound(const QuestionTokens& t, size_t k) {
+    for (size_t j = k, steps = 0; j-- > 0 && steps < 6; ++steps) {
+        const std::string& raw = t[j].raw;
+        for (std::string_view big : {"\u2211", "\u03a3", "\u220f", "\u03a0", "\\sum", "\\prod"})
+            if (const size_t at = raw.find(big); at != std::string::npos) {
+                const bool glued_next = j + 1 < t.size() && !t[j + 1].space_before && !t[j + 1].raw.empty() &&
+                                        (t[j + 1].raw[0] == '_' || t[j + 1].raw[0] == '^');
+                if (raw.find_first_of("_^", at) != std::string::npos || glued_next) return true;
+            }
+        if (t[j].space_before) break;
+    }
+    return false;
+}
+
+// Whether the number at k is the argument of a call named by a letter that is neither the input's symbol
+// nor read as the capability or its result ("1" of "d(1)", the don't-cares, read as the variables).
+// Only where another value of the question is claimed for another input: a call written alone ("p(200)",
+// "D(7)") is the capability's own notation.
+bool prefill_argument_of_other_call(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const std::string& input) {
+    if (t[k].kind != TokenKind::NumberToken || k < 2 || t[k - 1].raw != "(" || t[k - 1].space_before) return false;
+    const QuestionToken& name = t[k - 2];
+    if (name.kind != TokenKind::WordToken || name.raw.size() != 1 || name.raw == input) return false;
+    if (claims[k - 2].role == ClaimRole::Capability || claims[k - 2].role == ClaimRole::Result) return false;
+    for (size_t j = 0; j < t.size(); ++j)
+        if (j != k && claims[j].role == ClaimRole::Value && !claims[j].input.empty() && claims[j].input != input) return true;
+    return false;
+}
+
+// Whether the one number claimed at k for `input` is another thing's: what it counts is not the input's
+// own, it bounds a sum's index, or it is the argument of another call.
+bool prefill_other_things_number(const Procedure& procedure, const QuestionTokens& t, const std::vector<TokenClaim>& claims,
+                                 size_t k, const std::string& input) {
+    const InputDecl* decl = declared(procedure, input);
+    return prefill_counts_others(t, k, ask_input_words(input, decl ? decl->meaning : std::string())) || prefill_index_bound(t, k) ||
+           prefill_argument_of_other_call(t, claims, k, input);
+}
+
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input
 // ("maxterms 1, 3, 5, 7" read as minterms): the values are that word's.
 bool prefill_named_opposite(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const std::string& input) {
@@ -1329,6 +1403,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                               (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())) ||
                                               (number && at.size() == 1 && prefill_applied_to_unread_number(t, claims, at.front())) ||
                                               prefill_labelled_otherwise(t, claims, at.front()) ||
+                                              (number && at.size() == 1 && prefill_other_things_number(procedure, t, claims, at.front(), in.name)) ||
                                               prefill_named_again_unread(t, claims, at.back(), in.name));
         // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
         const auto* typed_text = std::get_if<InputValue::Text>(&in.value.v);
@@ -1653,7 +1728,9 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
             taken_off.push_back(name);
             continue;
         }
-        if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && judge.keeps(name, at, part)))
+        const bool other_things = value.is_number() && at.size() == 1 && prefill_other_things_number(procedure, tokens, claims, at.front(), name);
+        if (value.is_bool() || text_written ||
+            (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && !other_things && judge.keeps(name, at, part)))
             kept.set(name, value);
         else taken_off.push_back(name);
     }

@@ -17,6 +17,7 @@
 #include "ask/tokens.hpp"
 #include "ask/text/typeset_math.hpp"
 #include "ask/text/worksheet_labels.hpp"
+#include "ask/word_classes.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -740,6 +741,45 @@ Marked with_text_typeset(const Marked& m) {
     return out;
 }
 
+// A word broken at a line's end by a hyphen and a blank ("Deter- mine the remainder"), read whole: only
+// where the whole is a word that asks ("determine", "calculate") and the piece before the hyphen is none,
+// so that a compound written with a hyphen ("non- empty") keeps it.
+Marked with_broken_words_joined(const Marked& m) {
+    if (!m.holds_any(U"-")) return m;
+    const std::u32string& t = m.text;
+    const auto lower = [](std::u32string_view w) {
+        std::string out;
+        for (char32_t c : w) utf8_append(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(c))));
+        return out;
+    };
+    const auto asks = [](const std::string& w) { return ask_word_class("request_verbs").has(w) || ask_word_class("question_frame_words").has(w); };
+    std::vector<bool> dropped(t.size(), false);
+    bool any = false;
+    for (size_t i = 1; i + 2 < t.size(); ++i) {
+        if (!m.open(i, U'-') || !ask_is_alphabetic(t[i - 1]) || !typo_blank(t[i + 1])) continue;
+        size_t s = i;
+        while (s > 0 && ask_is_alphabetic(t[s - 1])) --s;
+        if (s > 0 && !typo_blank(t[s - 1]) && std::u32string_view(U"([\"'“‘").find(t[s - 1]) == std::u32string_view::npos) continue;
+        size_t j = i + 1;
+        while (j < t.size() && typo_blank(t[j])) ++j;
+        if (j >= t.size() || !u_islower(static_cast<UChar32>(t[j]))) continue;
+        size_t e = j;
+        while (e < t.size() && ask_is_alphabetic(t[e])) ++e;
+        const std::u32string_view head = std::u32string_view(t).substr(s, i - s);
+        const std::u32string_view tail = std::u32string_view(t).substr(j, e - j);
+        if (head.size() < 2 || asks(lower(head)) || !asks(lower(head) + lower(tail))) continue;
+        std::fill(dropped.begin() + static_cast<std::ptrdiff_t>(i), dropped.begin() + static_cast<std::ptrdiff_t>(j), true);
+        any = true;
+        i = e;
+    }
+    if (!any) return m;
+    Marked out;
+    out.reserve(m.size());
+    for (size_t i = 0; i < m.size(); ++i)
+        if (!dropped[i]) out.copy(m, i);
+    return out;
+}
+
 // The labels, bullets and numbering of a worksheet set aside.
 Marked without_labels_set_aside(const Marked& m, std::vector<std::u32string>& aside) {
     std::vector<uint32_t> kept;
@@ -814,7 +854,7 @@ PlainQuestion ask_plain_typography(std::string_view question) {
     const Marked read = without_forum_tags(
         without_html_tags(without_emphasis(without_rules(with_typed_line_breaks(with_math_typeset(without_environment_marks(without_call_qualifiers(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question)))))))))))));
     std::vector<std::u32string> aside;
-    const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_text_typeset(read), aside)));
+    const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_broken_words_joined(with_text_typeset(read)), aside)));
     out.text.reserve(shown.size());
     for (size_t k = 0; k < shown.size(); ++k) {
         const size_t before = out.text.size();

@@ -283,7 +283,8 @@ WrittenValues ask_written_values(Tokens t) {
     // Calls first: what is written after one applies to its value.
     for (size_t i = 0; i < t.size(); ++i) {
         const std::optional<size_t> end = call_end(t, i);
-        if (!end) continue;
+        // A script's bracket ("_{k=0}" of a sum's index) is no function's call: nothing is applied to a value of it.
+        if (!end || t[i].raw.ends_with("_") || t[i].raw.ends_with("^")) continue;
         WrittenCall call{i, i, *end + 1, {}};
         size_t k = *end + 1;
         applied_marks(t, k, call.applied);

@@ -60,6 +60,35 @@ size_t request_phrase(const QuestionTokens& t, size_t i, size_t end) {
     return 0;
 }
 
+// A polite request the asker makes of the one answering, which asks nothing of its own ("I should be
+// most grateful if you would kindly", "I'd be glad if you could"): its words up to the verb that asks, or 0.
+size_t polite_request(const QuestionTokens& t, size_t i, size_t end) {
+    static constexpr std::array<std::string_view, 4> kWould = {"would", "should", "will", "shall"};
+    static constexpr std::array<std::string_view, 8> kDegree = {"most", "very", "so", "really", "extremely", "truly", "ever", "much"};
+    static constexpr std::array<std::string_view, 9> kPleased = {"grateful", "thankful", "obliged", "glad", "happy",
+                                                                "delighted", "pleased", "indebted", "appreciative"};
+    static constexpr std::array<std::string_view, 6> kCould = {"could", "would", "can", "will", "might", "may"};
+    const auto in = [&](size_t k, const auto& list) {
+        return k < end && t[k].kind == TokenKind::WordToken && std::find(list.begin(), list.end(), t[k].text) != list.end();
+    };
+    size_t k = i;
+    if (word_at(t, k, end, "id")) {
+        ++k;
+    } else {
+        if (!word_at(t, k, end, "i") && !word_at(t, k, end, "we")) return 0;
+        ++k;
+        if (!in(k, kWould)) return 0;
+        ++k;
+    }
+    if (!word_at(t, k++, end, "be")) return 0;
+    while (in(k, kDegree)) ++k;
+    if (!in(k++, kPleased)) return 0;
+    if (!word_at(t, k++, end, "if") || !word_at(t, k++, end, "you") || !in(k++, kCould)) return 0;
+    while (word_at(t, k, end, "kindly") || word_at(t, k, end, "please")) ++k;
+    // The verb that asks follows: the request is not the whole question.
+    return k < end && t[k].kind == TokenKind::WordToken ? k - i : 0;
+}
+
 // The words of one greeting or politeness phrase at i, or 0.
 size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
     static const WordClass& greetings = ask_word_class("greetings");
@@ -78,6 +107,7 @@ size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
     // A request for help before the question, closed by its own mark
     // ("Could you help me? ...", "Can you tell me: ...", "I wonder: ...").
     if (size_t n = request_phrase(t, i, end)) return n;
+    if (size_t n = polite_request(t, i, end)) return n;
     for (std::string_view w : {"please", "pls", "plz", "kindly", "ok", "okay", "so"})
         if (word_at(t, i, end, w)) return 1;
     return 0;
