@@ -103,8 +103,9 @@ void ask_read_letter_texts(InputReaderState& s);  // ZEBRA, key LEMON, "Hello, W
 void ask_place_numbers(InputReaderState& s);       // numbers onto number inputs
 void ask_read_formula_texts(InputReaderState& s); // p -> (q | r): a formula typed whole
 // The 0 or 1 at p given by "=" to a variable of a formula the question writes
-// ("Let p = 0. Evaluate p \u2295 q"), where the capability takes that formula:
-// the formula's truth value, which the formula's reading takes, no number.
+// ("Let p = 0. Evaluate p \u2295 q"), where the capability takes that formula
+// or no formula at all: the formula's truth value, which the formula's reading
+// takes, no number.
 bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p);
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
 // Whether the question writes a call named by the capability's key ("nth_prime(n=25)"): it names the capability.
@@ -132,6 +133,14 @@ void ask_read_asked_quantity(InputReaderState& s); // the bonus and the asked wo
 // ("the message MEET ME", "the word BOOK"): it says what the question gives.
 bool ask_names_text_read(const InputReaderState& s, const std::string& word);
 
+// Where the question goes on past a list read from the bytes `written` ("12, 18, 24, etc.", "1-2, 2-3,
+// ...", "and so on"): the words that say so, as typed. The list read is then cut short.
+std::optional<std::string> ask_list_going_on(const QuestionTokens& t, const std::vector<std::pair<uint32_t, uint32_t>>& written);
+// The optional yes-no input whose meaning writes its edges as arcs ("true for a directed graph
+// (edges u->v)"): edges the question writes with arrows give it true. None where no input does.
+const InputDecl* ask_arc_input(const Procedure& p);
+// Whether the question says the opposite of a word of the input's meaning ("undirected" of "directed").
+bool ask_says_unlike(const WordSet& said, const InputDecl& in);
 // Inputs still to fill of one class, in declaration order.
 std::vector<const InputDecl*> ask_next_list_input(const InputReaderState& s);
 std::vector<const InputDecl*> ask_next_number_input(const InputReaderState& s);
