@@ -54,10 +54,8 @@ bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p) {
     const QuestionTokens& t = s.tokens;
     if (p < 2 || p >= t.size() || (t[p].raw != "0" && t[p].raw != "1") || t[p - 1].raw != "=" || t[p - 2].kind != TokenKind::WordToken)
         return false;
-    // Where the capability takes no formula, the truth value is still the formula's: none of this
-    // capability's numbers ("Evaluate p and q, p = 1, q = 0" gives no prime p to an RSA key).
-    const bool formula = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), formula_input);
-    return (!formula || std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), truth_values_input)) &&
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), formula_input) &&
+           std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), truth_values_input) &&
            ask_formula_variables(t).count(t[p - 2].raw) > 0;
 }
 

@@ -103,9 +103,8 @@ void ask_read_letter_texts(InputReaderState& s);  // ZEBRA, key LEMON, "Hello, W
 void ask_place_numbers(InputReaderState& s);       // numbers onto number inputs
 void ask_read_formula_texts(InputReaderState& s); // p -> (q | r): a formula typed whole
 // The 0 or 1 at p given by "=" to a variable of a formula the question writes
-// ("Let p = 0. Evaluate p \u2295 q"), where the capability takes that formula
-// or no formula at all: the formula's truth value, which the formula's reading
-// takes, no number.
+// ("Let p = 0. Evaluate p \u2295 q"), where the capability takes that formula:
+// the formula's truth value, which the formula's reading takes, no number.
 bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p);
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
 // Whether the question writes a call named by the capability's key ("nth_prime(n=25)"): it names the capability.
