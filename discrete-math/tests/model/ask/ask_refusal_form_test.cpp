@@ -436,6 +436,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"With n = 1000, count the primes up to n.", "{}", "has no place"},
         {"Islands connected by ferries: Ko-Lu, Lu-Mi, Na-Ox, Pa-Qu. How many separate groups of islands are there?",
          R"({"edges":[["Ko","Lu"],["Lu","Mi"],["Na","Ox"],["Pa","Qu"]]})", "has no place"},
+        // A formula whose clause goes on in words of logic is not the formula read up to them: "p or q
+        // but not both" is no "p or q".
+        {"Is p or q but not both satisfiable?", "{}", "does not give"},
+        // A list the question goes on past is not the list it writes, nor one of arcs the edges alone.
+        {"Is the graph with edges 1-2, 2-3, 3-1, and so on bipartite?", "{}", "does not give"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
