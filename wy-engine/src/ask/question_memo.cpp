@@ -35,7 +35,7 @@ bool ask_same_tokens(const QuestionTokens& a, const QuestionTokens& b) {
         const QuestionToken& x = a[i];
         const QuestionToken& y = b[i];
         if (x.kind != y.kind || x.space_before != y.space_before || x.at != y.at || x.begin != y.begin ||
-            x.end != y.end || !same_token_value(x.value, y.value) || x.text != y.text || x.raw != y.raw)
+            x.end != y.end || x.arcs != y.arcs || !same_token_value(x.value, y.value) || x.text != y.text || x.raw != y.raw)
             return false;
     }
     return true;

@@ -38,6 +38,9 @@ struct QuestionToken {
     // A token rewritten from several (a power worked out, a number written
     // in words) spans them all; one made up by a rewrite spans none.
     uint32_t begin = 0, end = 0;
+    // A list token read from pairs joined by arrows ("1->2, 2->3"): its
+    // edges are arcs, each from the first vertex to the second.
+    bool arcs = false;
 };
 
 using QuestionTokens = std::vector<QuestionToken>;

@@ -203,6 +203,46 @@ std::string named_back(std::string value, const std::vector<std::string>& names)
     return value;
 }
 
+// Edges written with arrows are arcs: a walk or a search follows each one way only. Read both ways, the
+// walks from 3 back to 1 and the search from the sink would reach what no arc leads to. A question that
+// calls the graph undirected keeps its doubt and no direction in its form.
+const Worded kArcs[] = {
+    {"How many walks of length 2 from 3 to 1 in the graph with edges 1\u21922, 2\u21923?", "walks_count",
+     R"({"edges":[[1,2],[2,3]],"source":"3","target":"1","length":2,"directed":true})", "walks", "0"},
+    {"How many walks of length 3 from a to a in a->b, b->c, c->a?", "walks_count",
+     R"({"edges":[["a","b"],["b","c"],["c","a"]],"source":"a","target":"a","length":3,"directed":true})", "walks", "1"},
+    {"Run BFS starting at 4 on the graph with edges 1->2, 2->3, 3->4.", "bfs_order",
+     R"({"edges":[[1,2],[2,3],[3,4]],"source":"4","directed":true})", "reached", "1"},
+    {"Run BFS from 3 on the graph 1->2, 2->3, 3->1, 3->4.", "bfs_order",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]],"source":"3","directed":true})", "order", R"(["3","1","4","2"])"},
+    {"How many walks of length 3 from 1 to 1 in the undirected graph with edges 1->2, 2->3, 3->1?", "walks_count",
+     R"({"edges":[[1,2],[2,3],[3,1]],"source":"1","target":"1","length":3})", nullptr, nullptr},
+};
+
+TEST(AskEdgeNames, ArrowsWriteArcs) {
+    testing::expect_none_documented(kArcs);
+    testing::expect_read(kArcs);
+}
+
+// A list the question goes on past ("etc.", "and so on", an ellipsis) is not the list it writes: no answer
+// on the edges written, and no form holding them as if they were all.
+const Worded kGoingOn[] = {
+    {"How many triangles does the graph with edges 1-2, 2-3, 3-1, etc. have?", "graph_triangles", "{}", nullptr, nullptr},
+    {"How many connected components does the graph with edges 1-2, 2-3, 3-4, etc. have?", "connected_components", "{}",
+     nullptr, nullptr},
+    {"Is the graph with edges 1-2, 2-3, 3-1, and so on bipartite?", "bipartite", "{}", nullptr, nullptr},
+    {"Is the graph with edges 1-2, 2-3, 3-1, ... bipartite?", "bipartite", "{}", nullptr, nullptr},
+};
+
+TEST(AskEdgeNames, AListGoingOnIsNotRead) {
+    testing::expect_none_documented(kGoingOn);
+    testing::expect_read(kGoingOn);
+    // The message quotes what says the list goes on, as typed.
+    const JsonValue r = ask_question(dm_model(), "Is the graph with edges 1-2, 2-3, 3-1, and so on bipartite?");
+    EXPECT_NE(testing::text_at(r, "message").find("'and so on'"), std::string::npos) << testing::text_at(r, "message");
+}
+
+
 // Every documented question that writes a graph of vertices 1..9 and takes no
 // vertex of its own, written with its edges as a run of numbered pairs
 // ("1-2, 2-3") and answered so, keeps that reading with the vertices named by

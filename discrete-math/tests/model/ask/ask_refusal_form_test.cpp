@@ -444,6 +444,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"\u2211_{k=0}^{5} C(5,k) = ?", "{}", "applies a power"},
         {"Minimise F = \u03a3m(0,2,5,7) + d(1) with variables a, b, c.", R"({"minterms":[0,2,5,7]})", "tie what the question asks"},
         {"logarithm of 13 base 3 modulo 17", R"({"base":3})", "has no place"},
+        // A formula whose clause goes on in words of logic is not the formula read up to them: "p or q
+        // but not both" is no "p or q".
+        {"Is p or q but not both satisfiable?", "{}", "does not give"},
+        // A list the question goes on past is not the list it writes, nor one of arcs the edges alone.
+        {"Is the graph with edges 1-2, 2-3, 3-1, and so on bipartite?", "{}", "does not give"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

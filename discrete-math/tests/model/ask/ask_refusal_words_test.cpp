@@ -235,6 +235,10 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Here is a number: 561. Is half of it prime?", "'half' is not read", "is arithmetic"},
         {"Find the 8-bit two's complement of minus five.", "Check", "is arithmetic"},
         {"What is the gcd of 30 and 45 plus the lcm of 4 and 6?", "Check", "'45 plus"},
+        // A formula written in signs alone is written, unread: never "not given".
+        {"Is \u22a4 \u2192 \u22a5 a contradiction?", "formula is not read", "does not give"},
+        // Edges with a weight after each are values the question gives, never a thing asked whether it is.
+        {"Is the graph with edges A-B 4, B-C 1, A-C 2, C-D 5 connected?", "not read as edges", "asks whether"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

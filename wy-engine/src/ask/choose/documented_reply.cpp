@@ -16,6 +16,8 @@
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/forms.hpp"
 #include "ask/forms/form_candidates.hpp"
+#include "ask/inputs/input_question.hpp"
+#include "ask/inputs/input_reader.hpp"
 #include "ask/inputs/procedure_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
@@ -23,6 +25,7 @@
 #include "ask/tokens.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "text/echo.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 
@@ -119,6 +122,30 @@ std::optional<WordSet> ask_measure_of_documented(const ModelPack& pack, const Fo
     return meaning;
 }
 
+namespace {
+
+// Edges the question writes with arrows fill the documented edges: the arrows give the input that
+// takes them as arcs true, read from the same run, where the documented question leaves it unsaid.
+void read_form_arcs(const Procedure& p, const QuestionTokens& tokens, std::vector<NamedInput>& inputs) {
+    const InputDecl* arcs = ask_arc_input(p);
+    if (!arcs || std::any_of(inputs.begin(), inputs.end(), [&](const NamedInput& in) { return in.name == arcs->symbol; }) ||
+        ask_says_unlike(ask_input_question(tokens)->words(), *arcs))
+        return;
+    for (const NamedInput& in : inputs) {
+        const InputDecl* decl = nullptr;
+        for (const InputDecl& d : p.inputs)
+            if (d.symbol == in.name) decl = &d;
+        if (!decl || decl->type != "edges") continue;
+        for (const QuestionToken& t : tokens)
+            if (t.arcs && std::find(in.written.begin(), in.written.end(), std::make_pair(t.begin, t.end)) != in.written.end()) {
+                inputs.push_back({arcs->symbol, InputValue::json(JsonValue::boolean(true)), {{t.begin, t.end}}});
+                return;
+            }
+    }
+}
+
+}  // namespace
+
 JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
                                   const std::vector<NamedInput>& inputs, const QuestionTokens& tokens,
                                   const std::vector<size_t>& skipped, std::optional<std::string> doubt,
@@ -129,6 +156,16 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
     reading.inputs = clone_named_inputs(inputs);
     reading.target = form.target;
     const Procedure* p = pack_find_procedure(pack.procedures, reading.key);
+    if (p) read_form_arcs(*p, tokens, reading.inputs);
+    if (p)
+        for (const NamedInput& in : reading.inputs) {
+            const auto decl = std::find_if(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& d) { return d.symbol == in.name; });
+            if (decl == p->inputs.end() || !ask_is_list_type(decl->type)) continue;
+            if (std::optional<std::string> going_on = ask_list_going_on(tokens, in.written)) {
+                reading.doubt.push_back("'" + text_echo(*going_on) + "' says the list of " + in.name + " goes on past the values it writes");
+                break;
+            }
+        }
     // The result asked is read from the question without a greeting before it
     // or a sign-off after it ("Hello everyone, ... Sent from my phone").
     const size_t opening = ask_harmless_opening(tokens, 0, tokens.size());

@@ -20,7 +20,7 @@ constexpr uint8_t kVersion = 1;
 constexpr size_t kDeepest = 512;  // JSON nesting, as the JSON reader allows
 
 constexpr uint8_t kHasQuestion = 1, kHasEntry = 2;
-constexpr uint8_t kSpaceBefore = 1, kTextIsRaw = 2, kNoNumber = 4;
+constexpr uint8_t kSpaceBefore = 1, kTextIsRaw = 2, kNoNumber = 4, kArcs = 8;
 
 const uint64_t kNoNumberBits = std::bit_cast<uint64_t>(std::numeric_limits<double>::quiet_NaN());
 
@@ -105,16 +105,16 @@ private:
 // ---- writing: each structure by its named fields ----
 
 bool same_token(const QuestionToken& a, const QuestionToken& b) {
-    const auto& [text, raw, value, space_before, kind, at, begin, end] = a;
+    const auto& [text, raw, value, space_before, kind, at, begin, end, arcs] = a;
     return text == b.text && raw == b.raw && std::bit_cast<uint64_t>(value) == std::bit_cast<uint64_t>(b.value) &&
-           space_before == b.space_before && kind == b.kind && at == b.at && begin == b.begin && end == b.end;
+           space_before == b.space_before && kind == b.kind && at == b.at && begin == b.begin && end == b.end && arcs == b.arcs;
 }
 
 void write_token(Writer& w, const QuestionToken& t) {
-    const auto& [text, raw, value, space_before, kind, at, begin, end] = t;
+    const auto& [text, raw, value, space_before, kind, at, begin, end, arcs] = t;
     const uint64_t value_bits = std::bit_cast<uint64_t>(value);
     w.byte(static_cast<uint8_t>((space_before ? kSpaceBefore : 0) | (text == raw ? kTextIsRaw : 0) |
-                                (value_bits == kNoNumberBits ? kNoNumber : 0)));
+                                (value_bits == kNoNumberBits ? kNoNumber : 0) | (arcs ? kArcs : 0)));
     w.byte(static_cast<uint8_t>(kind));
     if (text != raw) w.text(text);
     w.text(raw);
@@ -234,6 +234,7 @@ void read_token(Reader& r, QuestionToken& t) {
     t.text.assign(flags & kTextIsRaw ? raw : text);
     t.value = std::bit_cast<double>(flags & kNoNumber ? kNoNumberBits : r.bits());
     t.space_before = flags & kSpaceBefore;
+    t.arcs = flags & kArcs;
     const uint64_t at = r.count(), begin = r.count(), end = r.count();
     if (at > std::numeric_limits<uint16_t>::max() || begin > std::numeric_limits<uint32_t>::max() ||
         end > std::numeric_limits<uint32_t>::max())

@@ -85,6 +85,13 @@ std::optional<std::vector<std::pair<size_t, size_t>>> formula_runs(const InputRe
         const auto constant = [&](size_t i) { return t[i].kind == TokenKind::WordToken && (t[i].text == "true" || t[i].text == "false"); };
         while (last > first && constant(last - 1)) --last;
         while (first < last && constant(first)) ++first;
+        // A formula whose clause goes on in words of logic ("p or q but not both", "p unless q") is
+        // not the formula typed: the words change its connective.
+        static constexpr std::array<std::string_view, 4> kGoesOn = {"but", "unless", "except", "nor"};
+        const bool goes_on = end < t.size() && t[end].kind == TokenKind::WordToken && ask_in_list(kGoesOn, t[end].text);
+        if (last - first >= 3 && last - first <= kLongest && opens_formula(t[first]) && ask_is_formula(TokenSpan(t.data() + first, last - first)) &&
+            goes_on)
+            return std::nullopt;
         if (last - first >= 3 && last - first <= kLongest && opens_formula(t[first]) && ask_is_formula(TokenSpan(t.data() + first, last - first)))
             runs.emplace_back(first, last);
         else if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(last), [](const QuestionToken& x) {

@@ -18,7 +18,7 @@ namespace {
 // Every field the same, a number's value to the bit (NaN of a word too).
 bool same_token(const QuestionToken& a, const QuestionToken& b) {
     return a.kind == b.kind && a.space_before == b.space_before && a.at == b.at && a.begin == b.begin &&
-           a.end == b.end && std::memcmp(&a.value, &b.value, sizeof a.value) == 0 && a.text == b.text && a.raw == b.raw;
+           a.end == b.end && a.arcs == b.arcs && std::memcmp(&a.value, &b.value, sizeof a.value) == 0 && a.text == b.text && a.raw == b.raw;
 }
 
 bool is_acronym(const QuestionToken& t, bool capitals) {

@@ -70,7 +70,78 @@ std::vector<const InputDecl*> unfilled(const InputReaderState& s, bool (*of_clas
 
 bool is_choice_type(std::string_view type) { return type == "choice"; }
 
+// Edges written with arrows ("1->2, 2->3") are arcs: the arrows give the value true of the
+// optional yes-no input whose meaning writes its edges as arcs, read from the run they join.
+// Read undirected, the walks and search orders would follow each arc both ways.
+void read_arc_direction(InputReaderState& s) {
+    const InputDecl* arcs = ask_arc_input(s.procedure);
+    if (!arcs || s.filled(*arcs) || ask_says_unlike(s.question_words(), *arcs)) return;
+    const auto read_as_edges = [&](const QuestionToken& t) {
+        return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
+            if (in.type != "edges" || !s.filled(in)) return false;
+            auto at = s.written.find(in.symbol);
+            return at != s.written.end() &&
+                   std::find(at->second.begin(), at->second.end(), std::make_pair(t.begin, t.end)) != at->second.end();
+        });
+    };
+    for (size_t k = 0; k < s.tokens.size(); ++k)
+        if (s.tokens[k].arcs && read_as_edges(s.tokens[k])) {
+            s.store(arcs->symbol, InputValue::json(JsonValue::boolean(true)), k, k);
+            return;
+        }
+}
+
+// A list the question goes on past ("12, 18, 24, etc.", "1-2, 2-3, ...", "and so on") is not the
+// list it writes: its values after are not given, and the list read is cut short.
+void doubt_list_going_on(InputReaderState& s) {
+    for (const InputDecl& in : s.procedure.inputs) {
+        if (!ask_is_list_type(in.type) || !s.filled(in)) continue;
+        auto at = s.written.find(in.symbol);
+        if (at == s.written.end()) continue;
+        if (std::optional<std::string> going_on = ask_list_going_on(s.tokens, at->second)) {
+            s.doubt("'" + text_echo(*going_on) + "' says the list of " + in.symbol + " goes on past the values it writes");
+            return;
+        }
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> ask_list_going_on(const QuestionTokens& t, const std::vector<std::pair<uint32_t, uint32_t>>& written) {
+    if (written.empty()) return std::nullopt;
+    uint32_t last_byte = 0;
+    for (const auto& [b, e] : written) last_byte = std::max(last_byte, e);
+    size_t j = 0;
+    while (j < t.size() && t[j].end != last_byte) ++j;
+    if (++j < t.size() && t[j].kind == TokenKind::PunctToken && t[j].raw == ",") ++j;
+    if (j >= t.size()) return std::nullopt;
+    size_t last = j;
+    const auto word = [&](size_t k, std::string_view w) { return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w; };
+    const auto dot = [&](size_t k) { return k < t.size() && t[k].raw == "." && !t[k].space_before; };
+    if (word(j, "etc") || word(j, "etc.") || t[j].raw == "..." || t[j].raw == "\u2026") {
+    } else if (t[j].raw == "." && dot(j + 1) && dot(j + 2)) {
+        last = j + 2;
+    } else if (word(j, "and") && word(j + 1, "so") && word(j + 2, "on")) {
+        last = j + 2;
+    } else {
+        return std::nullopt;
+    }
+    std::string typed;
+    for (size_t k = j; k <= last; ++k) typed += (k > j && t[k].space_before ? " " : "") + t[k].raw;
+    return typed;
+}
+
+const InputDecl* ask_arc_input(const Procedure& p) {
+    for (const InputDecl& in : p.inputs)
+        if (in.type == "boolean" && !in.required && in.meaning.find("->") != std::string::npos) return &in;
+    return nullptr;
+}
+
+bool ask_says_unlike(const WordSet& said, const InputDecl& in) {
+    for (const std::string& w : ask_words(in.meaning))
+        if (w.size() > 3 && (said.count("un" + w) || said.count("non" + w) || said.count("non-" + w))) return true;
+    return false;
+}
 
 InputReaderState::InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
                                    const QuestionTokens& tokens)
@@ -150,6 +221,7 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     ask_read_assignments(s);
     ask_find_lists(s);
     ask_place_lists(s);
+    read_arc_direction(s);
     ask_read_vertex_names(s);
     // Before the numbers: a number inside a quoted text ("AGENT 007") is the text's.
     ask_read_letter_texts(s);
@@ -157,6 +229,7 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     const std::vector<std::string>& words = s.word_pieces();
     read_choice_words(s, words);
     ask_read_formula_texts(s);
+    doubt_list_going_on(s);
 
     std::vector<const InputDecl*> optional_unread;
     for (const InputDecl& in : procedure.inputs) {

@@ -142,6 +142,14 @@ void ask_read_asked_quantity(InputReaderState& s); // the bonus and the asked wo
 // ("the message MEET ME", "the word BOOK"): it says what the question gives.
 bool ask_names_text_read(const InputReaderState& s, const std::string& word);
 
+// Where the question goes on past a list read from the bytes `written` ("12, 18, 24, etc.", "1-2, 2-3,
+// ...", "and so on"): the words that say so, as typed. The list read is then cut short.
+std::optional<std::string> ask_list_going_on(const QuestionTokens& t, const std::vector<std::pair<uint32_t, uint32_t>>& written);
+// The optional yes-no input whose meaning writes its edges as arcs ("true for a directed graph
+// (edges u->v)"): edges the question writes with arrows give it true. None where no input does.
+const InputDecl* ask_arc_input(const Procedure& p);
+// Whether the question says the opposite of a word of the input's meaning ("undirected" of "directed").
+bool ask_says_unlike(const WordSet& said, const InputDecl& in);
 // Inputs still to fill of one class, in declaration order.
 std::vector<const InputDecl*> ask_next_list_input(const InputReaderState& s);
 std::vector<const InputDecl*> ask_next_number_input(const InputReaderState& s);

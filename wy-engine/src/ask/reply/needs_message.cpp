@@ -1358,6 +1358,19 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                                 (std::find(missing.begin(), missing.end(), question[k].raw) != missing.end() ||
                                  formula_letter(question[k].raw));
     }
+    // Nor a formula where the question writes, unread, a sign of one ("\u22a4 \u2192 \u22a5"): the signs may write it.
+    bool formula_signs_unread = false;
+    if (reading.claims.size() == question.size() && procedure &&
+        std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputDecl& d) {
+            return d.type == "text" && ask_lower(d.meaning).find("formula") != std::string::npos &&
+                   std::find(missing.begin(), missing.end(), d.symbol) != missing.end();
+        })) {
+        static constexpr std::array<std::string_view, 14> kSigns = {"\u2192", "\u2194", "\u2227", "\u2228", "\u00AC", "\u2295", "\u22A4",
+                                                                    "\u22A5", "\u21D2", "\u21D4", "&", "|", "~", "!"};
+        for (size_t k = 0; k < question.size() && !formula_signs_unread; ++k)
+            formula_signs_unread = question[k].kind == TokenKind::PunctToken && reading.claims[k].role == ClaimRole::Unclaimed &&
+                                   std::find(kSigns.begin(), kSigns.end(), question[k].raw) != kSigns.end();
+    }
     // Nor edges where the question writes, unread, a mark between two short names ("A ~ B", "A \u21d2 B"):
     // the names and the mark may write them.
     bool joined_names_unread = false;
@@ -1411,7 +1424,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     });
     const bool may_be_written = unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || symbol_assigned ||
                                 number_written || own_words_unread || vertex_name_unread || aside_value || adjacency_written ||
-                                joined_names_unread || symbol_set_unread || reading.unread > 0;
+                                joined_names_unread || symbol_set_unread || formula_signs_unread || reading.unread > 0;
     // A radix the question names in words ("to binary", "from hex") may be a radix input's: where the rest
     // is missing, such an input is not read, never missing.
     std::vector<std::string> bases_unread;

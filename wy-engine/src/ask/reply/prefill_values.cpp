@@ -1461,9 +1461,12 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                     return true;
             return false;
         });
-        // A list the question goes on past with an ellipsis ("1, 2, 3, ..., 10") is not the list it writes.
+        // A list the question goes on past with an ellipsis ("1, 2, 3, ..., 10"), "etc." or "and so on" is not the
+        // list it writes.
         const auto ellipsis = [&](size_t j) {
-            return j < t.size() && (t[j].raw == "..." || t[j].raw == "\u2026" || (t[j].raw == "." && j + 2 < t.size() && t[j + 1].raw == "." && t[j + 2].raw == "."));
+            const auto word = [&](size_t k, std::string_view w) { return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w; };
+            return j < t.size() && (t[j].raw == "..." || t[j].raw == "\u2026" || (t[j].raw == "." && j + 2 < t.size() && t[j + 1].raw == "." && t[j + 2].raw == ".") ||
+                                    word(j, "etc") || word(j, "etc.") || (word(j, "and") && word(j + 1, "so") && word(j + 2, "on")));
         };
         // Nor is a list the question writes on from with a value it does not read
         // as this input ("3̅, 3, 2, 2, 2" read from its second entry; "(1,2), (1,3)"

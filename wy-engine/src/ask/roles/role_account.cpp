@@ -321,6 +321,14 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         if (works_on_value && c.t[c.role.noun.first].text.ends_with("ed") &&
             ask_word_class("operation_words").has(c.t[c.role.noun.first].text))
             return c.doubt("'" + noun_text(c) + "' is not read");
+        // "Is the graph with edges A-B 4, B-C 1 connected?": a noun written as a value (digits, or two
+        // names a dash joins) is what the question gives, no thing it asks whether something is.
+        for (size_t k = c.role.noun.first; k < c.role.noun.last && k < c.t.size(); ++k)
+            if (c.t[k].kind == TokenKind::NumberToken || c.t[k].kind == TokenKind::ListToken ||
+                (c.t[k].kind == TokenKind::WordToken && c.t[k].raw.find('-') != std::string::npos &&
+                 std::any_of(c.t[k].raw.begin(), c.t[k].raw.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }) &&
+                 std::none_of(c.t[k].raw.begin(), c.t[k].raw.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; })))
+                return c.doubt("'" + noun_text(c) + "' is not read");
         const std::string subject =
             c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
         // "Is 2 times 97 prime?": a word of an operation after the number writes

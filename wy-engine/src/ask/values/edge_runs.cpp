@@ -221,6 +221,7 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         run.raw = run.text = "[" + list + "]";
         run.value = std::numeric_limits<double>::quiet_NaN();
         run.end = t[end - 1].end;
+        run.arcs = join == Join::Arrow;
         out.push_back(std::move(run));
         any = true;
         if (named) names.insert(names.end(), ends.begin(), ends.end());
