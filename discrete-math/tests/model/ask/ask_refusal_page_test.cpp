@@ -60,6 +60,14 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question asks about 'plaintext'"},
         {"Using RSA with modulus 3233 and private exponent 2753, decrypt the ciphertext 2790.", "rsa_decrypt",
          R"({"c":2790,"d":2753,"n":3233})", ""},
+        // ... also where the thing acted on is named bare before its value; of the siblings the verb
+        // names, the one that takes the values written.
+        {"Encrypt plaintext 42 using RSA with modulus 3233 and exponent 17.", "rsa_encrypt", R"({"e":17,"n":3233})",
+         "the question asks about 'plaintext'"},
+        {"Decrypt ciphertext 2790 using RSA with p = 61, q = 53, e = 17.", "rsa_decrypt_pq",
+         R"({"c":2790,"p":61,"q":53,"e":17})", ""},
+        // A noun that opens the question is no verb saying what is done ("partitions of 20 ...").
+        {"partitions of 20 into 4 odd parts", "partitions_distinct", "{}", "the values 20 and 4 are not read as n"},
         // Named more: "RSA" and "encrypt" against "RSA".
         {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7,"n":187})", ""},
         // A cipher's own name glued to the verb names it over the other ciphers' common "encrypt" and "key".
@@ -69,6 +77,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A documented question written inside a longer one, with its own values.
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
          "the question is worded around a documented question"},
+        // The reading's own account names the capability whose result is asked: that page opens.
+        {"How many edges does K5 have?", "graph_degrees", "{}", "the question asks about 'K5'"},
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "'12 * 7 + 1' is arithmetic"},
         // Arithmetic beside "mod" stands for the one number it writes: its remainder, or a power's.

@@ -418,6 +418,10 @@ const Worded kModularWorded[] = {
      R"({"residues":[1,2],"moduli":[4,5]})", "x", "17"},
     {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7)", "crt",
      R"({"residues":[2,3,2],"moduli":[3,5,7]})", "x", "23"},
+    // A system typed one congruence per line reaches the reader with blanks for its line breaks.
+    {"x ≡ 1 (mod 3) x ≡ 2 (mod 5) Find x.", "crt", R"({"residues":[1,2],"moduli":[3,5]})", "x", "7"},
+    {"x ≡ 3 (mod 5) x ≡ 4 (mod 7)", "crt", R"({"residues":[3,4],"moduli":[5,7]})", "x", "18"},
+    {"Solve x ≡ 2 (mod 3) x ≡ 4 (mod 5) x ≡ 6 (mod 7).", "crt", R"({"residues":[2,4,6],"moduli":[3,5,7]})", "x", "104"},
     {"Use the CRT to solve x ≡ 3 (mod 4), x ≡ 1 (mod 5)", "crt",
      R"({"residues":[3,1],"moduli":[4,5]})", "x", "11"},
     {"CRT with remainders [1, 2, 3] and moduli [5, 7, 9]", "crt",

@@ -2,6 +2,7 @@
 // preference for complete formula readings, the debug trace, and the reply:
 // OUT_OF_SCOPE, the best reading's NEEDS_INPUT, an answer, or AMBIGUOUS.
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -215,10 +216,18 @@ struct Fit {
 };
 
 // The named capability whose one-word name is the verb opening a clause of the question (the
-// clause's first word, a determiner or a value after it), where `chosen` does not write that word
+// clause's first word, a determiner, a value or a noun and its value after it), where `chosen` does not write that word
 // and is its sibling: the one of them the question names most.
 const NamedCapability* named_by_opening_verb(const ModelPack& pack, const QuestionTokens& tokens,
-                                             const std::vector<NamedCapability>& named, const NamedCapability& chosen) {
+                                             const std::vector<NamedCapability>& named, const NamedCapability& chosen,
+                                             const std::vector<Reading>& readings) {
+    // Of siblings named alike, the one whose reading leaves fewest values unread ("with p = 61, q = 53"
+    // are the primes of decryption from p, q and e, not a private exponent's).
+    const auto unread = [&](const std::string& key) {
+        for (const Reading& r : readings)
+            if (r.key == key) return r.unread;
+        return std::numeric_limits<size_t>::max();
+    };
     static constexpr std::array<std::string_view, 7> kDeterminers = {"the", "a", "an", "this", "that", "my", "each"};
     const auto names_word = [&](const Procedure& p, const std::string& w) {
         return std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
@@ -245,7 +254,11 @@ const NamedCapability* named_by_opening_verb(const ModelPack& pack, const Questi
                                        tokens[k - 1].raw == "." || tokens[k - 1].raw == "?" || tokens[k - 1].raw == "!"));
         if (!opens || tokens[k].kind != TokenKind::WordToken) continue;
         const QuestionToken& next = tokens[k + 1];
-        if (!(next.kind == TokenKind::NumberToken || (next.kind == TokenKind::WordToken && ask_in_list(kDeterminers, next.text))))
+        // The thing acted on may be named bare before its value ("Decrypt ciphertext 2790").
+        const bool named_value = next.kind == TokenKind::WordToken && !ask_is_stop_word(next.text) && k + 2 < tokens.size() &&
+                                 tokens[k + 2].kind == TokenKind::NumberToken;
+        if (!(next.kind == TokenKind::NumberToken || named_value ||
+              (next.kind == TokenKind::WordToken && ask_in_list(kDeterminers, next.text))))
             continue;
         const std::vector<std::string> ws = ask_words(tokens[k].text);
         if (ws.size() != 1 || names_word(*was, ws.front())) continue;
@@ -253,7 +266,7 @@ const NamedCapability* named_by_opening_verb(const ModelPack& pack, const Questi
         for (const NamedCapability& n : named) {
             const Procedure* p = pack_find_procedure(pack.procedures, n.key);
             if (!p || n.key == chosen.key || !names_word(*p, ws.front()) || !shares_a_name(*p, *was)) continue;
-            if (!best || n.cover > best->cover) best = &n;
+            if (!best || n.cover > best->cover || (n.cover == best->cover && unread(n.key) < unread(best->key))) best = &n;
         }
         if (best) return best;
     }
@@ -409,7 +422,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     // The verb that opens a clause says what is done: a sibling named by it ("encrypt the plaintext
     // 42", "decrypt the ciphertext 2790") opens over one named by the thing it acts on, which is the
     // other's result ("plaintext" of decryption).
-    if (const NamedCapability* verb = named_by_opening_verb(pack, tokens, named, *chosen)) {
+    if (const NamedCapability* verb = named_by_opening_verb(pack, tokens, named, *chosen, readings)) {
         chosen = verb;
         auto r = read(chosen->key);
         chosen_reading = r == readings.end() ? nullptr : &*r;
@@ -711,6 +724,23 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                  gives_nothing_asked(pack, index, question, tokens, *named) &&
                  fit(readings[0].key) && !gives_nothing_asked(pack, index, question, tokens, readings[0]))
             best_reading = &readings[0];
+        // A reading whose own account says the asked result is another capability's ("How many edges
+        // does K5 have?" asks of Bridges for the edge count the degrees give) yields to that one, where
+        // it takes what the question writes and reads as much of it.
+        if (best_reading != named) {
+            static constexpr std::string_view kAskedOf = "the question asks for a result of ";
+            const Reading& was = *best_reading;
+            for (const std::string& d : was.doubt) {
+                if (!d.starts_with(kAskedOf)) continue;
+                for (const Reading& r : readings)
+                    if (&r != &was && r.unread <= was.unread && fit(r.key) &&
+                        d.compare(kAskedOf.size(), std::string::npos, ask_capability_name(pack, r.key).first + ", which this capability does not give") == 0) {
+                        best_reading = &r;
+                        break;
+                    }
+                break;
+            }
+        }
     }
     // A result the best reading took by a word of its meaning, short of a qualifier the question does
     // not say ("the satisfying assignment with the smallest row number" of "Which rows make p | q

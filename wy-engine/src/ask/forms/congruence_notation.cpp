@@ -12,6 +12,7 @@
 //   "Solve x ≡ 2 (mod 3), x ≡ 4 (mod 5)"  ->  "Solve x = 2 mod 3, x = 4 mod 5"
 //   "p ≡ q"                               ->  unchanged (no modulus named)
 #include <algorithm>
+#include <limits>
 
 #include "ask/forms.hpp"
 
@@ -35,6 +36,26 @@ QuestionToken as_mod(QuestionToken t) {
     return t;
 }
 
+// Whether a congruence of its own begins at `k`: a letter and its sign ("x ≡"), with nothing
+// joining it to the one before. A system written one congruence per line reaches the reader
+// with its line breaks as blanks ("x ≡ 1 (mod 3) x ≡ 2 (mod 5)"): the break parts them as a
+// comma would.
+bool next_congruence_follows(TokenSpan tokens, size_t k) {
+    if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::WordToken || ask_char_count(tokens[k].text) != 1) return false;
+    return punct(tokens[k + 1], "≡") || punct(tokens[k + 1], "=");
+}
+
+// The comma a line break stands for, after the token `after`: made up, it spans no typed text.
+QuestionToken made_up_comma(const QuestionToken& after) {
+    QuestionToken comma;
+    comma.text = comma.raw = ",";
+    comma.kind = TokenKind::PunctToken;
+    comma.value = std::numeric_limits<double>::quiet_NaN();
+    comma.at = after.at;
+    comma.begin = comma.end = after.end;
+    return comma;
+}
+
 }  // namespace
 
 QuestionTokens ask_congruence_notation(TokenSpan tokens) {
@@ -49,6 +70,7 @@ QuestionTokens ask_congruence_notation(TokenSpan tokens) {
             out.push_back(as_mod(tokens[i + 1]));
             out.push_back(tokens[i + 2]);
             i += 3;
+            if (next_congruence_follows(tokens, i + 1)) out.push_back(made_up_comma(tokens[i]));
         } else if (modulus_word(t)) {
             out.push_back(as_mod(t));
         } else if (punct(t, "≡")) {

@@ -163,6 +163,10 @@ TEST(CongruenceNotation, SpellingsOfOneCongruenceCompareAlike) {
         {"17 (mod m)", "17 mod m"},
         {"p ≡ q", "p ≡ q"},                    // no modulus: a logical equivalence
         {"f (mod 3", "f ( mod 3"},             // an unclosed bracket stays
+        // A system typed one per line, its breaks read as blanks: parted as by a comma.
+        {"x ≡ 1 (mod 3) x ≡ 2 (mod 5) find x", "x = 1 mod 3 , x = 2 mod 5 find x"},
+        {"x ≡ 1 (mod 3) and x ≡ 2 (mod 5)", "x = 1 mod 3 and x = 2 mod 5"},  // joined already
+        {"2^k ≡ 3 (mod 7) k", "2 ^ k = 3 mod 7 k"},  // a letter that opens no congruence
     };
     for (const auto& c : cases) {
         QuestionTokens t = ask_tokenize(c.question);
@@ -179,6 +183,9 @@ TEST(CongruenceNotation, SpellingsOfOneCongruenceCompareAlike) {
     std::string read_back;
     for (const NamedInput& in : *inputs) read_back += (read_back.empty() ? "" : " ") + in.name + "=" + json_write(ask_input_value_to_json(in.value));
     EXPECT_EQ(read_back, "residues=[1,3] moduli=[7,8]");
+    // The comma a line break stands for spans no typed text.
+    for (const QuestionToken& w : ask_congruence_notation(ask_tokenize("x ≡ 1 (mod 3) x ≡ 2 (mod 5)")))
+        if (w.raw == ",") EXPECT_EQ(w.begin, w.end);
 }
 
 // A qualifier that only says a value is a number is left out on both sides, so
