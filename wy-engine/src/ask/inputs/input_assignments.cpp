@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/inputs/input_reader.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/written_values.hpp"
