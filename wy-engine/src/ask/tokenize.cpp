@@ -666,10 +666,13 @@ QuestionTokens ask_tokenize(std::string_view text) {
     // An ordinal's suffix is one mark of its number whatever letters its last
     // digits give it: "3rd", "21st" and "22nd" compare as "3th", "21th" and
     // "22th" do, with the documented "5th" (its raw text stays as typed).
-    for (size_t i = 1; i < out.size(); ++i)
-        if (out[i].kind == TokenKind::WordToken && !out[i].space_before && out[i - 1].kind == TokenKind::NumberToken &&
-            (out[i].text == "st" || out[i].text == "nd" || out[i].text == "rd"))
-            out[i].text = "th";
+    // Letters glued to a number that carry marks of their own ("9t\u1E29") fold to no suffix: the
+    // marks are what is typed there, which some step must read.
+    for (size_t i = 1; i < out.size(); ++i) {
+        if (out[i].kind != TokenKind::WordToken || out[i].space_before || out[i - 1].kind != TokenKind::NumberToken) continue;
+        if (!ascii(out[i].raw) && ascii(out[i].text)) out[i].text = out[i].raw;
+        if (out[i].text == "st" || out[i].text == "nd" || out[i].text == "rd") out[i].text = "th";
+    }
     return out;
 }
 
