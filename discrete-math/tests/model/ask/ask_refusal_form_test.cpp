@@ -436,6 +436,16 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"With n = 1000, count the primes up to n.", "{}", "has no place"},
         {"Islands connected by ferries: Ko-Lu, Lu-Mi, Na-Ox, Pa-Qu. How many separate groups of islands are there?",
          R"({"edges":[["Ko","Lu"],["Lu","Mi"],["Na","Ox"],["Pa","Qu"]]})", "has no place"},
+        // A text quoted after a word is the text the question gives: its numbers are no number's value
+        // and its words ask nothing, whatever question it writes; only a text input takes it, whole.
+        {"Encrypt \"IS 97 PRIME?\" with Atbash", "{}", "does not give"},
+        {"Apply Atbash to \"WHAT IS GCD OF 4 AND 6\"", "{}", "beside a documented question"},
+        {"Encode \"HOW MANY PRIMES BELOW 50\" with Atbash", "{}", "asks how many"},
+        {"Reverse the text \"LCM OF 12 AND 18\"", "{}", "asks about 'LCM'"},
+        {"Encrypt \"HELLO 12\" with Caesar", R"({"message":"HELLO 12","mode":"encrypt"})", "the text"},
+        // A quote without a word marks a value, and a question a verb of saying quotes is asked.
+        {"Is \"97\" prime?", "{}", "the text"},
+        {"My teacher asked \"Is 91 prime?\" and I said yes.", R"({"n":91})", "the text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
