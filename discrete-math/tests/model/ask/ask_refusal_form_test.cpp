@@ -439,6 +439,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A text quoted after a word is the text the question gives: its numbers are no number's value
         // and its words ask nothing, whatever question it writes; only a text input takes it, whole.
         {"Encrypt \"IS 97 PRIME?\" with Atbash", "{}", "does not give"},
+        {"Encrypt 'IS 97 PRIME?' with Atbash", "{}", "does not give"},
         {"Apply Atbash to \"WHAT IS GCD OF 4 AND 6\"", "{}", "beside a documented question"},
         {"Encode \"HOW MANY PRIMES BELOW 50\" with Atbash", "{}", "asks how many"},
         {"Reverse the text \"LCM OF 12 AND 18\"", "{}", "asks about 'LCM'"},

@@ -16,13 +16,24 @@ bool quoted_texts_double_quote(const QuestionToken& t) {
 
 // The tokens inside a text quoted after a word ('decrypt "WHAT IS GCD"'): the text the
 // question gives, whose words name no capability and ask nothing.
+// A single quote mark opens a text only set apart before it and glued to the text ("Encrypt 'IS 97
+// PRIME?'"), and closes it glued to its last token: no apostrophe, no prime of a value.
+bool quoted_texts_single_quote(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "'" || t.raw == "\u2018" || t.raw == "\u2019");
+}
+
 std::vector<bool> quoted_texts_inside(const QuestionTokens& tokens, size_t start, size_t end) {
     std::vector<bool> inside(tokens.size(), false);
     for (size_t open = start; open < end; ++open) {
-        if (!quoted_texts_double_quote(tokens[open]) || open == start || tokens[open - 1].kind != TokenKind::WordToken) continue;
+        if (open == start || tokens[open - 1].kind != TokenKind::WordToken) continue;
+        const bool single = quoted_texts_single_quote(tokens[open]) && tokens[open].space_before && open + 1 < end &&
+                            !tokens[open + 1].space_before;
+        if (!single && !quoted_texts_double_quote(tokens[open])) continue;
         size_t close = open + 1;
-        while (close < end && !quoted_texts_double_quote(tokens[close])) ++close;
-        if (close >= end) break;
+        while (close < end && !(single ? quoted_texts_single_quote(tokens[close]) && !tokens[close].space_before
+                                       : quoted_texts_double_quote(tokens[close])))
+            ++close;
+        if (close >= end) continue;
         // A sentence a verb of saying quotes is a question, no text the question gives: 'My professor
         // asked "Is p | q -> p a tautology?"' asks what it quotes ('he said "ATTACK"' gives a text).
         static constexpr std::string_view kSaying[] = {"asked", "asks", "ask", "wrote", "writes", "write",
