@@ -76,6 +76,20 @@ TEST(AskAccount, EachSpanAsTypedInItsRole) {
     expect_spans(cases);
 }
 
+// A text quoted after a word is claimed whole by the input that holds a text, or by none: its words
+// are no words of asking and its numbers no number's value.
+TEST(AskAccount, AQuotedTextIsItsTextInputsOrUnread) {
+    const Accounted cases[] = {
+        {"Encrypt \"IS 97 PRIME?\" with Atbash",
+         {"Encrypt|capability", "\"|typography", "IS 97 PRIME|unclaimed", "?\"|end", "with|asking", "Atbash|unclaimed"}},
+        {"Apply Atbash to \"WHAT IS GCD OF 4 AND 6\"",
+         {"Apply|asking", "Atbash|unclaimed", "to|asking", "\"|typography", "WHAT IS GCD OF 4 AND 6|unclaimed", "\"|typography"}},
+        {"Encrypt \"HELLO 12\" with Caesar",
+         {"Encrypt|value:mode", "\"|typography", "HELLO 12|value:message", "\"|typography", "with|asking", "Caesar|capability"}},
+    };
+    expect_spans(cases);
+}
+
 // A later part that takes back the values asked of and writes as many in their place: the part that
 // asks is answered with them, the values taken back claimed as replaced, never as the inputs' values.
 TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {

@@ -449,6 +449,17 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is p or q but not both satisfiable?", "{}", "does not give"},
         // A list the question goes on past is not the list it writes, nor one of arcs the edges alone.
         {"Is the graph with edges 1-2, 2-3, 3-1, and so on bipartite?", "{}", "does not give"},
+        // A text quoted after a word is the text the question gives: its numbers are no number's value
+        // and its words ask nothing, whatever question it writes; only a text input takes it, whole.
+        {"Encrypt \"IS 97 PRIME?\" with Atbash", "{}", "does not give"},
+        {"Encrypt 'IS 97 PRIME?' with Atbash", "{}", "does not give"},
+        {"Apply Atbash to \"WHAT IS GCD OF 4 AND 6\"", "{}", "beside a documented question"},
+        {"Encode \"HOW MANY PRIMES BELOW 50\" with Atbash", "{}", "asks how many"},
+        {"Reverse the text \"LCM OF 12 AND 18\"", "{}", "asks about 'LCM'"},
+        {"Encrypt \"HELLO 12\" with Caesar", R"({"message":"HELLO 12","mode":"encrypt"})", "the text"},
+        // A quote without a word marks a value, and a question a verb of saying quotes is asked.
+        {"Is \"97\" prime?", "{}", "the text"},
+        {"My teacher asked \"Is 91 prime?\" and I said yes.", R"({"n":91})", "the text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -12,6 +12,7 @@
 #include "ask/choose/search.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/question_memo.hpp"
+#include "ask/values/quoted_texts.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {

@@ -24,6 +24,7 @@
 #include "ask/parts/context_part.hpp"
 #include "ask/values/graph_shape_names.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/values/quoted_texts.hpp"
 #include "ask/forms.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/parts/context_part.hpp"
@@ -2224,6 +2225,88 @@ void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
     }
 }
 
+// The tokens of each text quoted after a word that no input holding a text
+// reads: quoted_text_not_read quotes such a text whole as not read, so no
+// other step reads its words as the question's.
+std::vector<bool> quoted_texts_unheld(const Account& a) {
+    std::vector<bool> quoted = ask_text_quoted_after_word(a.t, 0, a.t.size());
+    std::vector<std::string> texts;
+    for (const NamedInput& in : a.reading.inputs)
+        if (const auto* text = std::get_if<InputValue::Text>(&in.value.v)) {
+            std::string bare;
+            for (char ch : text->text)
+                if (ch != ' ') bare += ch;
+            texts.push_back(std::move(bare));
+        }
+    for (size_t i = 0; i < quoted.size(); ++i) {
+        if (!quoted[i]) continue;
+        size_t e = i;
+        std::string run;
+        while (e < quoted.size() && quoted[e]) run += a.t[e++].raw;
+        const bool held = std::any_of(texts.begin(), texts.end(),
+                                      [&](const std::string& t) { return !t.empty() && run.find(t) != std::string::npos; });
+        if (held) std::fill(quoted.begin() + static_cast<std::ptrdiff_t>(i), quoted.begin() + static_cast<std::ptrdiff_t>(e), false);
+        i = e - 1;
+    }
+    return quoted;
+}
+
+// A text quoted after a word ('Encrypt "IS 97 PRIME?" with ...') is the text
+// the question gives: its words ask nothing and name nothing, and its numbers
+// are no number's value. Only an input that holds a text takes it, whole; a
+// reading none of whose inputs holds it has not read it, and neither a value
+// nor a word it took from inside the text stands: the value leaves the form
+// and the text is quoted as not read.
+void quoted_text_not_read(Account& a, std::vector<TokenClaim>& claims) {
+    const std::vector<bool> quoted = ask_text_quoted_after_word(a.t, 0, a.t.size());
+    const auto holds_text = [&](const std::string& name) {
+        for (const NamedInput& in : a.reading.inputs)
+            if (in.name == name) return std::holds_alternative<InputValue::Text>(in.value.v);
+        return false;
+    };
+    const auto names_of = [](const std::string& claimed) {
+        std::vector<std::string> out;
+        for (size_t from = 0; from <= claimed.size();) {
+            size_t at = claimed.find(", ", from);
+            if (at == std::string::npos) at = claimed.size();
+            if (at > from) out.push_back(claimed.substr(from, at - from));
+            from = at + 2;
+        }
+        return out;
+    };
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (!quoted[i]) continue;
+        size_t e = i;
+        while (e < claims.size() && quoted[e]) ++e;
+        bool taken = false;
+        for (size_t k = i; k < e && !taken; ++k)
+            if (claims[k].role == ClaimRole::Value)
+                for (const std::string& name : names_of(claims[k].input)) taken = taken || holds_text(name);
+        if (taken) {
+            i = e - 1;
+            continue;
+        }
+        // The inputs read from inside the text alone.
+        WordSet inside;
+        for (size_t k = i; k < e; ++k)
+            if (claims[k].role == ClaimRole::Value)
+                for (const std::string& name : names_of(claims[k].input)) inside.insert(name);
+        for (size_t k = 0; k < claims.size(); ++k)
+            if ((k < i || k >= e) && claims[k].role == ClaimRole::Value)
+                for (const std::string& name : names_of(claims[k].input)) inside.erase(name);
+        std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+            if (!inside.count(in.name)) return false;
+            a.reading.needs.push_back(in.name);
+            return true;
+        });
+        // Its words and values are unread; the marks that end a sentence or set parts apart keep their claims.
+        for (size_t k = i; k < e; ++k)
+            if (claims[k].role != ClaimRole::End && claims[k].role != ClaimRole::Typography) claims[k] = TokenClaim{};
+        a.doubt("the text " + ask_quoted(written(a.t, i, e)) + " is not read");
+        i = e - 1;
+    }
+}
+
 }  // namespace
 
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
@@ -2315,6 +2398,9 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
         for (const QuestionFacts::Piece& piece : question.pieces)
             if (piece.negation && !a.read[piece.token] && ask_negation_in_own_phrase(*a.procedure, tokens, piece.token))
                 a.read[piece.token] = true;
+    const std::vector<bool> unheld = quoted_texts_unheld(a);
+    for (size_t i = 0; i < unheld.size(); ++i)
+        if (unheld[i]) a.read[i] = true;
     a.restates.assign(tokens.size(), tokens.size());
     restated_values(a);
     point_groups(a);
@@ -2340,6 +2426,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
             if (a.flagged[i]) reading.unaccounted.push_back(i);
     }
     reading.claims = claims_of(a);
+    quoted_text_not_read(a, reading.claims);
     result_named_after(a, reading.claims);
     capability_named_beside(a, reading.claims);
     list_without_joiner(a, reading.claims);

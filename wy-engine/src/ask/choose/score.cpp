@@ -8,6 +8,7 @@
 #include "ask/choose/search.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/quoted_texts.hpp"
 
 namespace wy {
 
@@ -77,50 +78,6 @@ std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, cons
         return index.capabilities[a.capability].key < index.capabilities[b.capability].key;
     });
     return out;
-}
-
-namespace {
-
-bool query_double_quote(const QuestionToken& t) {
-    return t.kind == TokenKind::PunctToken && (t.raw == "\"" || t.raw == "\u201C" || t.raw == "\u201D");
-}
-
-// The tokens inside a text quoted after a word ('decrypt "WHAT IS GCD"'): the text the
-// question gives, whose words name no capability and ask nothing.
-std::vector<bool> query_quoted_text(const QuestionTokens& tokens, size_t start, size_t end) {
-    std::vector<bool> inside(tokens.size(), false);
-    for (size_t open = start; open < end; ++open) {
-        if (!query_double_quote(tokens[open]) || open == start || tokens[open - 1].kind != TokenKind::WordToken) continue;
-        size_t close = open + 1;
-        while (close < end && !query_double_quote(tokens[close])) ++close;
-        if (close >= end) break;
-        // A sentence a verb of saying quotes is a question, no text the question gives: 'My professor
-        // asked "Is p | q -> p a tautology?"' asks what it quotes ('he said "ATTACK"' gives a text).
-        static constexpr std::string_view kSaying[] = {"asked", "asks", "ask", "wrote", "writes", "write",
-                                                       "said", "says", "say", "asking", "saying"};
-        const std::string before = ask_lower(tokens[open - 1].text);
-        size_t words = 0;
-        for (size_t k = open + 1; k < close; ++k) words += tokens[k].kind == TokenKind::WordToken;
-        if (words >= 3 && std::find(std::begin(kSaying), std::end(kSaying), before) != std::end(kSaying)) {
-            open = close;
-            continue;
-        }
-        for (size_t k = open + 1; k < close; ++k) inside[k] = true;
-        open = close;
-    }
-    return inside;
-}
-
-}  // namespace
-
-std::vector<bool> ask_text_quoted_after_word(const QuestionTokens& tokens, size_t start, size_t end) {
-    std::vector<bool> quoted = query_quoted_text(tokens, start, end);
-    // Only where the words outside the text say something: a question that is all quoted is its words.
-    bool outside = false;
-    for (size_t i = start; i < end && !outside; ++i)
-        outside = !quoted[i] && tokens[i].kind == TokenKind::WordToken && !ask_is_stop_word(ask_fold_word(ask_without_apostrophes(tokens[i].text)));
-    if (!outside) quoted.assign(tokens.size(), false);
-    return quoted;
 }
 
 std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {

@@ -24,11 +24,6 @@ std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, cons
 // stop words left out, at most 60, each a one-entry match list with score 1.0.
 std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end);
 
-// The tokens of [start, end) inside a text quoted after a word ('decrypt "WHAT IS GCD"'): the
-// text the question gives, whose words name no capability and ask nothing. None where no word
-// outside such texts says anything: a question that is all quoted is its words.
-std::vector<bool> ask_text_quoted_after_word(const QuestionTokens& tokens, size_t start, size_t end);
-
 // A compact JSON array of at most `limit` RankEntry objects, best first.
 std::string ask_search(const ModelPack& pack, std::string_view query, size_t limit);
 

@@ -20,6 +20,7 @@
 #include "ask/choose/named_capability.hpp"
 #include "ask/choose/opened_on.hpp"
 #include "ask/choose/search.hpp"
+#include "ask/values/quoted_texts.hpp"
 #include "ask/forms.hpp"
 #include "ask/forms/form_fillers.hpp"
 #include "ask/forms/form_within.hpp"
@@ -73,6 +74,19 @@ std::optional<std::string> word_path_capability_of_shape(const ModelPack& pack, 
     const Procedure* p = formed ? ask_replied_procedure(pack, *formed) : nullptr;
     if (!p) return std::nullopt;
     return p->key;
+}
+
+// A documented question written inside a text quoted after a word ('Apply X to
+// "WHAT IS GCD OF 4 AND 6"') is the text the question gives, no question it asks.
+bool word_path_part_quoted(const QuestionTokens& tokens, const std::vector<bool>& in_part) {
+    const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, 0, tokens.size());
+    bool any = false;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (!in_part[i]) continue;
+        if (!quoted[i]) return false;
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace
@@ -174,7 +188,13 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
     for (size_t i = 0; i < scores.size() && i < kWithinCandidates; ++i)
         scored.push_back(index->capabilities[scores[i].capability].key);
     if (ask_reply_asks_the_user(reply) && ask_reply_text(reply, "outcome") != AMBIGUOUS)
-        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored)) {
+        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored);
+            within && !word_path_part_quoted(tokens, [&] {
+                std::vector<bool> in_part(tokens.size(), true);
+                for (size_t at : within->skipped)
+                    if (at < tokens.size()) in_part[at] = false;
+                return in_part;
+            }())) {
             // A question asked of the part ("the totient of the 12th prime", "Is the 15th Fibonacci
             // number prime?") is the outer one's: its page opens, the part a value it does not read.
             if (std::optional<Outer> outer = ask_named_around(pack, index, tokens, *within)) {
@@ -224,7 +244,12 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
         const std::string on = ask_reply_text(reply, "capability");
         const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
         if (std::none_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == on; }))
-            if (const std::vector<FormPart> parts = ask_forms_within(*index, core, tokens.size()); parts.size() == 1)
+            if (const std::vector<FormPart> parts = ask_forms_within(*index, core, tokens.size());
+                parts.size() == 1 && !word_path_part_quoted(tokens, [&] {
+                    std::vector<bool> in_part(tokens.size(), false);
+                    for (size_t k = parts[0].first; k < parts[0].last && k < tokens.size(); ++k) in_part[k] = true;
+                    return in_part;
+                }()))
                 if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, reply, parts[0].form->key))
                     return std::move(*opened);
     }

@@ -1606,6 +1606,28 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             return !part.empty() && part.size() < whole.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
         });
     }
+    // A text the question gives that the reading does not read ("the text 'HOW MANY PRIMES' is not
+    // read") is said first and whole: its words ask nothing, so no cause quoting a piece of it stands.
+    {
+        const auto text_unread = [](const std::string& c) { return c.rfind("the text '", 0) == 0 && c.ends_with("' is not read"); };
+        std::vector<std::string> texts;
+        std::vector<std::vector<std::string>> text_words;
+        for (const std::string& c : causes)
+            if (text_unread(c)) {
+                texts.push_back(c);
+                text_words.push_back(words_quoted(c));
+            }
+        if (!texts.empty()) {
+            std::erase_if(causes, [&](const std::string& c) {
+                if (text_unread(c)) return true;
+                const std::vector<std::string> part = words_quoted(c);
+                return !part.empty() && std::any_of(text_words.begin(), text_words.end(), [&](const std::vector<std::string>& whole) {
+                    return std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
+                });
+            });
+            causes.insert(causes.begin(), texts.begin(), texts.end());
+        }
+    }
     const std::vector<std::string> all_causes = causes;
     // Each cause is held against every other: the words each quotes are cut once.
     std::vector<std::optional<std::vector<std::string>>> all_quoted(all_causes.size());

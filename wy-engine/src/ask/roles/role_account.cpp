@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/values/quoted_texts.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/roles/role_account.hpp"
@@ -450,6 +451,14 @@ void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const Q
         std::all_of(tokens.begin() + static_cast<std::ptrdiff_t>(role.noun.first),
                     tokens.begin() + static_cast<std::ptrdiff_t>(role.noun.last), inside_text_value))
         return;
+    // So is a noun of a text quoted after a word ('Encode "HOW MANY PRIMES" with ...'), read or not:
+    // the text's words ask nothing.
+    if (role.noun.first < role.noun.last && role.noun.last <= tokens.size()) {
+        const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, 0, tokens.size());
+        if (std::all_of(quoted.begin() + static_cast<std::ptrdiff_t>(role.noun.first),
+                        quoted.begin() + static_cast<std::ptrdiff_t>(role.noun.last), [](bool q) { return q; }))
+            return;
+    }
     const std::optional<size_t> target = c.output(reading.target);
     switch (role.form) {
         case AskedForm::Count: roles::check_count(c, target); break;
