@@ -55,35 +55,33 @@ bool restating_abbreviation_end(std::string_view q, size_t i) {
     return word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]));
 }
 
-// Where the last sentence of `text` begins: after the last sentence end before its last mark.
-size_t restating_last_sentence_at(std::string_view text) {
+// Where each sentence of `text` ends before its last mark: after a "?", "!" or a "." that ends no
+// abbreviation, followed by a blank, outside brackets.
+std::vector<size_t> restating_sentence_ends(std::string_view text) {
+    std::vector<size_t> ends;
     int depth = 0;
-    size_t at = 0;
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         const char c = text[i];
         if (c == '(' || c == '[' || c == '{') ++depth;
         else if (c == ')' || c == ']' || c == '}') depth = std::max(0, depth - 1);
         else if (depth == 0 && restating_blank(text[i + 1]) &&
                  (c == '?' || c == '!' || (c == '.' && !restating_abbreviation_end(text, i))))
-            at = i + 1;
+            ends.push_back(i + 1);
     }
-    return at;
+    return ends;
 }
 
-// Whether `text` is one sentence: no sentence ends in it before its last mark.
-// A question said again says it in a sentence; a part that goes on past it asks more.
+// Where the last sentence of `text` begins: after the last sentence end before its last mark.
+size_t restating_last_sentence_at(std::string_view text) {
+    const std::vector<size_t> ends = restating_sentence_ends(text);
+    return ends.empty() ? 0 : ends.back();
+}
+
 // Where the first sentence of `text` ends: after its first sentence end, the whole where it has none.
+// A question said again says it in a sentence; a part that goes on past it asks more.
 size_t restating_first_sentence_end(std::string_view text) {
-    int depth = 0;
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '(' || c == '[' || c == '{') ++depth;
-        else if (c == ')' || c == ']' || c == '}') depth = std::max(0, depth - 1);
-        else if (depth == 0 && restating_blank(text[i + 1]) &&
-                 (c == '?' || c == '!' || (c == '.' && !restating_abbreviation_end(text, i))))
-            return i + 1;
-    }
-    return text.size();
+    const std::vector<size_t> ends = restating_sentence_ends(text);
+    return ends.empty() ? text.size() : ends.front();
 }
 
 // The runs of digits of a text, and its words of three letters or more that say
