@@ -115,6 +115,15 @@ size_t run_at(const Marked& m, size_t i) {
     return e - i;
 }
 
+// The text with the characters flagged taken out, each kept one with its place as typed.
+Marked without_flagged(const Marked& m, const std::vector<bool>& flagged) {
+    Marked out;
+    out.reserve(m.size());
+    for (size_t i = 0; i < m.size(); ++i)
+        if (!flagged[i]) out.copy(m, i);
+    return out;
+}
+
 // `code` spans: no emphasis inside them. A fence's language ("```text") is
 // no part of what it holds.
 Marked without_code_marks(const Marked& m) {
@@ -223,11 +232,7 @@ Marked without_call_qualifiers(const Marked& m) {
         i = k;
     }
     if (!any) return m;
-    Marked out;
-    out.reserve(m.size());
-    for (size_t i = 0; i < t.size(); ++i)
-        if (!qualifier[i]) out.copy(m, i);
-    return out;
+    return without_flagged(m, qualifier);
 }
 
 // A line break typed as its escape ("base: 4\\nexponent: 13", as a message or a
@@ -462,11 +467,7 @@ Marked without_emphasis(const Marked& m) {
         i = after;
     }
     if (std::find(dropped.begin(), dropped.end(), true) == dropped.end()) return m;
-    Marked out;
-    out.reserve(m.size());
-    for (size_t i = 0; i < t.size(); ++i)
-        if (!dropped[i]) out.copy(m, i);
-    return out;
+    return without_flagged(m, dropped);
 }
 
 // Tags of emphasis and layout, each with its closing tag ("a<b>c" holds none):
@@ -773,11 +774,7 @@ Marked with_broken_words_joined(const Marked& m) {
         i = e;
     }
     if (!any) return m;
-    Marked out;
-    out.reserve(m.size());
-    for (size_t i = 0; i < m.size(); ++i)
-        if (!dropped[i]) out.copy(m, i);
-    return out;
+    return without_flagged(m, dropped);
 }
 
 // The labels, bullets and numbering of a worksheet set aside.
