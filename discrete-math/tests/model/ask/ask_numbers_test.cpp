@@ -497,6 +497,8 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
         {"ElGamal: encrypt m = 10 using p = 23, g = 5, x = 6, k = 3^2.", "elgamal_encrypt",
          R"({"p":23,"g":5,"x":6,"k":9,"m":10})", "c2", "21", {"3"}},
         {"lcm(- 4, 6, 10)", "gcd_lcm", R"({})", nullptr, nullptr, {"4"}, "'- 4' is not read as numbers: its sign is not read"},
+        // A dash apart after a verb that only asks may be the sign of the number after it: no framing ends there.
+        {"Write - 255 in hexadecimal.", "base_convert", R"({})", nullptr, nullptr, {"255"}, "the value 255 is not read"},
         // A suffix whose letter carries a mark of its own is no ordinal suffix, however it folds.
         {"Bell numbers n = 9t\u1E29", "bell", R"({})", nullptr, nullptr, {"9"}, "'9t\u1E29' is not read as n"},
         // A point before three zeros is one value of two, in a tuple too.

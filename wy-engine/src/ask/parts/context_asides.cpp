@@ -458,12 +458,14 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     // "Just for fun — what is ...": a framing before the first such dash, as before a colon.
     for (size_t p = start + 1; p < body_end; ++p) {
         if (!spaced_dash(p)) continue;
-        // "What is - 10 choose 3?", "how many - 4-card hands": before a number, after words that only
-        // ask, the dash is the number's sign, no mark ending a framing.
+        // "What is - 10 choose 3?", "how many - 4-card hands", "Write - 255 in hex": before a number,
+        // after words that only ask, the dash may be the number's sign, no mark ending a framing.
         const bool asking_only = std::all_of(t.begin() + static_cast<std::ptrdiff_t>(start), t.begin() + static_cast<std::ptrdiff_t>(p),
                                              [](const QuestionToken& w) {
                                                  return w.kind == TokenKind::WordToken && (ask_is_question_frame_word(w.text) ||
-                                                                                           ask_in_list(QUESTION_VERBS, w.text));
+                                                                                           ask_in_list(QUESTION_VERBS, w.text) ||
+                                                                                           ask_is_request_verb(w.text) ||
+                                                                                           ask_is_manner_verb(w.text));
                                              });
         if (asking_only && t[p + 1].kind == TokenKind::NumberToken) break;
         if (!request_opening(t, start, p) && a.try_aside(start, p + 1)) start = p + 1;
