@@ -224,7 +224,15 @@ std::vector<Change> changes() {
                            written.replace(written.find(token.text), std::string(token.text).size(), token.digits);
                            JsonValue plain = ask_question(dm_model(), written);
                            const JsonValue* in = plain.find("inputs");
-                           return !(solved(plain) && in && same_reading(r, text_at(plain, "capability"), *in));
+                           if (!(solved(plain) && in)) return true;
+                           // The same number may be read in another base ("0x10" is digits "10" in base 16,
+                           // "16" digits "16" in base 10): the same capability answering the same is no fault.
+                           const JsonValue* marked = r.find("answer");
+                           const JsonValue* bare = plain.find("answer");
+                           const bool same_answer = text_at(r, "capability") == text_at(plain, "capability") && marked && bare &&
+                                                    marked->find("values") && bare->find("values") &&
+                                                    same_values(*marked->find("values"), *bare->find("values"));
+                           return !(same_reading(r, text_at(plain, "capability"), *in) || same_answer);
                        }});
 
     auto joined = [&](std::string name, std::function<std::string(const std::string&, const std::string&)> join) {

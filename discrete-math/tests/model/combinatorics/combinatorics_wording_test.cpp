@@ -83,6 +83,11 @@ const Worded kCombinatoricsWorded[] = {
     {"how many ways to select 4 questions out of 6", "combinations", R"({"n":6,"k":4})", "combinations", "15"},
     {"choose 2 items out of 10", "combinations", R"({"n":10,"k":2})", "combinations", "45"},
     // sequences_with_repetition: 'binary', 'bit' and 'subsets' state the two symbols
+    // ... and so do the answers of a true/false test; prizes a person may win several of repeat
+    {"How many ways can a 15-question true/false test be answered?", "sequences_with_repetition",
+     R"({"n":2,"k":15})", "sequences", "32768"},
+    {"In how many ways can 4 different prizes be given to 7 students if a student may win several?",
+     "sequences_with_repetition", R"({"n":7,"k":4})", "sequences", "2401"},
     {"number of strings of length 8 over an alphabet of 2 symbols", "sequences_with_repetition",
      R"({"n":2,"k":8})", "sequences", "256"},
     {"how many 6-character passwords can be made from 26 letters if repetition is allowed", "sequences_with_repetition",
