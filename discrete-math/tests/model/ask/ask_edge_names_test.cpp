@@ -106,6 +106,8 @@ TEST(AskEdgeNames, AShapeTheEdgesBearOutIsTheGraphsName) {
         "Does the cycle 1-2, 2-3, 3-4 have an Euler circuit?",
         "Is the path 1-2, 2-3, 3-4, 4-1 connected?",
         "Is the cycle graph 1-2, 2-3, 3-4 bipartite?",
+        "Is a cycle 1-2, 2-3, 3-4 bipartite?",
+        "Is the given cycle on edges 1-2, 2-3, 3-4 bipartite?",
     };
     for (const char* question : asking) {
         SCOPED_TRACE(question);

@@ -135,11 +135,15 @@ bool ask_graph_misnamed_at(const QuestionTokens& tokens, size_t k, const std::ve
     if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken) return false;
     const GraphShape shape = shape_named(tokens[k].raw).first;
     if (shape == GraphShape::None) return false;
-    // "an Euler path with edges ...", "a cycle given by ..." speak of a walk in the graph;
-    // "the cycle 1-2, ..." and "C5: ..." name the graph itself.
+    // "an Euler path with edges ..." speaks of a walk in the graph; "the cycle 1-2, ...",
+    // "this cycle on edges ..." and "C5: ..." name the graph itself.
+    static constexpr std::array<std::string_view, 7> kNaming = {"the", "a", "an", "this", "that", "given", "following"};
     const bool symbol = shape == GraphShape::Complete || tokens[k].raw.size() <= 3;
-    if (!symbol && (k == 0 || tokens[k - 1].kind != TokenKind::WordToken || tokens[k - 1].text != "the")) return false;
-    const JsonValue* edges = graph_list_after(tokens, k, inputs);
+    if (!symbol && (k == 0 || tokens[k - 1].kind != TokenKind::WordToken ||
+                    std::find(kNaming.begin(), kNaming.end(), tokens[k - 1].text) == kNaming.end()))
+        return false;
+    const bool on = k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::WordToken && tokens[k + 1].text == "on";
+    const JsonValue* edges = graph_list_after(tokens, on ? k + 1 : k, inputs);
     return edges && !ask_names_graph_shape(tokens[k].raw, *edges);
 }
 
