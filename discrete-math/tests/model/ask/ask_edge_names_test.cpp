@@ -99,6 +99,15 @@ TEST(AskEdgeNames, AShapeTheEdgesBearOutIsTheGraphsName) {
         "How many triangles in the wheel 1-2,1-3,1-4,2-3?",
         "chromatic number of K4?",
         "Is the Petersen graph 3-colourable?",
+        // A shape's name that is also a word of the capability asked ("odd cycle", "Euler path",
+        // "shortest cycle") still names the graph the edges must bear out.
+        "Is the cycle 1-2, 2-3, 3-4 bipartite?",
+        "What is the girth of the cycle 1-2, 2-3, 3-4, 4-5, 5-1, 1-3?",
+        "Does the cycle 1-2, 2-3, 3-4 have an Euler circuit?",
+        "Is the path 1-2, 2-3, 3-4, 4-1 connected?",
+        "Is the cycle graph 1-2, 2-3, 3-4 bipartite?",
+        "Is a cycle 1-2, 2-3, 3-4 bipartite?",
+        "Is the given cycle on edges 1-2, 2-3, 3-4 bipartite?",
     };
     for (const char* question : asking) {
         SCOPED_TRACE(question);

@@ -905,6 +905,11 @@ void leftover_words(Account& a) {
             if (a.word(piece.token - 3) && a.t[piece.token - 3].text == "each") a.flagged[piece.token - 3] = true;
             continue;
         }
+        // "the cycle 1-2, 2-3, 3-4": a name the edges do not bear out says what no input holds.
+        if (ask_graph_misnamed_at(a.t, piece.token, a.reading.inputs)) {
+            a.flagged[piece.token] = true;
+            continue;
+        }
         if (a.read[piece.token]) continue;
         if (piece.negation && !aside_before_reading(a, piece.token)) {
             if (!negation)

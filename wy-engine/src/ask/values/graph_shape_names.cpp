@@ -111,6 +111,42 @@ bool ask_only_edge_intro(const QuestionTokens& tokens, size_t from, size_t to) {
     return true;
 }
 
+namespace {
+
+// The list of pairs read into one of `inputs` whose first token stands after
+// the word token k, past only words that say "its edges are"; null where none.
+const JsonValue* graph_list_after(const QuestionTokens& tokens, size_t k, const std::vector<NamedInput>& inputs) {
+    size_t j = k + 1;
+    while (j < tokens.size() && j < k + 6 && ask_only_edge_intro(tokens, j, j + 1)) ++j;
+    if (j >= tokens.size() || tokens[j].end <= tokens[j].begin) return nullptr;
+    const QuestionToken& first = tokens[j];
+    for (const NamedInput& in : inputs) {
+        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
+        if (json && std::any_of(in.written.begin(), in.written.end(),
+                                [&](const auto& span) { return first.begin == span.first; }))
+            return &json->value;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ask_graph_misnamed_at(const QuestionTokens& tokens, size_t k, const std::vector<NamedInput>& inputs) {
+    if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken) return false;
+    const GraphShape shape = shape_named(tokens[k].raw).first;
+    if (shape == GraphShape::None) return false;
+    // "an Euler path with edges ..." speaks of a walk in the graph; "the cycle 1-2, ...",
+    // "this cycle on edges ..." and "C5: ..." name the graph itself.
+    static constexpr std::array<std::string_view, 7> kNaming = {"the", "a", "an", "this", "that", "given", "following"};
+    const bool symbol = shape == GraphShape::Complete || tokens[k].raw.size() <= 3;
+    if (!symbol && (k == 0 || tokens[k - 1].kind != TokenKind::WordToken ||
+                    std::find(kNaming.begin(), kNaming.end(), tokens[k - 1].text) == kNaming.end()))
+        return false;
+    const bool on = k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::WordToken && tokens[k + 1].text == "on";
+    const JsonValue* edges = graph_list_after(tokens, on ? k + 1 : k, inputs);
+    return edges && !ask_names_graph_shape(tokens[k].raw, *edges);
+}
+
 bool ask_graph_named_at(const QuestionTokens& tokens, size_t k, const std::vector<NamedInput>& inputs) {
     if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken || shape_named(tokens[k].raw).first == GraphShape::None)
         return false;

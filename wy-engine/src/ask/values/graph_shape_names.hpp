@@ -33,4 +33,10 @@ bool ask_only_edge_intro(const QuestionTokens& tokens, size_t from, size_t to);
 // `inputs`, and the list has the shape the word names.
 bool ask_graph_named_at(const QuestionTokens& tokens, size_t k, const std::vector<NamedInput>& inputs);
 
+// Whether the word token k, "the" and a shape's name or a "K4"/"C5", names the
+// graph of a list of pairs read after it that does not have that shape ("the
+// cycle 1-2, 2-3, 3-4"): the name says what the list does not, so no reading
+// may claim it as a word of asking.
+bool ask_graph_misnamed_at(const QuestionTokens& tokens, size_t k, const std::vector<NamedInput>& inputs);
+
 }  // namespace wy
