@@ -136,6 +136,9 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         "Is 51 prime? Sorry, I meant -53.",                 "Is 51 prime? Oops, I meant 53 - 2.",
         "I love 7. Is 51 prime? Oops, I meant 53.",         "What is the gcd of 24 and 36? Oops, I meant the lcm of 24 and 40.",
         "Is 51 prime? Oops, I meant 53. Is 54 prime?",
+        // A sentence after the correction that writes a value of its own asks more than it says.
+        "Is 51 prime? Oops, I meant 53. And 59?",
+        "What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40. Or 44.",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

@@ -489,7 +489,9 @@ TEST(AskContext, AnAskersSentenceWithANumberBesideAQuestionOfItsOwn) {
     for (const JsonValue& r : {ask_question(dm_model(), "I love the number 7. What is phi(36)?")})
         EXPECT_EQ(left_aside(r), std::vector<std::string>{"I love the number 7."});
     for (const char* q : {"I love the number 7. What is phi of it?", "I have 7 books. How many ways can they be arranged?",
-                          "I count from 2. What is the 10th prime?", "We need 4 colours. What is the chromatic number of the graph with edges 1-2, 2-3, 3-1?"})
+                          "I count from 2. What is the 10th prime?", "We need 4 colours. What is the chromatic number of the graph with edges 1-2, 2-3, 3-1?",
+                          // A sentence that takes a value back is meant for the question, before it too.
+                          "I meant 53. Is 51 prime?", "I MEAN 60. WHAT IS PHI(35)?"})
         EXPECT_EQ(text_at(ask_question(dm_model(), q), "outcome"), "NEEDS_INPUT") << q;
 }
 

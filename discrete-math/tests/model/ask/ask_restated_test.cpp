@@ -132,6 +132,10 @@ TEST(AskRestated, APartThatAsksMoreIsNoRestatement) {
         "How many triangles does graph 1-2, 2-3, 1-3 have? Count edges in it.",
         // A second part without values that names another value ("octal") than the first.
         "Convert 255 to binary. Write it in octal.",
+        // A yes or no asked again by a word no step reads as that result may ask its opposite.
+        "Is 97 prime? In other words, is 97 composite?",
+        "Is 91 composite? That is, is 91 prime?",
+        "IS 97 PRIME? IS 97 COMPOSITE?",
     };
     for (const char* q : cases) {
         SCOPED_TRACE(q);

@@ -124,6 +124,9 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
         i = unit->second;
     }
     if (!changed) return std::nullopt;
+    // What follows is a word beside the question ("Thanks!"); one that writes a value of its own
+    // ("... I meant 53. And 59?") asks more than the correction says.
+    if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end(), corrected_is_value)) return std::nullopt;
     out.tokens.insert(out.tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end());
     return out;
 }

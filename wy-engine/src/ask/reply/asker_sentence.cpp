@@ -10,6 +10,7 @@
 #include "ask/parts/left_aside.hpp"
 #include "ask/reply/retyped_reply.hpp"
 #include "ask/reply_outcome.hpp"
+#include "ask/words/correcting_words.hpp"
 
 namespace wy {
 
@@ -47,6 +48,8 @@ std::optional<Replied> ask_reply_beside_asker_sentence(const ModelPack& pack, co
         if (t[k].kind == TokenKind::ListToken) return std::nullopt;
         if (t[k].kind == TokenKind::PunctToken && t[k].raw != "," && t[k].raw != "'" && t[k].raw != "\u2019") return std::nullopt;
         if (t[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, t[k].text)) return std::nullopt;
+        // "I meant 53.": a value written to take one back is meant for the question, wherever it stands.
+        if (ask_corrects_at(t, k)) return std::nullopt;
         number = number || t[k].kind == TokenKind::NumberToken;
     }
     if (!number) return std::nullopt;

@@ -6,7 +6,8 @@
 // the sentence without its numbers is set aside as speaking only of the asker,
 // the number cannot bear on what is asked. The question is answered, the
 // sentence left aside whole. Anywhere else the sentence stays and the reply
-// asks ("I love the number 7. What is phi of it?").
+// asks ("I love the number 7. What is phi of it?"), and where the sentence
+// takes a value back ("I meant 53. Is 51 prime?").
 #include <memory>
 #include <optional>
 

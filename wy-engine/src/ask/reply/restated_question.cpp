@@ -254,6 +254,26 @@ bool restating_without_values(const JsonValue& first, const JsonValue& second) {
     return names;
 }
 
+// Whether a part's account names what it asks: a result or the capability.
+bool restating_names_asked(const JsonValue& reply) {
+    const JsonValue account = restating_account(reply);
+    return std::any_of(account.items().begin(), account.items().end(), [](const JsonValue& span) {
+        const std::string role = ask_reply_text(span, "role");
+        return role == "result" || role == "capability";
+    });
+}
+
+// Whether the result `target` of a solved reply is a yes or a no.
+bool restating_yes_or_no(const JsonValue& reply, const std::string& target) {
+    const JsonValue* answer = reply.find("answer");
+    const JsonValue* values = answer ? answer->find("values") : nullptr;
+    if (!values || !values->is_array()) return false;
+    for (const JsonValue& row : values->items())
+        if (row.is_array() && row.items().size() >= 2 && row.items()[0].is_string() && row.items()[0].as_string() == target)
+            return row.items()[1].is_bool();
+    return false;
+}
+
 // Two parts ask for the same result where neither names one, or only one does,
 // or both name the same.
 bool restating_same_result(const std::string& first, const std::string& second) {
@@ -352,6 +372,13 @@ std::optional<JsonValue> ask_restated_reply(const JsonValue& first, const JsonVa
         const JsonValue* b = second.find("answer");
         if (!a || !b || restating_member(first, "inputs") != restating_member(second, "inputs") ||
             restating_member(*a, "values") != restating_member(*b, "values"))
+            return std::nullopt;
+        // A yes or no named by one part is asked again only by a part that names it too: a part
+        // asking by a word no step reads as a result may ask its opposite ("Is 97 prime? In
+        // other words, is 97 composite?").
+        if (asked_first.empty() != asked_second.empty() &&
+            restating_yes_or_no(first, asked_first.empty() ? asked_second : asked_first) &&
+            (!restating_names_asked(first) || !restating_names_asked(second)))
             return std::nullopt;
         if (asked_first.empty()) answering = &second;
     } else if (ask_reply_text(second, "outcome") != NEEDS_INPUT || !restating_without_values(first, second) ||
