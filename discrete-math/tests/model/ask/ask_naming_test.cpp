@@ -379,6 +379,8 @@ TEST(AskNaming, ANotationInLettersNamesTheCapabilityAndItsInputs) {
         {"C(k,n) with n=8, k=3", nullptr, nullptr, nullptr, ""},
         // Bell's and Bernoulli's numbers are both written B(n).
         {"B(n) with n=8", nullptr, nullptr, nullptr, ""},
+        // A second notation, the other case of the same letter, asks of the other kind too.
+        {"S(n,k) for n=5 and k=2, and s(n,k)?", nullptr, nullptr, nullptr, ""},
     };
     testing::expect_asked_or_refused(cases);
 }

@@ -1,6 +1,7 @@
 // A capability's notation written with letters for its inputs: "nPr", "C(n, k)",
 // "S(n, k)". Its letters stand for the inputs in order, and written so it
 // names the capability as its name does.
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,21 @@ bool ask_notation_in_place(const Procedure& p, const std::vector<std::string>& l
 }
 
 bool ask_writes_own_notation(const InputReaderState& s, std::string_view head) {
+    // A question that also writes another notation, another capability's or this one's head in the
+    // other case ("S(n,k) ..., and s(n,k)?": the Stirling numbers of the other kind), asks of that one
+    // too: no notation names the capability alone.
+    for (size_t i : s.question->notation_at()) {
+        std::string written;
+        const std::vector<std::string> letters = ask_notation_letters(s.tokens, i, &written);
+        if (letters.empty() || notation_of_procedure(s.procedure, written, letters.size())) continue;
+        if (written.size() == 1) {
+            std::string other = written;
+            other[0] = static_cast<char>(notation_small_letter(other[0]) ? other[0] - 'a' + 'A' : std::tolower(static_cast<unsigned char>(other[0])));
+            if (notation_of_procedure(s.procedure, other, letters.size())) return false;
+        }
+        for (const Procedure& p : s.pack.procedures)
+            if (&p != &s.procedure && notation_of_procedure(p, written, letters.size())) return false;
+    }
     for (size_t i : s.question->notation_at()) {
         std::string written;
         const std::vector<std::string> letters = ask_notation_letters(s.tokens, i, &written);
