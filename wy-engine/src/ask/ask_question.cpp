@@ -328,7 +328,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // where the second may say it again.
     for (const RestatementCut& cut : ask_restatement_cuts(question)) {
         const JsonValue second = reply_to_whole_question(pack, cut.second);
-        if (!ask_may_say_again(second)) continue;
+        if (!ask_may_say_again(second) || !ask_first_part_may_answer(second)) continue;
         const JsonValue first = reply_to_whole_question(pack, ask_restated_first_text(cut));
         if (ask_reply_text(first, "outcome") != SOLVED) continue;
         if (std::optional<JsonValue> restated = ask_restated_reply(first, second, cut)) return std::move(*restated);

@@ -3,6 +3,7 @@
 // OUT_OF_SCOPE, the best reading's NEEDS_INPUT, an answer, or AMBIGUOUS.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -236,14 +237,18 @@ const NamedCapability* named_by_opening_verb(const ModelPack& pack, const Questi
         });
     };
     // Siblings: their names share a word the question writes ("RSA" of "RSA encryption" and "RSA decryption").
-    WordSet said;
-    for (const QuestionToken& t : tokens)
-        if (t.kind == TokenKind::WordToken)
-            for (std::string& w : ask_words(t.text)) said.insert(std::move(w));
+    // The words are gathered only once a clause opens on a verb: most questions open none.
+    std::optional<WordSet> said;
     const auto shares_a_name = [&](const Procedure& a, const Procedure& b) {
+        if (!said) {
+            said.emplace();
+            for (const QuestionToken& t : tokens)
+                if (t.kind == TokenKind::WordToken)
+                    for (std::string& w : ask_words(t.text)) said->insert(std::move(w));
+        }
         const std::vector<std::string> of_a = ask_words(a.name), of_b = ask_words(b.name);
         return std::any_of(of_a.begin(), of_a.end(), [&](const std::string& w) {
-            return said.count(w) > 0 && std::find(of_b.begin(), of_b.end(), w) != of_b.end();
+            return said->count(w) > 0 && std::find(of_b.begin(), of_b.end(), w) != of_b.end();
         });
     };
     const Procedure* was = pack_find_procedure(pack.procedures, chosen.key);

@@ -117,8 +117,9 @@ bool keyword_tells(const InputReaderState& s, const std::vector<const std::strin
 // bound "below 90", "equals" of "n equals 36") is that value's, no word asked about.
 bool ask_names_the_given_graph(const InputReaderState& s, const std::string& word) {
     bool named = false;
+    const std::vector<std::string>& folded = s.question->folded_texts();
     for (size_t k = 0; k < s.tokens.size(); ++k) {
-        if (s.tokens[k].kind != TokenKind::WordToken || ask_fold_word(s.tokens[k].text) != word) continue;
+        if (s.tokens[k].kind != TokenKind::WordToken || folded[k] != word) continue;
         if (!ask_graph_named_at(s.tokens, k, s.reading.inputs)) return false;
         named = true;
     }

@@ -676,6 +676,32 @@ std::vector<std::string> quoted_stretch(const std::string& quote) {
     return kept.emplace(quote, std::move(q)).first->second;
 }
 
+// A quote's words folded and its marks, its case folded as well, as causes
+// quoting a piece of another's stretch are found; kept per thread as
+// `quoted_stretch` keeps its own.
+std::vector<std::string> quoted_words(const std::string& quote) {
+    thread_local std::unordered_map<std::string, std::vector<std::string>> kept;
+    if (auto it = kept.find(quote); it != kept.end()) return it->second;
+    std::vector<std::string> q;
+    for (const QuestionToken& t : ask_tokenize(quote))
+        if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(t.text) : t.raw);
+    if (kept.size() >= 1024) kept.clear();
+    return kept.emplace(quote, std::move(q)).first->second;
+}
+
+// Whether a quote holds one sign and nothing else ("'\u00B7'"), kept per thread alike.
+bool quote_is_one_sign(const std::string& quote) {
+    thread_local std::unordered_map<std::string, bool> kept;
+    if (auto it = kept.find(quote); it != kept.end()) return it->second;
+    size_t signs = 0, others = 0;
+    for (const QuestionToken& t : ask_tokenize(quote)) {
+        if (t.raw == "'") continue;
+        (t.kind == TokenKind::PunctToken ? signs : others) += 1;
+    }
+    if (kept.size() >= 1024) kept.clear();
+    return kept.emplace(quote, signs == 1 && others == 0).first->second;
+}
+
 bool message_sentence_end(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
 }
@@ -1563,12 +1589,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         return c.rfind("the number '", 0) == 0 && c.find("' is written in words") != std::string::npos;
     };
     const auto bare_unread = [](const std::string& c) { return c.rfind("'", 0) == 0 && c.ends_with("' is not read"); };
-    const auto words_quoted = [](const std::string& c) {
-        std::vector<std::string> q;
-        for (const QuestionToken& t : ask_tokenize(first_quote(c)))
-            if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(t.text) : t.raw);
-        return q;
-    };
+    const auto words_quoted = [](const std::string& c) { return quoted_words(first_quote(c)); };
     // A word quoted alone inside a stretch another cause quotes whole as not
     // accounted for ("'Wie'" of "'Wie viele Halsketten mit'", "the asked 'Mi'"
     // of "'Mi amigo'") is that stretch's: said once, by the stretch.
@@ -1578,13 +1599,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const auto of_one_word = [](const std::string& c) { return c.rfind("the asked '", 0) == 0; };
     const auto asks_about_sign = [&](const std::string& c) {
         if (c.rfind("the question asks about '", 0) != 0) return false;
-        const std::vector<QuestionToken> q = ask_tokenize(first_quote(c));
-        size_t signs = 0, others = 0;
-        for (const QuestionToken& t : q) {
-            if (t.raw == "'") continue;
-            (t.kind == TokenKind::PunctToken ? signs : others) += 1;
-        }
-        return signs == 1 && others == 0;
+        return quote_is_one_sign(first_quote(c));
     };
     // A word that multiplies a value ("twice 7", "half of 100") is no number written in words: only
     // that it is not read is known, and a cause quoting the value with it says so whole.

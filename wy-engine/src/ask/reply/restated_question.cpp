@@ -359,6 +359,15 @@ bool ask_may_say_again(const JsonValue& second) {
     });
 }
 
+bool ask_first_part_may_answer(const JsonValue& second) {
+    if (ask_reply_text(second, "outcome") != NEEDS_INPUT) return true;
+    const JsonValue account = restating_account(second);
+    return std::any_of(account.items().begin(), account.items().end(), [](const JsonValue& span) {
+        const std::string role = ask_reply_text(span, "role");
+        return role == "result" || role == "capability";
+    });
+}
+
 std::optional<JsonValue> ask_restated_reply(const JsonValue& first, const JsonValue& second, const RestatementCut& cut) {
     if (ask_reply_text(first, "outcome") != SOLVED || ask_reply_text(second, "capability") != ask_reply_text(first, "capability"))
         return std::nullopt;

@@ -46,6 +46,11 @@ std::vector<RestatementCut> ask_restatement_cuts(std::string_view question);
 // answers, or it asks only for values, having none of its own to read.
 bool ask_may_say_again(const JsonValue& second);
 
+// Whether the first part's reading may make the reply, known from the second's alone: a second
+// part that asks without answering says the first again only where it names the result or the
+// capability ("Count triangles in it."); one naming neither leaves the first part unread.
+bool ask_first_part_may_answer(const JsonValue& second);
+
 // The reply to the whole question from the replies to its two parts, where
 // the second asks what the first answers: the same capability and result,
 // and the same values, or none of its own ("Count triangles in it."). None

@@ -58,6 +58,8 @@ std::vector<bool> quoted_texts_inside(const QuestionTokens& tokens, size_t start
 
 std::vector<bool> ask_text_quoted_after_word(const QuestionTokens& tokens, size_t start, size_t end) {
     std::vector<bool> quoted = quoted_texts_inside(tokens, start, end);
+    // Most questions quote no text: nothing to weigh the words outside against.
+    if (std::find(quoted.begin(), quoted.end(), true) == quoted.end()) return quoted;
     // Only where the words outside the text say something: a question that is all quoted is its words.
     bool outside = false;
     for (size_t i = start; i < end && !outside; ++i)
