@@ -663,31 +663,25 @@ std::string first_quote(const std::string& cause) {
     return close == std::string::npos ? std::string() : cause.substr(open, close - open + 1);
 }
 
-// A quote's words folded and its marks, as causes quoting the same stretch are
-// told apart ("'vertice'" and "'vertices'" are one). Each reading of a question
-// words its causes again: a quote's are kept, per thread, for the quotes met last.
-std::vector<std::string> quoted_stretch(const std::string& quote) {
-    thread_local std::unordered_map<std::string, std::vector<std::string>> kept;
-    if (auto it = kept.find(quote); it != kept.end()) return it->second;
+// A quote's words folded and its marks: `bare` folds only what makes one word of
+// its spellings ("'vertice'" and "'vertices'" are one), as causes quoting the same
+// stretch are told apart; otherwise its case is folded as well, as causes quoting
+// a piece of another's stretch are found. Each reading of a question words its
+// causes again: a quote's are kept, per thread, for the quotes met last.
+std::vector<std::string> quoted_folded(const std::string& quote, bool bare) {
+    thread_local std::unordered_map<std::string, std::vector<std::string>> kept[2];
+    std::unordered_map<std::string, std::vector<std::string>>& mine = kept[bare ? 1 : 0];
+    if (auto it = mine.find(quote); it != mine.end()) return it->second;
     std::vector<std::string> q;
     for (const QuestionToken& t : ask_tokenize(quote))
-        if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_bare_word(t.text) : t.raw);
-    if (kept.size() >= 1024) kept.clear();
-    return kept.emplace(quote, std::move(q)).first->second;
+        if (t.raw != "'")
+            q.push_back(t.kind != TokenKind::WordToken ? t.raw : bare ? ask_fold_bare_word(t.text) : ask_fold_word(t.text));
+    if (mine.size() >= 1024) mine.clear();
+    return mine.emplace(quote, std::move(q)).first->second;
 }
 
-// A quote's words folded and its marks, its case folded as well, as causes
-// quoting a piece of another's stretch are found; kept per thread as
-// `quoted_stretch` keeps its own.
-std::vector<std::string> quoted_words(const std::string& quote) {
-    thread_local std::unordered_map<std::string, std::vector<std::string>> kept;
-    if (auto it = kept.find(quote); it != kept.end()) return it->second;
-    std::vector<std::string> q;
-    for (const QuestionToken& t : ask_tokenize(quote))
-        if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(t.text) : t.raw);
-    if (kept.size() >= 1024) kept.clear();
-    return kept.emplace(quote, std::move(q)).first->second;
-}
+std::vector<std::string> quoted_stretch(const std::string& quote) { return quoted_folded(quote, true); }
+std::vector<std::string> quoted_words(const std::string& quote) { return quoted_folded(quote, false); }
 
 // Whether a quote holds one sign and nothing else ("'\u00B7'"), kept per thread alike.
 bool quote_is_one_sign(const std::string& quote) {

@@ -150,18 +150,8 @@ bool ask_graph_misnamed_at(const QuestionTokens& tokens, size_t k, const std::ve
 bool ask_graph_named_at(const QuestionTokens& tokens, size_t k, const std::vector<NamedInput>& inputs) {
     if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken || shape_named(tokens[k].raw).first == GraphShape::None)
         return false;
-    size_t j = k + 1;
-    while (j < tokens.size() && j < k + 6 && ask_only_edge_intro(tokens, j, j + 1)) ++j;
-    if (j >= tokens.size() || tokens[j].end <= tokens[j].begin) return false;
-    const QuestionToken& first = tokens[j];
-    for (const NamedInput& in : inputs) {
-        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
-        if (!json || !std::any_of(in.written.begin(), in.written.end(),
-                                  [&](const auto& span) { return first.begin == span.first; }))
-            continue;
-        return ask_names_graph_shape(tokens[k].raw, json->value);
-    }
-    return false;
+    const JsonValue* edges = graph_list_after(tokens, k, inputs);
+    return edges && ask_names_graph_shape(tokens[k].raw, *edges);
 }
 
 }  // namespace wy
