@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ask/reply_outcome.hpp"
+#include "ask/tokens.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -23,12 +25,6 @@ constexpr std::array<std::string_view, 9> RESTATING_WORDS = {
     "or in other words", "in other words", "that is to say", "that is", "that's", "i.e.", "i mean", "namely", "or"};
 
 bool restating_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::string_view restating_trimmed(std::string_view s) {
-    while (!s.empty() && restating_blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && restating_blank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // The length of the joining word `s` begins with, 0 where none: a whole word,
 // its case as typed ("I mean", "In other words").
@@ -134,26 +130,26 @@ bool restating_may_say_again(std::string_view first, std::string_view second, bo
 // after them), the first part being `first`; none where nothing is asked after.
 std::optional<RestatementCut> restating_cut(std::string_view q, std::string_view first, size_t rest) {
     RestatementCut cut;
-    cut.first = restating_trimmed(first);
-    std::string_view second = restating_trimmed(q.substr(rest));
+    cut.first = trim_white_space(first);
+    std::string_view second = trim_white_space(q.substr(rest));
     const char* joining_begin = second.data();
     if (!second.empty() && second.front() == '(' && second.back() == ')') {
         cut.closing = second.substr(second.size() - 1);
-        second = restating_trimmed(second.substr(1, second.size() - 2));
+        second = trim_white_space(second.substr(1, second.size() - 2));
     }
-    if (!second.empty() && (second.front() == ',' || second.front() == ';')) second = restating_trimmed(second.substr(1));
+    if (!second.empty() && (second.front() == ',' || second.front() == ';')) second = trim_white_space(second.substr(1));
     if (const size_t word = restating_word_at(second)) {
         cut.said_again = true;
         second.remove_prefix(word);
         while (!second.empty() && (restating_blank(second.front()) || second.front() == ',' || second.front() == ':'))
             second.remove_prefix(1);
     }
-    second = restating_trimmed(second);
+    second = trim_white_space(second);
     // A question says itself again in a sentence; what follows it ("Thanks!") is read with the first part.
     if (cut.closing.empty()) {
         const size_t end = restating_first_sentence_end(second);
-        cut.rest = restating_trimmed(second.substr(end));
-        second = restating_trimmed(second.substr(0, end));
+        cut.rest = trim_white_space(second.substr(end));
+        second = trim_white_space(second.substr(0, end));
     }
     // What follows is a word beside the question ("Thanks!"), one sentence that asks nothing and
     // writes no number; a part that goes on asking is no question said again.
@@ -162,7 +158,7 @@ std::optional<RestatementCut> restating_cut(std::string_view q, std::string_view
         return std::nullopt;
     if (cut.first.empty() || second.empty() || !restating_may_say_again(cut.first, second, cut.said_again))
         return std::nullopt;
-    cut.joining = restating_trimmed(std::string_view(joining_begin, static_cast<size_t>(second.data() - joining_begin)));
+    cut.joining = trim_white_space(std::string_view(joining_begin, static_cast<size_t>(second.data() - joining_begin)));
     cut.second = second;
     return cut;
 }
@@ -220,11 +216,7 @@ const JsonValue& restating_member(const JsonValue& reply, std::string_view key) 
 }
 
 // The lower-case text of a span.
-std::string restating_lower(const JsonValue& span) {
-    std::string text = ask_reply_text(span, "text");
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string restating_lower(const JsonValue& span) { return ask_lower(ask_reply_text(span, "text")); }
 
 // The second part asks again what the first answers and writes nothing of its
 // own: no value, no condition, no word read by no step, and no name the first
@@ -284,7 +276,7 @@ bool restating_same_result(const std::string& first, const std::string& second) 
 
 std::vector<RestatementCut> ask_restatement_cuts(std::string_view question) {
     std::vector<RestatementCut> cuts;
-    const std::string_view q = restating_trimmed(question);
+    const std::string_view q = trim_white_space(question);
     const auto add = [&](std::optional<RestatementCut> cut) {
         // A sentence's end before a bracket and the bracket itself cut the question alike.
         if (cut && cuts.size() < ASK_RESTATEMENT_CUTS && (cuts.empty() || cuts.back().first != cut->first))
@@ -322,7 +314,7 @@ std::vector<RestatementCut> ask_restatement_cuts(std::string_view question) {
         if ((c == '?' || c == '!' || (c == '.' && !restating_abbreviation_end(q, i))) && blank_after) {
             add(restating_cut(q, q.substr(0, i + 1), i + 1));
         } else if ((c == ',' || c == ';') && blank_after) {
-            const std::string_view after = restating_trimmed(q.substr(i + 1));
+            const std::string_view after = trim_white_space(q.substr(i + 1));
             if (const size_t word = restating_word_at(after)) {
                 add(restating_cut(q, q.substr(0, i), i));
                 i = static_cast<size_t>(after.data() - q.data()) + word - 1;  // "or in other words" cuts once
