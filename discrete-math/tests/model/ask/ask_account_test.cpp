@@ -71,7 +71,9 @@ TEST(AskAccount, EachSpanAsTypedInItsRole) {
           "?|end"}},
         // A refusal that placed no value claims none of them as words of asking.
         {"What is C(10,3)\u2033?", {"What is|asking", "C|result", "(10,3)\u2033|unclaimed", "?|end"}},
-        {"Girth of K_{3,3}?", {"Girth|result", "of|asking", "K_{3,3}|unclaimed", "?|end"}},
+        {"Girth of G_{3,3}?", {"Girth|result", "of|asking", "G_{3,3}|unclaimed", "?|end"}},
+        // A graph written by its standard name is the edges' value, claimed whole.
+        {"Girth of K_{3,3}?", {"Girth|result", "of|asking", "K_{3,3}|value:edges", "?|end"}},
     };
     expect_spans(cases);
 }

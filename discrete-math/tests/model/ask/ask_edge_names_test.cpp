@@ -97,7 +97,6 @@ TEST(AskEdgeNames, AShapeTheEdgesBearOutIsTheGraphsName) {
         "How many spanning trees does the star 1-2, 2-3, 3-4 have?",
         "What is the independence number of the path 1-2, 2-3, 3-1?",
         "How many triangles in the wheel 1-2,1-3,1-4,2-3?",
-        "chromatic number of K4?",
         "Is the Petersen graph 3-colourable?",
         // A shape's name that is also a word of the capability asked ("odd cycle", "Euler path",
         // "shortest cycle") still names the graph the edges must bear out.
@@ -110,6 +109,55 @@ TEST(AskEdgeNames, AShapeTheEdgesBearOutIsTheGraphsName) {
         "Is the given cycle on edges 1-2, 2-3, 3-4 bipartite?",
     };
     for (const char* question : asking) {
+        SCOPED_TRACE(question);
+        EXPECT_NE(testing::text_at(ask_question(dm_model(), question), "outcome"), "SOLVED");
+    }
+}
+
+// A graph written by its standard name and no edges ("K_4", "K_{3,3}", "the
+// 5-cycle", "the cycle on 5 vertices") is the graph the name gives, its
+// vertices numbered from 1, the name claimed whole as the edges' value. Two
+// graphs named, or a name beside the edges it must bear out, ask; a count the
+// documented wording reads from a name ("How many edges does K_10 have?") stays
+// that count.
+const Worded kGraphsByName[] = {
+    {"chromatic number of K4?", "chromatic_number", R"({"edges":[[1,2],[1,3],[1,4],[2,3],[2,4],[3,4]]})",
+     "chromatic_number", "4"},
+    {"Is K_4 bipartite?", "bipartite", R"({"edges":[[1,2],[1,3],[1,4],[2,3],[2,4],[3,4]]})", "is_bipartite", "false"},
+    {"How many spanning trees does K_4 have?", "spanning_tree_count", R"({"edges":[[1,2],[1,3],[1,4],[2,3],[2,4],[3,4]]})",
+     "spanning_trees", "16"},
+    {"How many triangles are in the complete graph K_5?", "graph_triangles",
+     R"({"edges":[[1,2],[1,3],[1,4],[1,5],[2,3],[2,4],[2,5],[3,4],[3,5],[4,5]]})", "triangles", "10"},
+    {"Girth of K_{3,3}?", "girth", R"({"edges":[[1,4],[1,5],[1,6],[2,4],[2,5],[2,6],[3,4],[3,5],[3,6]]})", "girth", "4"},
+    {"Does K_{2,3} have a Hamiltonian cycle?", "hamiltonian_cycle", R"({"edges":[[1,3],[1,4],[1,5],[2,3],[2,4],[2,5]]})",
+     "exists", "false"},
+    {"independence number of the 5-cycle", "independence_number", R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})",
+     "independence_number", "2"},
+    {"Is the complete graph on 4 vertices Eulerian?", "eulerian", R"({"edges":[[1,2],[1,3],[1,4],[2,3],[2,4],[3,4]]})",
+     "has_circuit", "false"},
+    {"Is the cycle on 5 vertices bipartite?", "bipartite", R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "is_bipartite",
+     "false"},
+    {"How many spanning trees does the cycle on 5 vertices have?", "spanning_tree_count",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "spanning_trees", "5"},
+    {"What is the degree sequence of K_{2,3}?", "graph_degrees", R"({"edges":[[1,3],[1,4],[1,5],[2,3],[2,4],[2,5]]})",
+     "degree_sequence", "[3,3,2,2,2]"},
+    {"How many edges does K5 have?", "graph_degrees", R"({"edges":[[1,2],[1,3],[1,4],[1,5],[2,3],[2,4],[2,5],[3,4],[3,5],[4,5]]})",
+     "edges", "10"},
+    {"How many edges does K_10 have?", "combinations", R"({"n":10,"k":2})", "combinations", "45"},
+};
+
+TEST(AskEdgeNames, AGraphWrittenByItsNameIsTheGraphItNames) {
+    testing::expect_read(kGraphsByName);
+    const JsonValue reply = ask_question(dm_model(), "Girth of K_{3,3}?");
+    const JsonValue* account = reply.find("account");
+    ASSERT_TRUE(account && account->is_array());
+    bool claimed = false;
+    for (const JsonValue& claim : account->items())
+        claimed = claimed || (testing::text_at(claim, "text") == "K_{3,3}" && testing::text_at(claim, "role") == "value" &&
+                              testing::text_at(claim, "input") == "edges");
+    EXPECT_TRUE(claimed) << json_write(*account);
+    for (const char* question : {"Is K_4 or C_5 bipartite?", "Is K_4 bipartite? Its edges are 1-2, 2-3, 3-1.",
+                                 "chromatic number of K_40", "Is K_1 bipartite?"}) {
         SCOPED_TRACE(question);
         EXPECT_NE(testing::text_at(ask_question(dm_model(), question), "outcome"), "SOLVED");
     }

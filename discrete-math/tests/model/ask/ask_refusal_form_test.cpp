@@ -363,8 +363,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"RSA: n = 33, e = 3, encrypt m = 4. (My teacher used n = 55 last week.)", R"({"m":4,"e":3})", "has no place"},
         {"RSA: n = 33, e = 3, encrypt m = 4. My teacher used n = 55 last week.", R"({"m":4,"e":3})", "has no place"},
         {"RSA: n = 33, e = 3, encrypt m = 4. Last week the teacher used n = 55.", R"({"m":4,"e":3})", "has no place"},
-        // A list glued to a name's "_" holds the name's indices, no list of the question's values.
-        {"What is the degree sequence of K_{2,3}?", "{}", "[2, 3]"},
+        // A list glued to a name's "_" holds the name's indices, no list of the question's values
+        // (a name of no shape the reader knows: "K_{2,3}" is the graph it names).
+        {"What is the degree sequence of G_{2,3}?", "{}", "[2, 3]"},
         // What a wording implies of a value ("lower = 0" of boxes that may stay empty) does not hold
         // where a negation no step read may turn it around.
         {"How many ways can 10 identical candies be given to 3 children with no child left empty-handed?",
@@ -681,7 +682,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A result asked by its own name is what its meaning defines.
         {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "", "'largest'"},
         // A subscript's group is quoted with its letter; a word of two letters is no symbol.
-        {"Girth of K_{3,3}?", "'K_{3,3}'", "'K_'"},
+        {"Girth of G_{3,3}?", "'G_{3,3}'", "'G_'"},
         {"Je ne comprends pas le chiffrement affine. Encrypt the word MATHS with a = 3 and b = 7.", "", "the symbol 'Je'"},
         {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},

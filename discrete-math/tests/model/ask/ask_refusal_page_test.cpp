@@ -78,7 +78,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
          "the question is worded around a documented question"},
         // The reading's own account names the capability whose result is asked: that page opens.
-        {"How many edges does K5 have?", "graph_degrees", "{}", "the question asks about 'K5'"},
+        {"How many edges does G5 have?", "graph_degrees", "{}", "the question asks about 'G5'"},
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "'12 * 7 + 1' is arithmetic"},
         // Arithmetic beside "mod" stands for the one number it writes: its remainder, or a power's.

@@ -127,8 +127,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"lcm of 4 and 6 and gcd of 8 and 12", "'lcm of 4 and 6' and 'gcd of 8 and 12' are two questions", "inside"},
         {"the gcd of 12 and the lcm of 4 and 6", "applies 'lcm' inside 'gcd of'", "two questions"},
         // A number counting vertices gives a size of what is asked of, no thing it is.
-        {"Is the complete graph on 4 vertices Eulerian?", "'4 vertices Eulerian' is not read", "whether it is vertices"},
-        {"Is the cycle on 5 vertices bipartite?", "'5 vertices bipartite' is not read", "does not tell"},
+        // (Shapes whose graph the reader does not build: "the cycle on 5 vertices" is the graph it names.)
+        {"Is the wheel on 5 vertices Eulerian?", "'5 vertices Eulerian' is not read", "whether it is vertices"},
+        {"Is the path on 5 vertices bipartite?", "'5 vertices bipartite' is not read", "does not tell"},
         // Words an aside stands between are quoted each as typed, never joined across it; a label
         // before a colon is no asked result.
         {"So my teacher (she has taught for 20 years) gave us 5 problems and I am stuck on #2: how many divisors does 72 "
@@ -184,7 +185,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many ways can 7 different books be arranged on a shelf if 2 particular ones must be together?", "particular",
          "the number 'ones'"},
         // A yes or no the capability tells, asked of a notation it does not read: the notation is not read.
-        {"Is K_{3,3} bipartite?", "'K_{3,3}' is not read", "does not tell"},
+        {"Is G_{3,3} bipartite?", "'G_{3,3}' is not read", "does not tell"},
         // A number after "with" is a part of the subject, not what is asked of.
         {"Is the star with center 1 and leaves 2,3,4,5 a tree?", "Check", "whether 1 is"},
         // A number in words is quoted whole, never its last word.

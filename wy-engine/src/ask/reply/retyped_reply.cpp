@@ -22,6 +22,7 @@
 #include "ask/tokens.hpp"
 #include "ask/values/digit_runs.hpp"
 #include "ask/values/edge_runs.hpp"
+#include "ask/values/named_graphs.hpp"
 #include "ask/values/prefixed_numbers.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_power.hpp"
@@ -56,6 +57,31 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
     };
     for (const InputDecl& in : p->inputs)
         if (in.type == "edges" && (inputs->find(in.symbol) || needed(in.symbol))) return replied;
+    return std::nullopt;
+}
+
+// "Is K_4 bipartite?": a graph written by its standard name is the edge list the
+// name gives, where a capability that takes edges reads it and answers what the
+// question names; elsewhere ("How many edges does K_10 have?", a count the
+// documented wording reads from the name) the name stays as typed.
+std::optional<Replied> reply_with_named_graphs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                               const QuestionTokens& tokens) {
+    // A question that writes edges besides ("K4 with edges 1-2, 2-3, 3-1") says the graph twice: the
+    // name is the list's, which it must bear out, never a second graph.
+    if (ask_with_edge_runs(tokens)) return std::nullopt;
+    const std::optional<QuestionTokens> named = ask_with_named_graphs(tokens);
+    if (!named) return std::nullopt;
+    // Two graphs named ("Is K_4 or C_5 bipartite?"), or a name beside a list, are no one graph's edges.
+    if (std::count_if(named->begin(), named->end(), [](const QuestionToken& t) { return t.kind == TokenKind::ListToken; }) != 1)
+        return std::nullopt;
+    Replied replied = ask_reply_to_question(pack, index, *named);
+    const JsonValue& reply = replied.reply;
+    const Procedure* p = ask_replied_procedure(pack, reply);
+    const JsonValue* inputs = reply.find("inputs");
+    if (!p || !inputs || ask_reply_text(reply, "outcome") != SOLVED) return std::nullopt;
+    if (ask_reply_text(reply, "target").empty() && ask_reply_text(reply, "reading") != "form") return std::nullopt;
+    for (const InputDecl& in : p->inputs)
+        if (in.type == "edges" && inputs->find(in.symbol)) return replied;
     return std::nullopt;
 }
 
@@ -173,6 +199,8 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
     Replied replied = ask_reply_to_question(pack, index, tokens);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> edges = reply_with_edge_runs(pack, index, tokens)) return std::move(*edges);
+    if (ask_reply_asks_the_user(replied.reply))
+        if (std::optional<Replied> graphs = reply_with_named_graphs(pack, index, tokens)) return std::move(*graphs);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) return std::move(*numbers);
     if (ask_reply_asks_the_user(replied.reply))
