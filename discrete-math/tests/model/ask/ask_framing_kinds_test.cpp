@@ -147,6 +147,11 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Is 221 a prime? (worth 3 points on my quiz)", "Is 221 a prime?", "(worth 3 points on my quiz)"},
         {"Convert 255 into hex. (my dad claims he can do it in his head)", "Convert 255 into hex.",
          "(my dad claims he can do it in his head)"},
+        // a remark that only turns the talk, or chat typed as a word, before or after the question
+        {"What is the 25th prime? I need it for a crossword, weirdly.", "What is the 25th prime?",
+         "I need it for a crossword, weirdly."},
+        {"bruh is 221 a prime?", "Is 221 a prime?", "bruh"},
+        {"ngl convert 255 into hex.", "Convert 255 into hex.", "ngl"},
         // the capability's name in brackets closing the question, as a label before it would be
         {"Decrypt the ciphertext 2790 with d = 2753 and n = 3233 (RSA).", "Decrypt the ciphertext 2790 with d = 2753 and n = 3233.",
          "(RSA)"},

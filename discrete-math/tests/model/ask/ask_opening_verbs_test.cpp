@@ -267,6 +267,8 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
         {"Tell me the circuit rank of the graph [[1, 2], [2, 3], [3, 1], [3, 4]].", "cycle_rank", "cyclomatic_number", "1"},
         {"I need nCr(14, 6)", "combinations", "combinations", "3003"},
         {"Tell me: Is 97 prime?", "is_prime", "is_prime", "true"},
+        {"I wonder whether 144 is a perfect square.", "integer_sqrt", "is_square", "true"},
+        {"I was wondering whether 131 is prime", "is_prime", "is_prime", "true"},
         {"97 is prime?", "is_prime", "is_prime", "true"},
         {"The graph [[1, 2], [2, 3], [4, 5]] is connected?", "connected_components", "is_connected", "false"},
         {"What is the decimal number 255 in hexadecimal?", "base_convert", "result", "\"FF\""},

@@ -1,11 +1,11 @@
-// Yes-or-no questions opened by a verb of checking compare as the question
-// they wrap, where questions meet documented forms.
+// Yes-or-no questions opened by a verb of checking or of wondering compare
+// as the question they wrap, where questions meet documented forms.
 //
 // "Check whether 144 is a perfect square", "Find out if 144 is a perfect
-// square", "Verify that 144 is a perfect square" and "Is 144 a perfect
-// square?" ask the same. The form matcher compares word for word, so every
-// opening would need a documented question of its own, for every yes-or-no
-// question of every capability. Both sides are brought to the question
+// square", "Verify that 144 is a perfect square", "I wonder whether 144 is a
+// perfect square" and "Is 144 a perfect square?" ask the same. The form
+// matcher compares word for word, so every opening would need a documented
+// question of its own, for every yes-or-no question of every capability. Both sides are brought to the question
 // itself: an opening verb (or none, when a filler such as "determine" or "tell
 // me" already went), then "if", "whether" or "that", then a value and "is",
 // read as "is" and the value. Only a single value before "is" is moved, so a
@@ -25,9 +25,10 @@ namespace {
 
 // Openings, each a run of words; "out" stands for "find out" and "work out",
 // whose first word the core has already left out.
-constexpr std::array<std::array<std::string_view, 3>, 15> kOpenings = {{
+constexpr std::array<std::array<std::string_view, 3>, 19> kOpenings = {{
     {"check"}, {"test"}, {"decide"}, {"verify"}, {"see"}, {"confirm"}, {"show"}, {"prove"},
     {"establish"}, {"examine"}, {"ascertain"}, {"say"}, {"out"}, {"figure", "out"}, {"is", "it", "true"},
+    {"wonder"}, {"wondering"}, {"i", "wonder"}, {"i", "was", "wondering"},
 }};
 
 bool word(const QuestionToken& t, std::string_view text) { return t.kind == TokenKind::WordToken && t.text == text; }

@@ -60,7 +60,8 @@ const Class kClasses[] = {
       "thing", "things", "heaps", "tons", "loads", "bunch", "ps", "somewhere", "anywhere", "everywhere",
       "anyhow", "regardless", "besides", "otherwise", "overall", "generally", "personally", "apparently",
       "obviously", "clearly", "hopefully", "luckily", "unfortunately", "sadly", "fortunately", "admittedly",
-      "ngl", "tbf", "rn", "eg", "ie", "viz", "joke", "jokes", "joking", "kidding", "banter", "pleasantries", "chitchat", "formalities",
+      "ngl", "tbf", "rn", "eg", "ie", "viz", "weirdly", "oddly", "strangely", "funnily", "curiously",
+      "interestingly", "ironically", "incidentally", "bruh", "jk", "smh", "tho", "joke", "jokes", "joking", "kidding", "banter", "pleasantries", "chitchat", "formalities",
       "completely", "totally", "entirely", "slightly", "somewhat", "mostly", "wholly", "utterly"}},
     // who someone is
     {AskerWord::Person,
