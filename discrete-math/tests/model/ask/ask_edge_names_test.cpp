@@ -116,10 +116,11 @@ TEST(AskEdgeNames, AShapeTheEdgesBearOutIsTheGraphsName) {
 
 // A graph written by its standard name and no edges ("K_4", "K_{3,3}", "the
 // 5-cycle", "the cycle on 5 vertices") is the graph the name gives, its
-// vertices numbered from 1, the name claimed whole as the edges' value. Two
-// graphs named, or a name beside the edges it must bear out, ask; a count the
-// documented wording reads from a name ("How many edges does K_10 have?") stays
-// that count.
+// vertices numbered from 1, the name claimed whole as the edges' value, where
+// what is asked does not hang on that numbering. Two graphs named, a name
+// beside the edges it must bear out, or a vertex named by number ask; a count
+// the documented wording reads from a name ("How many edges does K_10 have?")
+// stays that count.
 const Worded kGraphsByName[] = {
     {"chromatic number of K4?", "chromatic_number", R"({"edges":[[1,2],[1,3],[1,4],[2,3],[2,4],[3,4]]})",
      "chromatic_number", "4"},
@@ -156,8 +157,10 @@ TEST(AskEdgeNames, AGraphWrittenByItsNameIsTheGraphItNames) {
         claimed = claimed || (testing::text_at(claim, "text") == "K_{3,3}" && testing::text_at(claim, "role") == "value" &&
                               testing::text_at(claim, "input") == "edges");
     EXPECT_TRUE(claimed) << json_write(*account);
+    // The name gives no vertex its name: a vertex the question or the result names by number asks.
     for (const char* question : {"Is K_4 or C_5 bipartite?", "Is K_4 bipartite? Its edges are 1-2, 2-3, 3-1.",
-                                 "chromatic number of K_40", "Is K_1 bipartite?"}) {
+                                 "chromatic number of K_40", "Is K_1 bipartite?", "What are the articulation points of K_{1,3}?",
+                                 "How many walks of length 2 from 1 to 3 are there in C_4?", "BFS order from 1 in the 5-cycle"}) {
         SCOPED_TRACE(question);
         EXPECT_NE(testing::text_at(ask_question(dm_model(), question), "outcome"), "SOLVED");
     }

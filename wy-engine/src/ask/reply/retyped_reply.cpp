@@ -79,10 +79,28 @@ std::optional<Replied> reply_with_named_graphs(const ModelPack& pack, const std:
     const Procedure* p = ask_replied_procedure(pack, reply);
     const JsonValue* inputs = reply.find("inputs");
     if (!p || !inputs || ask_reply_text(reply, "outcome") != SOLVED) return std::nullopt;
-    if (ask_reply_text(reply, "target").empty() && ask_reply_text(reply, "reading") != "form") return std::nullopt;
+    const std::string target = ask_reply_text(reply, "target");
+    if (target.empty() && ask_reply_text(reply, "reading") != "form") return std::nullopt;
+    // The name gives the graph but not its vertices' names: the numbers they are given here are
+    // no value of the question. Only the edges are read, and the result asked must be one the
+    // numbering does not change (a count, a yes or no, a degree sequence), never a vertex named by it.
+    if (!inputs->is_object() || inputs->members().size() != 1) return std::nullopt;
+    const InputDecl* edges = nullptr;
     for (const InputDecl& in : p->inputs)
-        if (in.type == "edges" && inputs->find(in.symbol)) return replied;
-    return std::nullopt;
+        if (in.type == "edges" && inputs->find(in.symbol)) edges = &in;
+    if (!edges) return std::nullopt;
+    const JsonValue* answer = reply.find("answer");
+    const JsonValue* values = answer ? answer->find("values") : nullptr;
+    if (!values || !values->is_array() || values->items().empty()) return std::nullopt;
+    const JsonValue* asked = &values->items().front();
+    for (const JsonValue& v : values->items())
+        if (v.is_array() && !v.items().empty() && v.items()[0].is_string() && v.items()[0].as_string() == target) asked = &v;
+    if (!asked->is_array() || asked->items().size() < 2) return std::nullopt;
+    const JsonValue& value = asked->items()[1];
+    const auto numbering_free = [](const JsonValue& v) { return v.is_number() || v.is_bool(); };
+    const bool free = numbering_free(value) ||
+                      (value.is_array() && std::all_of(value.items().begin(), value.items().end(), numbering_free));
+    return free ? std::optional<Replied>(std::move(replied)) : std::nullopt;
 }
 
 // "What is seven choose three?": count words read as the numbers they write,
