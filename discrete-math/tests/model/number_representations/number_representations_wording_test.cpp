@@ -15,6 +15,11 @@ using testing::Worded;
 
 const Worded kRepresentationsWorded[] = {
     // base_convert
+    // a base named in brackets right after the digits it is the base of
+    {"Convert 777 (octal) to binary.", "base_convert", R"({"digits":"777","from_base":8,"to_base":2})", "result", "\"111111111\""},
+    {"Convert FF (hex) to decimal.", "base_convert", R"({"digits":"FF","from_base":16,"to_base":10})", "result", "\"255\""},
+    {"Convert 101 (base 2) to base 16.", "base_convert", R"({"digits":"101","from_base":2,"to_base":16})", "result", "\"5\""},
+    {"Convert 777 (decimal) to base 8.", "base_convert", R"({"digits":"777","from_base":10,"to_base":8})", "result", "\"1411\""},
     {"convert 100 to binary", "base_convert",
      R"({"digits":"100","from_base":10,"to_base":2})", "result", "\"1100100\""},
     {"1110 from base 2 to base 10", "base_convert",

@@ -10,6 +10,7 @@
 #include "ask/forms.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/question_roles.hpp"
+#include "ask/words/contradiction_words.hpp"
 
 namespace wy {
 
@@ -27,6 +28,38 @@ QuestionTokens with_is(QuestionTokens&& core) {
     return std::move(core);
 }
 
+// "777 (octal)", "1011 (base 2)": a base named in brackets right after the value it is
+// the base of says what "777 octal" and "1011 base 2" say; the brackets only set the
+// name apart. Both sides are compared without them, so the documented "1011 (base 2)"
+// and a question's "1011 base 2" meet too.
+QuestionTokens without_base_brackets(QuestionTokens&& core) {
+    const auto punct = [&](size_t k, std::string_view raw) {
+        return k < core.size() && core[k].kind == TokenKind::PunctToken && core[k].raw == raw;
+    };
+    const auto base_named = [&](size_t open) -> size_t {  // the closing bracket's place, or 0
+        if (open == 0 || core[open - 1].kind == TokenKind::PunctToken || !punct(open, "(")) return 0;
+        const size_t w = open + 1;
+        if (w >= core.size() || core[w].kind != TokenKind::WordToken) return 0;
+        if (ask_base_word(ask_without_apostrophes(core[w].text)) != 0) return punct(w + 1, ")") ? w + 1 : 0;
+        if (core[w].text != "base" || w + 1 >= core.size() || core[w + 1].kind != TokenKind::NumberToken) return 0;
+        return punct(w + 2, ")") ? w + 2 : 0;
+    };
+    QuestionTokens out;
+    out.reserve(core.size());
+    for (size_t i = 0; i < core.size(); ++i) {
+        if (const size_t close = base_named(i)) {
+            for (size_t k = i + 1; k < close; ++k) {
+                out.push_back(core[k]);
+                if (k == i + 1) out.back().space_before = true;
+            }
+            i = close;
+            continue;
+        }
+        out.push_back(core[i]);
+    }
+    return out;
+}
+
 }  // namespace
 
 QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end) {
@@ -36,7 +69,7 @@ QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end)
     // "97 is prime?": the copula moves to where the notation starts.
     std::optional<size_t> copula_at;
     if (predicate && ask_terse_notation_end(all, *predicate) != *predicate) copula_at = all[*predicate - 1].at;
-    QuestionTokens core = ask_congruence_notation(std::move(all), start, end);
+    QuestionTokens core = without_base_brackets(ask_congruence_notation(std::move(all), start, end));
     if (copula_at)
         std::erase_if(core, [&](const QuestionToken& t) { return t.kind == TokenKind::WordToken && t.at == *copula_at; });
     if (predicate && !core.empty()) core = with_is(std::move(core));
