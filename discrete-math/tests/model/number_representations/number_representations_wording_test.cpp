@@ -11,6 +11,7 @@
 namespace wy::dm {
 namespace {
 
+using testing::text_at;
 using testing::Worded;
 
 const Worded kRepresentationsWorded[] = {
@@ -122,6 +123,17 @@ TEST(NumberRepresentationsWording, DigitsNotWrittenAsANumberAreReadInTheirBase) 
         {"what is 0x1G in decimal", "base_convert", "{}", nullptr, nullptr},
     };
     testing::expect_read(asked);
+}
+
+// A base in brackets is the base of the digits right before it only where the question also names
+// the base they are turned into: "to (binary)", a bracket after no digits, may be set aside, and
+// "777 (octal) to" alone would read "octal" as the base converted to.
+TEST(NumberRepresentationsWording, ABaseInBracketsIsReadOnlyBesideItsDigits) {
+    for (const char* q : {"Convert 777 (octal) to (binary).", "Convert 777 (octal) into (hex).", "Convert 777 (octal) to.",
+                          "Convert 1A (octal) to binary."}) {
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_NE(text_at(r, "outcome"), "SOLVED") << q << " -> " << text_at(r, "inputs");
+    }
 }
 
 }  // namespace
