@@ -130,6 +130,12 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Convert 1A3 from base 16 to base 10 (answer key: 419)", "Convert 1A3 from base 16 to base 10"},
         {"Find the gcd of 12 and 18 (answer: 5)", "Find the gcd of 12 and 18"},
         {"Is 221 a prime? Answer: 13.", "Is 221 a prime?"},
+        // An ability denied with its subject left out is the asker's, as with "I"; what is left of a
+        // sentence after its framing may only present the question that follows.
+        {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "What is 2\u00B9\u2070 mod 9"},
+        {"Couldn't sleep. Is 221 a prime?", "Is 221 a prime?"},
+        {"Can't figure this out: convert 255 into hex.", "Convert 255 into hex."},
+        {"I'm tired, so here goes. Is 221 a prime?", "Is 221 a prime?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -219,6 +225,11 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         // Letters written as a plural are letters of the word, not words of the asker's.
         "How many arrangements of MISSISSIPPI, ignoring the P's?",
         "How many arrangements of BANANA, without the A’s?",
+        // An ability denied of a value or of the question's things, its subject left out, is a condition.
+        "Can't use 5. How many ways to choose 3 from 10?",
+        "Can't repeat. How many ways to choose 3 from 10?",
+        "Can't choose the first one. How many ways to choose 3 from 10?",
+        "Cannot repeat letters. How many anagrams of BANANA are there?",
     };
     for (const char* q : cases) {
         const JsonValue r = ask_question(dm_model(), q);

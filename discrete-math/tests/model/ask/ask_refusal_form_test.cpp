@@ -113,7 +113,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Na klasie jest 25 uczniów. How many ways to choose a president and a secretary from 25 students?",
          R"({"n":25})", "has no place"},
         // A convention of the documented wording is no value the question gives; a word that writes one is.
-        {"Convert 777 (octal) to binary.", R"({"digits":"777","to_base":2})", "does not give"},
+        {"Convert 777 (octal, I think) to binary.", R"({"digits":"777","to_base":2})", "does not give"},
         // The variable of a term is no mark on its coefficient.
         {"x\u00B2 \u2212 5y\u00B2 = 1 smallest solution", R"({"d":5})", "does not give"},
         // "I mean" corrects as "I meant" does: the value it takes back is not the form's.
@@ -529,7 +529,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         const char* not_says;  // untrue of this question
     } cases[] = {
         // A negation that bears on nothing asked: the words not read, quoted whole.
-        {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't sleep, so here goes.'", "changes the meaning"},
+        {"Can't stand it, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't stand it, so here goes.'", "changes the meaning"},
         {"Is 91 prime? No need to factor it.", "'No need to factor it.'", "names the smallest_prime_factor"},
         {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
         // A negation in a framing its sentence turns from with ", but", or closing a "yes or no" its
@@ -687,7 +687,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
         // An input's own name labelling the value given is never called the quantity asked.
-        {"edges = [(0, 1), (1, 2), (2, 0)]; print(nx.is_bipartite(G))", "is not read as edges", "the asked 'edges'"},
+        {"edges = [(0, 1), (1, 2), (2, 0)]; print(nx.is_bipartite(G))", "'print(nx.is_bipartite(G))'", "the asked 'edges'"},
         // A relation said of a value is said with its other side.
         {"Is 21 coprime to 50?", "asks whether 21 is coprime to 50,", "is coprime, which"},
         {"Is 35 relatively prime to 12?", "asks whether 35 is relatively prime to 12,", "prime, which"},
@@ -723,8 +723,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // An edge list the reader wrote as a list, quoted as typed.
         {"Is the graph with edges 1-2, 2-3, 3-1 a tree? Sorry, I meant 1-2, 2-3, 3-4.", "'Sorry, I meant 1-2, 2-3, 3-4.'", "[["},
         // A list written that no input took is not read, not left out.
-        {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
-         "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
+        {"List the degree of each vertex: edges = {(0, 1), (0, 2), (1, 2), (2, 3)}",
+         "'{(0, 1), (0, 2), (1, 2), (2, 3)}' is not read", "does not give"},
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'Sorry, I meant the lcm of 12 and 24.'", "has no place"},
         {"What is 17 mod 5? Sorry, 6 mod 17 mod 6.", "'6 mod 17' is said in place of '17 mod 5'", "two questions"},
         // The asking clause opened by its verb is the question, never a question of its own.

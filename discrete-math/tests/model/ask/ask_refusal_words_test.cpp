@@ -161,7 +161,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A negation in the capability's own phrase holds what the capability does; it changes nothing.
         {"How many ordered arrangements of 3 items chosen from 8 items are there without repetition?",
          "does not say 'permutation'", "'without' changes the meaning"},
-        {"How many ways to choose 3 from 10 where order does not matter?", "'where'", "changes the meaning"},
+        {"How many ways to choose 3 from 10 wherever order does not matter?", "'wherever'", "changes the meaning"},
         // A place counted by more than one names places of one kind, not places that differ.
         {"How many ways can 2 presidents be chosen from 10 people?", "'2 presidents' names 2 places of one kind",
          "does not give"},

@@ -1113,6 +1113,10 @@ const Worded kWithFillerWords[] = {
     {"How many permutations are there of 9 objects taken 9 at a time?", "permutations", R"({"n":9,"k":9})", "permutations", "362880"},
     {"evaluate the permutations of 6 things taken 2 at a time", "permutations", R"({"n":6,"k":2})", "permutations", "30"},
     {"How many ways to choose 3 of 11 people if order matters?", "permutations", R"({"n":11,"k":3})", "permutations", "990"},
+    // a condition written as the capability's own keyword phrase, its negation with it
+    {"How many ways to choose 3 from 10 if order does not matter?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+    {"In how many ways can 4 books be chosen from 12 if the order does not matter?", "combinations", R"({"n":12,"k":4})",
+     "combinations", "495"},
     {"what is the number of permutations of 13 objects taken 5 at a time", "permutations", R"({"n":13,"k":5})", "permutations", "154440"},
     {"how many permutations of 11 books taken 2 at a time", "permutations", R"({"n":11,"k":2})", "permutations", "110"},
     {"arrangements of 8 people taken 3 at a time", "permutations", R"({"n":8,"k":3})", "permutations", "336"},
@@ -1310,6 +1314,11 @@ const char* const kNotAnswered[] = {
     "choose 3 scoops from flavours with repetition",
     "unsigned Stirling number of the first kind s(9)",
     "how many ways to distribute 9 identical balls into 3 identical boxes",
+    // a condition that is no keyword phrase of the capability read, whole: the other variant's,
+    // or the own one's words with another said
+    "How many ways to choose 3 from 10 if order does matter?",
+    "How many ways to arrange 3 of 10 books if order does not matter?",
+    "How many ways to choose 3 from 10 with repetition if order does not matter?",
 };
 
 TEST(CombinatoricsWording, ReadsCapabilityAndInputsAndAnswers) {

@@ -16,6 +16,9 @@ using testing::Worded;
 
 const Worded kGraphTheoryWorded[] = {
     // graph_degrees
+    // edges as a list of tuples, as Python writes one
+    {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]", "graph_degrees",
+     R"({"edges":[[0,1],[0,2],[1,2],[2,3]]})", "degrees", R"({"0":2,"1":2,"2":3,"3":1})"},
     {"degree sequence of the graph [[1,2],[2,3],[3,1],[3,4]]", "graph_degrees",
      R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "degree_sequence", R"([3,2,2,1])"},
     {"What is the maximum degree in the graph with edges [[1,2],[1,3],[1,4]]?", "graph_degrees",
@@ -319,6 +322,8 @@ const Worded kGraphTheoryWorded[] = {
     {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "eulerian",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "has_circuit", R"(true)"},
     // bipartite
+    {"edges = [(1, 2), (2, 3), (3, 1)]; is the graph bipartite?", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "is_bipartite", R"(false)"},
     {"bipartiteness test for the graph [[1,2],[2,3]]", "bipartite",
      R"({"edges":[[1,2],[2,3]]})", "is_bipartite", R"(true)"},
     {"the bipartiteness test of [[1,2],[2,3],[3,1]]", "bipartite",

@@ -11,10 +11,16 @@
 namespace wy::dm {
 namespace {
 
+using testing::text_at;
 using testing::Worded;
 
 const Worded kRepresentationsWorded[] = {
     // base_convert
+    // a base named in brackets right after the digits it is the base of
+    {"Convert 777 (octal) to binary.", "base_convert", R"({"digits":"777","from_base":8,"to_base":2})", "result", "\"111111111\""},
+    {"Convert FF (hex) to decimal.", "base_convert", R"({"digits":"FF","from_base":16,"to_base":10})", "result", "\"255\""},
+    {"Convert 101 (base 2) to base 16.", "base_convert", R"({"digits":"101","from_base":2,"to_base":16})", "result", "\"5\""},
+    {"Convert 777 (decimal) to base 8.", "base_convert", R"({"digits":"777","from_base":10,"to_base":8})", "result", "\"1411\""},
     {"convert 100 to binary", "base_convert",
      R"({"digits":"100","from_base":10,"to_base":2})", "result", "\"1100100\""},
     {"1110 from base 2 to base 10", "base_convert",
@@ -117,6 +123,17 @@ TEST(NumberRepresentationsWording, DigitsNotWrittenAsANumberAreReadInTheirBase) 
         {"what is 0x1G in decimal", "base_convert", "{}", nullptr, nullptr},
     };
     testing::expect_read(asked);
+}
+
+// A base in brackets is the base of the digits right before it only where the question also names
+// the base they are turned into: "to (binary)", a bracket after no digits, may be set aside, and
+// "777 (octal) to" alone would read "octal" as the base converted to.
+TEST(NumberRepresentationsWording, ABaseInBracketsIsReadOnlyBesideItsDigits) {
+    for (const char* q : {"Convert 777 (octal) to (binary).", "Convert 777 (octal) into (hex).", "Convert 777 (octal) to.",
+                          "Convert 1A (octal) to binary."}) {
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_NE(text_at(r, "outcome"), "SOLVED") << q << " -> " << text_at(r, "inputs");
+    }
 }
 
 }  // namespace

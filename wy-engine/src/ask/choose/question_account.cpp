@@ -26,6 +26,7 @@
 #include "ask/values/literals.hpp"
 #include "ask/values/quoted_texts.hpp"
 #include "ask/forms.hpp"
+#include "ask/forms/form_within.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/choose/question_account.hpp"
@@ -934,6 +935,13 @@ void leftover_words(Account& a) {
         if (ask_in_list(kSameOpening, piece.folded) &&
             std::any_of(kSameOpening.begin(), kSameOpening.end(), [&](std::string_view w) { return a.own_word(std::string(w)); }))
             continue;
+        // "if order does not matter" where the capability writes "order does not matter": the
+        // opening of a condition whose words are one of the capability's keyword phrases, read whole.
+        if (a.procedure)
+            if (const std::optional<size_t> end = ask_own_condition_end(*a.procedure, a.t, piece.token)) {
+                for (size_t k = piece.token; k < *end; ++k) a.read[k] = true, a.flagged[k] = false;
+                continue;
+            }
         // "different" where the capability writes "distinct".
         if (const std::string_view qualifier = ask_same_qualifier(piece.folded); !qualifier.empty() && a.own_word(std::string(qualifier)))
             continue;

@@ -55,7 +55,9 @@ Reading ask_read_for_capability(const ModelPack& pack, const AskIndex& index, co
                                  ask_around_without_capability_verb(
                                      procedure, tokens,
                                      ask_around_without_asked_symbol(
-                                         procedure, tokens, ask_around_without_all_of_a_list(procedure, tokens, within->skipped))),
+                                         procedure, tokens,
+                                         ask_around_without_all_of_a_list(
+                                             procedure, tokens, ask_around_without_own_condition(procedure, tokens, within->skipped)))),
                                  &beside)) {
             Reading r = form_reading(procedure, within->inputs, tokens, within->skipped);
             if (*around) r.doubt.push_back(std::move(**around)), r.beside = std::move(beside);

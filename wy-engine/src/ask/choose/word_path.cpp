@@ -222,7 +222,8 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
             if (const Procedure* p = pack_find_procedure(pack.procedures, within->form->key))
                 around_part = ask_around_without_capability_verb(
                     *p, tokens,
-                    ask_around_without_asked_symbol(*p, tokens, ask_around_without_all_of_a_list(*p, tokens, std::move(around_part))));
+                    ask_around_without_asked_symbol(*p, tokens, ask_around_without_all_of_a_list(
+                                                  *p, tokens, ask_around_without_own_condition(*p, tokens, std::move(around_part)))));
             std::vector<std::pair<size_t, size_t>> beside;
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, around_part, &beside))
                 return ask_answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around,

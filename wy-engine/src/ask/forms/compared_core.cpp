@@ -4,12 +4,14 @@
 // question itself, and one sign for each side of a bound written on a number.
 // Questions, forms and the checks that prove a form's slots all pass through
 // it, so they always meet in the same notation.
+#include <cctype>
 #include <cmath>
 
 #include "ask/words/bound_words.hpp"
 #include "ask/forms.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/question_roles.hpp"
+#include "ask/words/contradiction_words.hpp"
 
 namespace wy {
 
@@ -27,6 +29,80 @@ QuestionTokens with_is(QuestionTokens&& core) {
     return std::move(core);
 }
 
+// Digits written: a number, or a word of digits in capitals or with a digit ("FF", "1F"),
+// never a word of the sentence ("to (binary)").
+bool digit_run(const QuestionToken& t) {
+    if (t.kind == TokenKind::NumberToken) return true;
+    if (t.kind != TokenKind::WordToken || t.raw.empty()) return false;
+    bool digit = false, lower = false;
+    for (const char c : t.raw) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+        digit = digit || std::isdigit(static_cast<unsigned char>(c));
+        lower = lower || std::islower(static_cast<unsigned char>(c));
+    }
+    return digit || !lower;
+}
+
+// "777 (octal)", "1011 (base 2)": a base named in brackets right after the value it is
+// the base of says what "777 octal" and "1011 base 2" say; the brackets only set the
+// name apart. Both sides are compared without them, so the documented "1011 (base 2)"
+// and a question's "1011 base 2" meet too.
+QuestionTokens without_base_brackets(QuestionTokens&& core, bool bare_base_bracket) {
+    if (bare_base_bracket) return std::move(core);
+    const auto punct = [&](size_t k, std::string_view raw) {
+        return k < core.size() && core[k].kind == TokenKind::PunctToken && core[k].raw == raw;
+    };
+    const auto base_named = [&](size_t open) -> size_t {  // the closing bracket's place, or 0
+        if (open == 0 || !digit_run(core[open - 1]) || !punct(open, "(")) return 0;
+        const size_t w = open + 1;
+        if (w >= core.size() || core[w].kind != TokenKind::WordToken) return 0;
+        if (ask_base_word(ask_without_apostrophes(core[w].text)) != 0) return punct(w + 1, ")") ? w + 1 : 0;
+        if (core[w].text != "base" || w + 1 >= core.size() || core[w + 1].kind != TokenKind::NumberToken) return 0;
+        return punct(w + 2, ")") ? w + 2 : 0;
+    };
+    // A base named after the bracket, in words or as "base" and its number: the value's base is
+    // told apart from the one it is written in, not left for a part set aside to say.
+    const auto base_after = [&](size_t from) {
+        for (size_t k = from; k < core.size(); ++k)
+            if (core[k].kind == TokenKind::WordToken &&
+                (ask_base_word(ask_without_apostrophes(core[k].text)) != 0 ||
+                 (core[k].text == "base" && k + 1 < core.size() && core[k + 1].kind == TokenKind::NumberToken)))
+                return true;
+        return false;
+    };
+    QuestionTokens out;
+    out.reserve(core.size());
+    for (size_t i = 0; i < core.size(); ++i) {
+        if (const size_t close = base_named(i); close && base_after(close + 1)) {
+            for (size_t k = i + 1; k < close; ++k) {
+                out.push_back(core[k]);
+                if (k == i + 1) out.back().space_before = true;
+            }
+            i = close;
+            continue;
+        }
+        out.push_back(core[i]);
+    }
+    return out;
+}
+
+// Whether the question, whole, writes a base in brackets after no digits ("to (binary)"): that is
+// no base of a value written, and a part set aside may hold it; where one stands, no bracket
+// is dropped, and the question is compared as typed.
+bool bare_base_bracket(const QuestionTokens& all) {
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].kind != TokenKind::PunctToken || all[i].raw != "(") continue;
+        bool base = false;
+        size_t k = i + 1;
+        for (; k < all.size() && !(all[k].kind == TokenKind::PunctToken && (all[k].raw == ")" || all[k].raw == "(")); ++k)
+            base = base || (all[k].kind == TokenKind::WordToken &&
+                            (all[k].text == "base" || ask_base_word(ask_without_apostrophes(all[k].text)) != 0));
+        if (!base) continue;
+        if (i == 0 || !digit_run(all[i - 1]) || k != i + 2 + (all[i + 1].text == "base")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end) {
@@ -36,7 +112,8 @@ QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end)
     // "97 is prime?": the copula moves to where the notation starts.
     std::optional<size_t> copula_at;
     if (predicate && ask_terse_notation_end(all, *predicate) != *predicate) copula_at = all[*predicate - 1].at;
-    QuestionTokens core = ask_congruence_notation(std::move(all), start, end);
+    const bool bare_base = bare_base_bracket(all);
+    QuestionTokens core = without_base_brackets(ask_congruence_notation(std::move(all), start, end), bare_base);
     if (copula_at)
         std::erase_if(core, [&](const QuestionToken& t) { return t.kind == TokenKind::WordToken && t.at == *copula_at; });
     if (predicate && !core.empty()) core = with_is(std::move(core));

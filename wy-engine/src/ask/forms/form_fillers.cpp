@@ -15,6 +15,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/forms/form_fillers.hpp"
+#include "ask/forms/form_within.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_sets.hpp"
@@ -362,6 +363,12 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
         });
     }
     if (procedure) mark_keyword_phrases(index, *procedure, tokens, filler);
+    // "if order does not matter": a condition written whole as one of the capability's
+    // keyword phrases says what the capability is, its negation with it.
+    if (procedure)
+        for (size_t j = 0; j < tokens.size(); ++j)
+            if (const std::optional<size_t> end = ask_own_condition_end(*procedure, tokens, j))
+                for (size_t k = j; k < *end; ++k) filler[k] = true;
     return filler;
 }
 

@@ -377,4 +377,67 @@ std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure,
     return kept;
 }
 
+namespace {
+
+// A clause's words as keyword phrases are written: lower-cased, a negation glued to its
+// verb written apart ("doesn't" as "does not").
+void push_condition_words(std::vector<std::string>& out, const QuestionToken& t) {
+    const std::string raw = ask_lower(t.raw);
+    for (std::string_view glued : {"n't", "n\u2019t"})
+        if (raw.size() > glued.size() + 1 && raw.ends_with(glued)) {
+            out.push_back(raw.substr(0, raw.size() - glued.size()));
+            out.emplace_back("not");
+            return;
+        }
+    out.push_back(ask_without_apostrophes(raw));
+}
+
+std::vector<std::string> condition_phrase_words(std::string_view text) {
+    std::vector<std::string> out;
+    std::string w;
+    for (const char c : text) {
+        if (c == ' ') {
+            if (!w.empty()) out.push_back(std::move(w)), w.clear();
+        } else {
+            w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    if (!w.empty()) out.push_back(std::move(w));
+    return out;
+}
+
+}  // namespace
+
+std::optional<size_t> ask_own_condition_end(const Procedure& procedure, TokenSpan tokens, size_t opener) {
+    static constexpr std::string_view kOpeners[] = {"if", "when", "where", "whenever"};
+    if (opener >= tokens.size() || tokens[opener].kind != TokenKind::WordToken ||
+        std::find(std::begin(kOpeners), std::end(kOpeners), ask_lower(tokens[opener].text)) == std::end(kOpeners))
+        return std::nullopt;
+    size_t k = opener + 1;
+    if (k < tokens.size() && tokens[k].kind == TokenKind::WordToken && ask_lower(tokens[k].text) == "the") ++k;
+    std::vector<std::string> words;
+    size_t end = k;
+    for (; end < tokens.size() && tokens[end].kind == TokenKind::WordToken; ++end) push_condition_words(words, tokens[end]);
+    // The clause ends at a mark that ends it, or with the question.
+    if (words.empty() || (end < tokens.size() && !(tokens[end].kind == TokenKind::PunctToken &&
+                                                   (tokens[end].raw == "?" || tokens[end].raw == "." || tokens[end].raw == "," ||
+                                                    tokens[end].raw == "!" || tokens[end].raw == ")" || tokens[end].raw == ";"))))
+        return std::nullopt;
+    // A phrase of two words at least: one word alone ("if ordered") names no variant whole.
+    if (words.size() < 2) return std::nullopt;
+    for (const std::string& keyword : procedure.keywords)
+        if (condition_phrase_words(keyword) == words) return end;
+    return std::nullopt;
+}
+
+std::vector<size_t> ask_around_without_own_condition(const Procedure& procedure, const QuestionTokens& tokens,
+                                                     std::vector<size_t> around) {
+    std::vector<bool> dropped(tokens.size(), false);
+    for (size_t at : around)
+        if (const std::optional<size_t> end = ask_own_condition_end(procedure, tokens, at))
+            for (size_t k = at; k < *end; ++k) dropped[k] = true;
+    std::erase_if(around, [&](size_t at) { return at < dropped.size() && dropped[at]; });
+    return around;
+}
+
 }  // namespace wy

@@ -89,4 +89,17 @@ std::vector<size_t> ask_around_without_asked_symbol(const Procedure& procedure, 
 std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure, const QuestionTokens& tokens,
                                                       std::vector<size_t> around);
 
+// Where the condition opened at `opener` ("if", "when", "where", "whenever") ends, when
+// all its words up to the clause's end write one of the capability's own keyword
+// phrases ("if order does not matter", "when the order doesn't matter" of
+// Combinations): the condition names the capability it is read on, and so is
+// accounted for by it. None otherwise.
+std::optional<size_t> ask_own_condition_end(const Procedure& procedure, TokenSpan tokens, size_t opener);
+
+// `around` without a condition whose words are the part's capability's own keyword
+// phrase ("How many ways to choose 3 from 10 if order does not matter?"): it says what
+// the part already reads.
+std::vector<size_t> ask_around_without_own_condition(const Procedure& procedure, const QuestionTokens& tokens,
+                                                     std::vector<size_t> around);
+
 }  // namespace wy

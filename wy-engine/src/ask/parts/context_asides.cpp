@@ -440,6 +440,12 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
             }
         }
     }
+    // "I can't sleep, so here goes. Is 97 prime?": what is left of a sentence after its framings
+    // may still only present the question that follows, as a sentence of its own would.
+    if (start > s && start < body_end && e < a.limit && presents_question(t, start, body_end)) {
+        a.set_aside(start, e);
+        return;
+    }
     // "(from an old exam)", with a blank before it: "f(a, b)" is notation.
     for (size_t p = start; p < body_end; ++p) {
         if (!aside_punct(t[p], "(") || (p > start && !t[p].space_before)) continue;

@@ -916,7 +916,8 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
             // A part opened by an intent with no subject ("Will add it ...") is the asker's.
             p.asker = head == "i" || head == "we";
-            p.intent = pieces.empty() && among(asker_intents(), head);
+            // So is one opened by an ability denied ("Can't figure it out"): what it cannot do is the asker's.
+            p.intent = pieces.empty() && (among(asker_intents(), head) || among({"cant", "cannot", "couldnt"}, p.text));
             p.head = head;
             p.capital = !capitals && !ask_in_capitals(tok.raw) && starts_upper(tok.raw);
             p.in_capitals = !capitals && ask_in_capitals(tok.raw);

@@ -539,6 +539,18 @@ struct Reader {
     bool fragment(size_t i, size_t e, bool after_exchange) const {
         const PartPiece& q = p[i];
         const AskerWord c = cls(i);
+        // "Can't sleep", "Couldn't figure it out": an ability denied, its subject left out, is the
+        // asker's as "I can't sleep" is, where all that follows is the asker's own doing in their
+        // words; a value, a relation or a word of the model's ("Can't use 0", "Can't repeat
+        // colours") makes it a condition on the question.
+        if (about_among({"cant", "cannot", "couldnt"}, q.text) && i + 1 < e && !p[i + 1].mark_before &&
+            ask_is_asker_verb(word_at(i + 1, e)) && !ask_is_request_verb(p[i + 1].text)) {
+            bool own_words = true;  // the verb itself is the asker's, whatever else the word may be
+            for (size_t j = i + 2; j < e && own_words; ++j)
+                own_words = p[j].kind == PieceKind::Grammar || p[j].kind == PieceKind::Pronoun ||
+                            (p[j].kind == PieceKind::Plain && !p[j].subject && !p[j].name);
+            if (own_words && person(i + 1, e, Subject::Asker, true)) return true;
+        }
         // "No rush", "Not my strongest subject"; "No repeats" stays.
         if (q.kind == PieceKind::Negation) return all_covered(i + 1, e);
         // "Hope that's clear", "Hopefully this is the right place".

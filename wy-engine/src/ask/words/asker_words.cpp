@@ -246,7 +246,7 @@ bool ask_is_asker_verb(std::string_view w) {
         "given", "bring", "brought", "meet", "met", "spot", "spotted", "hear", "heard", "doubt", "love", "hate",
         "enjoy", "keep", "kept", "think", "thought", "know", "knew", "take", "took", "explain", "teach", "taught",
         "mark", "marked", "settle", "having", "cover", "covered", "run", "runs", "ran", "running", "getting", "going", "staring", "struggling",
-        "revising", "studying", "tutor", "tutoring", "reading", "typing", "writing", "asking", "posting", "grade", "graded", "set", "assign", "assigned", "attempt", "attempted", "type", "typed",
+        "sleep", "slept", "sleeping", "revising", "studying", "tutor", "tutoring", "reading", "typing", "writing", "asking", "posting", "grade", "graded", "set", "assign", "assigned", "attempt", "attempted", "type", "typed",
         "present", "plan", "prepare", "stare", "staring", "lose", "lost", "miss", "missed", "redo", "rework",
         "double-check", "confirm", "confirmed", "trust", "believe", "mess", "messed", "screw", "screwed", "botch",
     };

@@ -51,6 +51,12 @@ TEST(ListLiteral, Table) {
         {"[+96.99999999999999999, 1e-400, -00.5E+3]", "[96.99999999999999999,1e-400,-500.0]"},  // a fraction never becomes whole
         {"[1, 2", "none"},
         {"x", "none"},
+        // entries in round brackets, as Python writes tuples; the list itself in square ones
+        {"[(0, 1), (1, 2)]", "[[0,1],[1,2]]"},
+        {"[(1, 2,), [3, (4, 5)]]", "[[1,2],[3,[4,5]]]"},
+        {"[(1, 2], [3, 4)]", "none"},  // a bracket closed by the other kind
+        {"[(1, 2), (3, 4]", "none"},
+
     };
     for (auto [text, expected] : cases) EXPECT_EQ(list(text), expected) << text;
     std::string many = "[";
