@@ -310,17 +310,6 @@ TEST(AskRefusalPage, AFactorialOpensTheArrangementsOfTheWholeSet) {
     }
 }
 
-// ... but a longer term written on the value, with a word the arrangements never say, names a thing
-// of its own that no capability computes: no page, and no form holding the whole set's convention.
-TEST(AskRefusalPage, ATermWrittenOnAValueOpensNoPageOfItsKeyword) {
-    for (const char* question : {"What is 7 double factorial?", "25 factorial trailing zeros", "Compute 9 double factorial."}) {
-        SCOPED_TRACE(question);
-        const JsonValue r = ask_question(dm_model(), question);
-        EXPECT_EQ(text_at(r, "outcome"), "OUT_OF_SCOPE");
-        EXPECT_EQ(text_at(r, "inputs"), "{}");
-    }
-}
-
 // The sign of equivalence between two formulas asks what "equivalent" asks there; between a
 // variable and numbers it is a congruence still.
 TEST(AskRefusalPage, TheEquivalenceSignBetweenFormulasAsksEquivalence) {

@@ -613,34 +613,6 @@ bool opens_with_name_of(const ModelPack& pack, const QuestionTokens& tokens, con
     return !writes(o->name) && std::none_of(o->keywords.begin(), o->keywords.end(), writes);
 }
 
-// Whether the capability a reading is of is named only by one keyword that stands inside a longer
-// term written on a value, with a word the capability's texts never say ("7 double factorial", "25
-// factorial trailing zeros"), and nothing else ties the question to a result of it: the term names a
-// thing of its own.
-bool keyword_inside_unknown_term(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens, const Reading& r) {
-    if (std::none_of(r.doubt.begin(), r.doubt.end(),
-                     [](const std::string& d) { return d == "the question does not name a result this capability gives"; }))
-        return false;
-    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
-    const auto n = std::find_if(named.begin(), named.end(), [&](const NamedCapability& m) { return m.key == r.key; });
-    if (n == named.end() || n->own > 0 || n->words.size() != 1 || !n->typos.empty()) return false;
-    size_t c = 0;
-    while (c < index.capabilities.size() && index.capabilities[c].key != r.key) ++c;
-    if (c == index.capabilities.size()) return false;
-    const auto unknown = [&](size_t k) {
-        if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken) return false;
-        const std::string folded = ask_fold_word(tokens[k].text);
-        if (ask_is_stop_word(folded) || ask_char_count(folded) < 3) return false;
-        const std::string stem = ask_word_stem(folded);
-        return !index.said_stems[c].count(stem) && !index.naming_stems[c].count(stem);
-    };
-    // The term is written on a value ("7 double factorial", "25 factorial trailing zeros"): the value
-    // and the word the capability never says stand together with its keyword.
-    const auto value = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::NumberToken; };
-    return (n->first >= 2 && unknown(n->first - 1) && value(n->first - 2)) ||
-           (n->first >= 1 && value(n->first - 1) && unknown(n->last + 1));
-}
-
 }  // namespace
 
 
@@ -876,14 +848,6 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         for (const Reading& r : readings)
             if (r.score == readings[0].score && tied.size() < ASK_ALTERNATIVE_LIMIT) tied.push_back(r.key);
         reply.set("alternatives", ask_alternatives_json(pack, tied));
-        return reply;
-    }
-    // A keyword written inside a longer term the capability never says names no page of it: a page
-    // would hold values only a convention of the capability gives ("7 double factorial" is no P(7, 7)).
-    if (complete.empty() && named && best_reading == named && keyword_inside_unknown_term(pack, index, tokens, *named)) {
-        JsonValue reply = ask_reply_without_reading(
-            OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented example.");
-        reply.set("alternatives", ask_alternatives_json(pack, {named->key}));
         return reply;
     }
     const Reading& best = *best_reading;
