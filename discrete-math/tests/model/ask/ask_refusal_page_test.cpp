@@ -372,6 +372,43 @@ TEST(AskRefusalPage, NoPageWhereNothingTellsTheCapabilitiesApart) {
     }
 }
 
+// Where no reading answers, what the question gives decides the page over a word another
+// capability shares: a graph named by its shape ("the path 1-2, 2-3, 3-4") is the given, no
+// Euler path; a letter bound to a number asks what the number in its place asks; numbers asked
+// of together go to the capability that takes them all.
+TEST(AskRefusalPage, TheGivenDecidesThePage) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* capability;
+    } cases[] = {
+        {"Is the path 1-2, 2-3, 3-4 a tree?", "NEEDS_INPUT", "is_tree"},
+        {"Is the path 1-2, 2-3, 3-4 bipartite?", "NEEDS_INPUT", "bipartite"},
+        {"Is the path [[1, 2], [2, 3], [3, 4]] a tree?", "NEEDS_INPUT", "is_tree"},
+        // The Euler path asked of is still the Euler path's.
+        {"Does the path 1-2, 2-3, 3-4 have an Euler path?", "SOLVED", "eulerian"},
+        {"How many spanning trees does the path 1-2, 2-3, 3-4 have?", "SOLVED", "spanning_tree_count"},
+        {"What is x mod 7 where x = 100?", "NEEDS_INPUT", "mod_reduce"},
+        {"Let n = 100. What is n mod 7?", "NEEDS_INPUT", "mod_reduce"},
+        {"What is y mod 11 if y = 123?", "NEEDS_INPUT", "mod_reduce"},
+        {"Let x = 5. What is x^3 mod 13?", "NEEDS_INPUT", "mod_pow"},
+        // A letter bound and used where the reply's capability is the meant one already: it stays.
+        {"Let m = 28. Is m perfect?", "NEEDS_INPUT", "divisor_functions"},
+        {"Are 35 and 64 coprime?", "NEEDS_INPUT", "gcd_lcm"},
+        {"Do 21 and 28 share a common factor?", "NEEDS_INPUT", "gcd_lcm"},
+        {"whats the x^3 coefficent in (x+2)^6", "NEEDS_INPUT", "binomial_term"},
+        // One value said twice is one number; a count of those coprime to n is the totient's.
+        {"Ist 97 eine Primzahl? Is 97 prime?", "NEEDS_INPUT", "is_prime"},
+        {"how many integers from 1 to 77 are relatively prime to 77", "NEEDS_INPUT", "euler_phi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), c.outcome);
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+    }
+}
+
 // The values a question states for another capability than the one it reads
 // best as: a page opened for it holds them, or nothing, never its worked example.
 TEST(AskRefusalPage, TheQuestionIsReadForAnotherCapability) {

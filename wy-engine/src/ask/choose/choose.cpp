@@ -386,6 +386,23 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         });
     };
     const auto kind = [&](const NamedCapability& n) { return std::make_pair(!fit(n.key), !in_name(n)); };
+    // The numbers written, each value once ("Is 97 prime? Ist 97 eine Primzahl?" writes one).
+    std::vector<std::string> values_written;
+    for (const QuestionToken& t : tokens)
+        if (t.kind == TokenKind::NumberToken && std::find(values_written.begin(), values_written.end(), t.raw) == values_written.end())
+            values_written.push_back(t.raw);
+    const size_t numbers_written = values_written.size();
+    const auto holds_the_numbers = [&](const std::string& key) {
+        const Procedure* p = pack_find_procedure(pack.procedures, key);
+        if (!p) return false;
+        size_t room = 0;
+        for (const InputDecl& in : p->inputs) {
+            if (in.kind != "number") continue;
+            if (in.type == "vector") return true;
+            ++room;
+        }
+        return numbers_written <= room;
+    };
     for (const NamedCapability& n : named) {
         if (!alike(n, first)) break;
         if (kind(n) < kind(*chosen)) chosen = &n;
@@ -396,9 +413,11 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         auto r = read(n.key);
         if (r == readings.end() || kind(n) != best_kind) continue;
         const Reading* c = chosen_reading;
-        // Last, the reading's place among the readings.
+        // At an equal score, one whose inputs can hold every number the question writes ("Are 35 and
+        // 64 coprime?" writes two, which a list of numbers holds and a single n never does). Last, the
+        // reading's place among the readings.
         const auto rank = [&](const Reading& x, const NamedCapability& m) {
-            return std::make_tuple(x.unread, -m.own, -x.score, x.needs.size(), &x - readings.data());
+            return std::make_tuple(x.unread, -m.own, -x.score, !holds_the_numbers(x.key), x.needs.size(), &x - readings.data());
         };
         if (!c || rank(*r, n) < rank(*c, *chosen)) chosen = &n, chosen_reading = &*r;
     }
@@ -706,12 +725,15 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         }
         // Nor on one that does not tell the yes or no asked, or says its word only inside another
         // result's phrase ("Let m = 28. Is m perfect?" of perfect squares), where a rival's results
-        // tell it with nothing against them and it reads as much: that rival is what is asked, however
-        // the scores stand.
+        // tell it with nothing against them and it reads as much: that rival is what is asked, where
+        // the question's words bear it out nearly as well. One they bear out far less ("Do 21 and 28
+        // share a common factor?" scores the gcd high and the primality test on "factor" alone) is
+        // no reading of what is asked, however its result's kind fits.
         else if (best_reading != named && tells_no_yes_or_no_asked(pack, index, question, tokens, *best_reading)) {
             const Reading& was = *best_reading;
             for (Reading& r : readings)
-                if (&r != &was && fit(r.key) && r.unread <= was.unread && role_doubts(pack, index, question, tokens, r).empty()) {
+                if (&r != &was && fit(r.key) && r.unread <= was.unread && r.score * ASK_SAME_QUANTITY_RATIO >= was.score &&
+                    role_doubts(pack, index, question, tokens, r).empty()) {
                     // The asked word is what it tells of: that no result is named is not so.
                     std::erase_if(r.doubt, [](const std::string& d) {
                         return d == "the question does not name a result this capability gives";

@@ -12,6 +12,7 @@
 #include "ask/choose/search.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/question_memo.hpp"
+#include "ask/values/graph_shape_names.hpp"
 #include "ask/values/quoted_texts.hpp"
 #include "ask/words/spelling.hpp"
 
@@ -247,6 +248,8 @@ QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens
             continue;
         }
         if (tokens[i].kind != TokenKind::WordToken || quoted[i]) continue;
+        // "the path 1-2, 2-3, 3-4" names the given graph by its shape, no capability that speaks of paths.
+        if (ask_graph_shape_of_pairs_after(tokens, i)) continue;
         if (ask_char_count(tokens[i].raw) == 1 && i + 1 < tokens.size() && tokens[i + 1].raw == "(" &&
             !tokens[i + 1].space_before) {
             out.symbols.push_back(std::make_unique<std::string>(std::string(kSymbolMark) + tokens[i].raw));

@@ -147,6 +147,37 @@ bool ask_graph_misnamed_at(const QuestionTokens& tokens, size_t k, const std::ve
     return edges && !ask_names_graph_shape(tokens[k].raw, *edges);
 }
 
+bool ask_graph_shape_of_pairs_after(const QuestionTokens& tokens, size_t k) {
+    if (k == 0 || k >= tokens.size() || tokens[k].kind != TokenKind::WordToken) return false;
+    const GraphShape shape = shape_named(tokens[k].raw).first;
+    // A "K4" or "C5" names no walk, so it is handled where the list is read.
+    if (shape == GraphShape::None || shape == GraphShape::Complete || tokens[k].raw.size() <= 3) return false;
+    static constexpr std::array<std::string_view, 4> kNaming = {"the", "this", "that", "given"};
+    if (tokens[k - 1].kind != TokenKind::WordToken ||
+        std::find(kNaming.begin(), kNaming.end(), tokens[k - 1].text) == kNaming.end())
+        return false;
+    size_t j = k + 1;
+    while (j < tokens.size() && j < k + 6 && ask_only_edge_intro(tokens, j, j + 1)) ++j;
+    // A list of pairs, typed in brackets or made of a run of dashed pairs before the question is read.
+    if (j < tokens.size() && tokens[j].kind == TokenKind::ListToken) {
+        const JsonParseResult list = json_parse(tokens[j].raw);
+        return list.ok() && ask_names_graph_shape(tokens[k].raw, *list.value);
+    }
+    // Pairs of numbers typed "1-2" with nothing between, one after another, a comma or "and" between two.
+    JsonValue edges = JsonValue::array();
+    const auto digits = [](const QuestionToken& t) {
+        return t.kind == TokenKind::NumberToken && !t.raw.empty() &&
+               std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    while (j + 2 < tokens.size() && digits(tokens[j]) && tokens[j + 1].raw == "-" && !tokens[j + 1].space_before &&
+           digits(tokens[j + 2]) && !tokens[j + 2].space_before) {
+        edges.push_back(JsonValue::array({JsonValue::number(tokens[j].raw), JsonValue::number(tokens[j + 2].raw)}));
+        j += 3;
+        if (j < tokens.size() && (tokens[j].raw == "," || tokens[j].text == "and")) ++j;
+    }
+    return edges.items().size() >= 2 && ask_names_graph_shape(tokens[k].raw, edges);
+}
+
 bool ask_graph_named_at(const QuestionTokens& tokens, size_t k, const std::vector<NamedInput>& inputs) {
     if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken || shape_named(tokens[k].raw).first == GraphShape::None)
         return false;

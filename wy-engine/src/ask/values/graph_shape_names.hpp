@@ -39,4 +39,11 @@ bool ask_graph_named_at(const QuestionTokens& tokens, size_t k, const std::vecto
 // may claim it as a word of asking.
 bool ask_graph_misnamed_at(const QuestionTokens& tokens, size_t k, const std::vector<NamedInput>& inputs);
 
+// Whether the word token k, "the" and a shape's name, names the graph whose
+// edges are typed right after it as pairs ("the path 1-2, 2-3, 3-4") and have
+// that shape, read from the tokens alone, before any reading takes the list:
+// the word is the given graph's name, no name of a capability ("path" of an
+// Euler path) nor anything asked.
+bool ask_graph_shape_of_pairs_after(const QuestionTokens& tokens, size_t k);
+
 }  // namespace wy

@@ -1,5 +1,6 @@
 // Powers and products of powers written in questions, read exactly within 64 bits.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -389,6 +390,52 @@ bool ask_is_exponent_input(const InputDecl& in) {
 
 bool ask_takes_an_exponent(const Procedure& procedure) {
     return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& in) { return ask_is_exponent_input(in); });
+}
+
+std::optional<QuestionTokens> ask_with_bound_letters_as_values(TokenSpan tokens) {
+    const auto letter = [](const QuestionToken& t) {
+        return t.kind == TokenKind::WordToken && t.raw.size() == 1 && ask_is_alphabetic(static_cast<unsigned char>(t.raw[0]));
+    };
+    const auto bound_at = [&](size_t k) {
+        return k + 2 < tokens.size() && letter(tokens[k]) && punct(tokens, k + 1, "=") && tokens[k + 2].kind == TokenKind::NumberToken &&
+               whole(tokens[k + 2], false);
+    };
+    // The words that bring a binding in, and the marks that close it.
+    static constexpr std::array<std::string_view, 7> kBringing = {"let", "where", "when", "with", "if", "given", "and"};
+    std::vector<char> taken(tokens.size(), 0);
+    std::vector<std::pair<std::string, size_t>> bound;  // the letter as typed, the token of its value
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (!bound_at(k)) continue;
+        bound.emplace_back(tokens[k].raw, k + 2);
+        taken[k] = taken[k + 1] = taken[k + 2] = 1;
+        if (k > 0 && tokens[k - 1].kind == TokenKind::WordToken &&
+            std::find(kBringing.begin(), kBringing.end(), tokens[k - 1].text) != kBringing.end())
+            taken[k - 1] = 1;
+        if (k + 3 < tokens.size() && (punct(tokens, k + 3, ",") || punct(tokens, k + 3, ".") || punct(tokens, k + 3, ";")))
+            taken[k + 3] = 1;
+        k += 2;
+    }
+    if (bound.empty()) return std::nullopt;
+    QuestionTokens out;
+    bool used = false;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (taken[k]) continue;
+        const auto b = std::find_if(bound.begin(), bound.end(), [&](const auto& x) { return letter(tokens[k]) && x.first == tokens[k].raw; });
+        if (b == bound.end()) {
+            out.push_back(tokens[k]);
+            continue;
+        }
+        QuestionToken value = tokens[b->second];
+        value.space_before = tokens[k].space_before;
+        value.at = tokens[k].at;
+        value.begin = tokens[k].begin;
+        value.end = tokens[k].end;
+        out.push_back(std::move(value));
+        used = true;
+    }
+    // The question's end stays where a binding closed it ("... where x = 100?").
+    if (!used || out.empty()) return std::nullopt;
+    return out;
 }
 
 }  // namespace wy

@@ -54,6 +54,13 @@ std::optional<QuestionTokens> ask_with_power_exponents(TokenSpan tokens);
 // tokens write no such arithmetic.
 std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens);
 
+// The tokens with a letter bound to a whole number ("Let n = 100.", "where x =
+// 100") written as that number where the question uses the letter, the binding
+// and the word that brings it in taken out: "What is x mod 7 where x = 100?"
+// is "What is 100 mod 7?". Only for choosing which capability the question
+// means, never for its answer. None where no letter bound is used elsewhere.
+std::optional<QuestionTokens> ask_with_bound_letters_as_values(TokenSpan tokens);
+
 // An input whose meaning or symbol says "exponent" or "power": the one input a
 // number written after "^" may fill ("a^b mod m" states the exponent b, "x^3
 // in (2x + 1)^5" the powers k and n of a binomial term).
