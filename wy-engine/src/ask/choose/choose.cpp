@@ -137,19 +137,22 @@ bool writes_graph(const QuestionTokens& t) {
     static constexpr std::array<std::string_view, 9> kGraphWords = {"graph", "edge", "vertex", "vertice", "node",
                                                                     "tree", "digraph", "dag", "arc"};
     size_t number_pairs = 0;
-    bool graph_word = false;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind == TokenKind::ListToken && (t[i].raw.rfind("[[", 0) == 0 || t[i].raw.rfind("[(", 0) == 0)) return true;
         if (i + 2 < t.size() && t[i].kind == TokenKind::NumberToken && t[i + 1].raw == "-" && !t[i + 1].space_before &&
             t[i + 2].kind == TokenKind::NumberToken && !t[i + 2].space_before)
             ++number_pairs;
-        if (t[i].kind == TokenKind::WordToken)
-            for (const std::string& w : ask_words(t[i].text)) graph_word = graph_word || ask_in_list(kGraphWords, w);
         if (t[i].kind == TokenKind::WordToken && t[i].raw.size() == 3 && t[i].raw[1] == '-' && ask_is_upper(static_cast<unsigned char>(t[i].raw[0])) &&
             ask_is_upper(static_cast<unsigned char>(t[i].raw[2])))
             return true;
     }
-    return number_pairs >= 2 || (number_pairs == 1 && graph_word);
+    if (number_pairs != 1) return number_pairs >= 2;
+    // One pair alone writes an edge only beside a word of graphs: the words are cut only then.
+    for (const QuestionToken& token : t)
+        if (token.kind == TokenKind::WordToken)
+            for (const std::string& w : ask_words(token.text))
+                if (ask_in_list(kGraphWords, w)) return true;
+    return false;
 }
 
 bool takes_graph(const ModelPack& pack, const std::string& key) {
