@@ -679,12 +679,18 @@ std::vector<std::string> quoted_folded(const std::string& quote, bool bare) {
     thread_local std::unordered_map<std::string, std::vector<std::string>> kept[2];
     std::unordered_map<std::string, std::vector<std::string>>& mine = kept[bare ? 1 : 0];
     if (auto it = mine.find(quote); it != mine.end()) return it->second;
-    std::vector<std::string> q;
+    // The causes compare a quote both ways: it is tokenized once for both.
+    std::vector<std::string> q[2];
     for (const QuestionToken& t : ask_tokenize(quote))
-        if (t.raw != "'")
-            q.push_back(t.kind != TokenKind::WordToken ? t.raw : bare ? ask_fold_bare_word(t.text) : ask_fold_word(t.text));
+        if (t.raw != "'") {
+            q[0].push_back(t.kind != TokenKind::WordToken ? t.raw : ask_fold_word(t.text));
+            q[1].push_back(t.kind != TokenKind::WordToken ? t.raw : ask_fold_bare_word(t.text));
+        }
+    const int other = bare ? 0 : 1;
+    if (kept[other].size() >= 1024) kept[other].clear();
+    kept[other].emplace(quote, std::move(q[other]));
     if (mine.size() >= 1024) mine.clear();
-    return mine.emplace(quote, std::move(q)).first->second;
+    return mine.emplace(quote, std::move(q[1 - other])).first->second;
 }
 
 std::vector<std::string> quoted_stretch(const std::string& quote) { return quoted_folded(quote, true); }
