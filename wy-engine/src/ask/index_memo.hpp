@@ -79,6 +79,14 @@ struct LaterResultNames {
     std::unordered_set<std::string> words, symbols;
 };
 
+// The word sets each capability is named by whole: its name's and each of its
+// keywords', by the capability's place in the pack the index was made of
+// (question_account.cpp).
+struct WholeNames {
+    const ModelPack* pack = nullptr;
+    std::vector<std::vector<std::unordered_set<std::string>>> of;
+};
+
 struct AskIndexMemo {
     std::once_flag warmed_up;  // ask_warm_up (ask.hpp) ran for this index
 
@@ -141,6 +149,9 @@ struct AskIndexMemo {
     // with ("or" of "3, 5 or 7"), by its key (question_account.cpp).
     std::mutex list_joiners_lock;
     std::unordered_map<std::string, std::vector<std::string>> list_joiners;
+
+    std::mutex whole_names_lock;
+    std::shared_ptr<const WholeNames> whole_names;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;

@@ -264,7 +264,13 @@ Chars fold_characters(std::string_view text, Origins& origins) {
     // Printable ASCII and the common blanks fold to themselves: most texts.
     if (std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\t' || ch == '\n' || ch == '\r'; })) {
         const size_t n = std::min(text.size(), ASK_TEXT_CHAR_LIMIT);
-        for (size_t i = 0; i < n; ++i) origins.add(1, i, i + 1);
+        // Each character is its own byte: the origins made at their full size, not grown one at a time.
+        origins.begin.reserve(origins.begin.size() + n);
+        origins.end.reserve(origins.end.size() + n);
+        for (size_t i = 0; i < n; ++i) {
+            origins.begin.push_back(static_cast<uint32_t>(i));
+            origins.end.push_back(static_cast<uint32_t>(i + 1));
+        }
         return Chars(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
     }
     std::string valid;
@@ -583,6 +589,8 @@ QuestionTokens ask_tokenize(std::string_view text) {
     blank_emoticons(cs);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QuestionTokens out;
+    // Room for a token every two characters, more than most texts hold: the tokens are not moved as they come.
+    out.reserve(std::min(cs.size() / 2 + 1, ASK_TOKEN_LIMIT));
     bool written_number = false;  // some token may be part of a number written in groups or words
     size_t p = 0;
     while (p < cs.size() && out.size() < ASK_TOKEN_LIMIT) {

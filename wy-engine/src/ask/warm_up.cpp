@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "ask/ask.hpp"
+#include "ask/choose/question_account.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/inputs/procedure_words.hpp"
 #include "ask/words/fuzzy_match.hpp"
@@ -13,6 +14,7 @@ namespace {
 
 void warm_up_stages(const ModelPack& pack, const AskIndex& index) {
     (void)ask_fuzzy_vocabulary(index);
+    (void)ask_whole_names(pack, index);
     // What each capability's texts say, read on a capability's first reading.
     for (size_t c = 0; c < index.capabilities.size(); ++c) {
         const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);

@@ -22,6 +22,7 @@
 #include "ask/words/spelling.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/choose/question_account.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/word_sets.hpp"
@@ -137,19 +138,22 @@ bool writes_graph(const QuestionTokens& t) {
     static constexpr std::array<std::string_view, 9> kGraphWords = {"graph", "edge", "vertex", "vertice", "node",
                                                                     "tree", "digraph", "dag", "arc"};
     size_t number_pairs = 0;
-    bool graph_word = false;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind == TokenKind::ListToken && (t[i].raw.rfind("[[", 0) == 0 || t[i].raw.rfind("[(", 0) == 0)) return true;
         if (i + 2 < t.size() && t[i].kind == TokenKind::NumberToken && t[i + 1].raw == "-" && !t[i + 1].space_before &&
             t[i + 2].kind == TokenKind::NumberToken && !t[i + 2].space_before)
             ++number_pairs;
-        if (t[i].kind == TokenKind::WordToken)
-            for (const std::string& w : ask_words(t[i].text)) graph_word = graph_word || ask_in_list(kGraphWords, w);
         if (t[i].kind == TokenKind::WordToken && t[i].raw.size() == 3 && t[i].raw[1] == '-' && ask_is_upper(static_cast<unsigned char>(t[i].raw[0])) &&
             ask_is_upper(static_cast<unsigned char>(t[i].raw[2])))
             return true;
     }
-    return number_pairs >= 2 || (number_pairs == 1 && graph_word);
+    if (number_pairs != 1) return number_pairs >= 2;
+    // One pair alone writes an edge only beside a word of graphs: the words are cut only then.
+    for (const QuestionToken& token : t)
+        if (token.kind == TokenKind::WordToken)
+            for (const std::string& w : ask_words(token.text))
+                if (ask_in_list(kGraphWords, w)) return true;
+    return false;
 }
 
 bool takes_graph(const ModelPack& pack, const std::string& key) {
@@ -177,17 +181,32 @@ bool takes_no_number(const ModelPack& pack, const std::string& key) {
 // that writes a formula with a logic connective ("p \u2295 q") of one that
 // takes a formula; "how many" of one that gives a number, "is it ..." of one
 // that gives a yes or no.
+// What the tokens write and ask, as Fit weighs a capability against them.
+struct FitOfTokens {
+    bool graph = false;
+    bool formula = false;
+    const char* wanted = nullptr;
+};
+
+// The choice of a reading and each reading of a named capability ask it of the same tokens.
+thread_local AskTokensMemo<FitOfTokens> t_fits;
+
 struct Fit {
     const ModelPack& pack;
     bool graph;
     bool formula;
     const char* wanted;
-    Fit(const ModelPack& p, const QuestionTokens& tokens)
-        : pack(p), graph(writes_graph(tokens)), formula(!ask_formula_variables(tokens).empty()), wanted(nullptr) {
+    Fit(const ModelPack& p, const QuestionTokens& tokens) : Fit(p, t_fits.get(tokens, [&] { return of_tokens(tokens); })) {}
+    Fit(const ModelPack& p, const FitOfTokens& of) : pack(p), graph(of.graph), formula(of.formula), wanted(of.wanted) {}
+    static FitOfTokens of_tokens(const QuestionTokens& tokens) {
+        FitOfTokens of;
+        of.graph = writes_graph(tokens);
+        of.formula = !ask_formula_variables(tokens).empty();
         const AskedForm form = ask_question_form(tokens).form;
-        if (form == AskedForm::Count) wanted = "number";
+        if (form == AskedForm::Count) of.wanted = "number";
         if (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo || asks_each(tokens))
-            wanted = "boolean";
+            of.wanted = "boolean";
+        return of;
     }
     // "Which of 91, 97 and 101 are prime?": a yes or no asked of each value listed.
     static bool asks_each(const QuestionTokens& t) {

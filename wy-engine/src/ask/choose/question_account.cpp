@@ -1863,6 +1863,14 @@ void list_without_joiner(Account& a, const std::vector<TokenClaim>& claims) {
 // whole another capability's name or keyword and none of this one's
 // ("lambda(36), the totient", "L(10), the Fibonacci number"): another function
 // is named beside the asked one, which the reading does not account for.
+// The word sets that name a capability whole: its name's, and each keyword's.
+std::vector<WordSet> whole_name_sets(const Procedure& q) {
+    std::vector<WordSet> sets{ask_name_word_set(q.name)};
+    for (const std::string& keyword : q.keywords)
+        if (const std::vector<std::string> ws = ask_words(keyword); !ws.empty()) sets.emplace_back(ws.begin(), ws.end());
+    return sets;
+}
+
 void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.procedure) return;
     size_t values_end = 0;
@@ -1914,24 +1922,24 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
                 return;
             }
     }
-    const auto whole = [&](const Procedure& q) {
-        if (ask_name_word_set(q.name) == said) return true;
-        return std::any_of(q.keywords.begin(), q.keywords.end(), [&](const std::string& keyword) {
-            const std::vector<std::string> ws = ask_words(keyword);
-            return !ws.empty() && WordSet(ws.begin(), ws.end()) == said;
-        });
+    const auto whole = [&](const std::vector<WordSet>& sets) {
+        return std::any_of(sets.begin(), sets.end(), [&](const WordSet& set) { return set == said; });
     };
+    const bool own_whole = whole(whole_name_sets(*a.procedure));
     // A name of this capability's that speaks of one result only ("tau(12), the sigma function").
-    if (whole(*a.procedure) && a.reading.target)
+    if (own_whole && a.reading.target)
         if (const std::optional<std::string> other = ask_result_a_name_speaks_of(*a.procedure, said, *a.reading.target)) {
             a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, first, end) +
                     "' names the " + *other + " result");
             return;
         }
-    if (whole(*a.procedure) ||
-        std::none_of(a.pack.procedures.begin(), a.pack.procedures.end(),
-                     [&](const Procedure& q) { return q.key != a.procedure->key && whole(q); }))
-        return;
+    if (own_whole) return;
+    // Every other capability's names, cut into words once for the index.
+    const std::shared_ptr<const WholeNames> names = ask_whole_names(a.pack, a.index);
+    bool other_whole = false;
+    for (size_t k = 0; k < a.pack.procedures.size() && !other_whole; ++k)
+        other_whole = a.pack.procedures[k].key != a.procedure->key && whole(names->of[k]);
+    if (!other_whole) return;
     a.doubt("the question says '" + written(a.t, first, end) + "', which this reading does not account for");
 }
 
@@ -2449,6 +2457,21 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     truth_letters(a);
     formula_letters_given_values(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
+}
+
+std::shared_ptr<const WholeNames> ask_whole_names(const ModelPack& pack, const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    {
+        const std::lock_guard<std::mutex> guard(memo.whole_names_lock);
+        if (memo.whole_names && memo.whole_names->pack == &pack && memo.whole_names->of.size() == pack.procedures.size())
+            return memo.whole_names;
+    }
+    auto names = std::make_shared<WholeNames>();
+    names->pack = &pack;
+    for (const Procedure& q : pack.procedures) names->of.push_back(whole_name_sets(q));
+    const std::lock_guard<std::mutex> guard(memo.whole_names_lock);
+    memo.whole_names = names;
+    return names;
 }
 
 bool ask_input_counts_things(const Procedure& p, const std::string& name) { return input_counts_things(p, name); }

@@ -96,4 +96,10 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
 // count of them ("number of distinct items"), not a bare number ("the integer n").
 bool ask_input_counts_things(const Procedure& p, const std::string& name);
 
+struct WholeNames;  // index_memo.hpp
+
+// The word sets each capability of the pack is named by whole (its name's and
+// each keyword's), in the pack's order: made once per index, on first need.
+std::shared_ptr<const WholeNames> ask_whole_names(const ModelPack& pack, const AskIndex& index);
+
 }  // namespace wy

@@ -341,9 +341,13 @@ bool ask_may_name_later_result(const ModelPack& pack, const AskIndex& index, con
         const size_t first = parts[k].first, last = parts[k].second;
         if (gives_value(tokens, first, last)) continue;
         const PartSays says = part_says(tokens, first, last);
-        // Taking back what was asked and saying something else; asking how
+        // A part that declines what it names ("No need to factor it") asks for no other result.
+        if (says.declines) continue;
+        // Taking back what was asked and saying something else, no value after it; asking how
         // many of something, which a result that counts may be.
-        if ((says.opens_correcting && !says.others.empty()) || asks_how_many(tokens, first, last)) return true;
+        if ((says.opens_correcting && !says.others.empty() && !holds_value(tokens, first, tokens.size())) ||
+            asks_how_many(tokens, first, last))
+            return true;
         const std::shared_ptr<const LaterResultNames> names = later_result_names(pack, index);
         for (const std::string& w : says.said)
             if (names->words.count(w)) return true;

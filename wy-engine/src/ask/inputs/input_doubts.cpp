@@ -544,10 +544,10 @@ bool says_as_predicate(const Procedure& p, const AskedOfQuestion& asked) {
 void ask_doubt_siblings(InputReaderState& s) {
     const std::vector<ProcedureSibling>& siblings = s.words->siblings;
     if (siblings.size() < 2) return;
-    const WordSet& said = s.said_with_acronyms();
     const std::optional<size_t> own_at = s.words->capability;
     // A call of its key or its own notation in letters ("P(n, k)") names the capability: no sibling is meant.
     if (!own_at || ask_calls_the_capability(s) || ask_writes_own_notation(s, "")) return;
+    const WordSet& said = s.said_with_acronyms();
     const std::vector<std::string>& name = s.words->name_words_ascending;
     std::vector<bool> name_said(name.size());
     for (size_t i = 0; i < name.size(); ++i) name_said[i] = says(said, name[i]);

@@ -223,6 +223,8 @@ bool taken_by_a_rank(const QuestionTokens& t, size_t p) {
 bool counted_by_a_word(const QuestionTokens& t, size_t p) {
     if (p == 0 || !t[p].space_before) return false;
     const QuestionToken& before = t[p - 1];
+    // Only a number or a word counts: a mark before it is looked at no further.
+    if (before.kind != TokenKind::NumberToken && before.kind != TokenKind::WordToken) return false;
     if (before.raw.empty() || !std::all_of(before.raw.begin(), before.raw.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
         return false;
     const std::string lower = ask_lower(before.raw);

@@ -91,7 +91,16 @@ char quote_mark(const std::string& cause) {
     return twice != std::string::npos && twice < single ? '"' : '\'';
 }
 
-bool quotes_the_question(const std::string& doubt, const std::string& question) {
+// The question's text as a doubt's quote is looked for in it: between blanks,
+// and with no blank at all. Made once a message, for every doubt it holds.
+struct QuotedIn {
+    std::string blanked, spaced;
+    explicit QuotedIn(const std::string& question) : blanked(" " + question + " "), spaced(question) {
+        std::erase(spaced, ' ');
+    }
+};
+
+bool quotes_the_question(const std::string& doubt, const QuotedIn& question) {
     const char mark = quote_mark(doubt);
     const size_t open = doubt.find(mark);
     if (open == std::string::npos) return false;
@@ -102,12 +111,10 @@ bool quotes_the_question(const std::string& doubt, const std::string& question) 
     // A long text is quoted by its start ("777…").
     static const std::string ellipsis = "\u2026";
     if (quoted.size() > ellipsis.size() && quoted.ends_with(ellipsis)) quoted.resize(quoted.size() - ellipsis.size());
-    std::string spaced = question;
     // The doubt quotes the words as written; the question's tokens may sit closer or farther apart.
     std::erase(quoted, ' ');
-    std::erase(spaced, ' ');
-    if (ask_char_count(quoted) == 1) return (" " + question + " ").find(" " + quoted + " ") != std::string::npos;
-    return spaced.find(quoted) != std::string::npos;
+    if (ask_char_count(quoted) == 1) return question.blanked.find(" " + quoted + " ") != std::string::npos;
+    return question.spaced.find(quoted) != std::string::npos;
 }
 
 bool arithmetic(const QuestionToken& t) {
@@ -672,12 +679,18 @@ std::vector<std::string> quoted_folded(const std::string& quote, bool bare) {
     thread_local std::unordered_map<std::string, std::vector<std::string>> kept[2];
     std::unordered_map<std::string, std::vector<std::string>>& mine = kept[bare ? 1 : 0];
     if (auto it = mine.find(quote); it != mine.end()) return it->second;
-    std::vector<std::string> q;
+    // The causes compare a quote both ways: it is tokenized once for both.
+    std::vector<std::string> q[2];
     for (const QuestionToken& t : ask_tokenize(quote))
-        if (t.raw != "'")
-            q.push_back(t.kind != TokenKind::WordToken ? t.raw : bare ? ask_fold_bare_word(t.text) : ask_fold_word(t.text));
+        if (t.raw != "'") {
+            q[0].push_back(t.kind != TokenKind::WordToken ? t.raw : ask_fold_word(t.text));
+            q[1].push_back(t.kind != TokenKind::WordToken ? t.raw : ask_fold_bare_word(t.text));
+        }
+    const int other = bare ? 0 : 1;
+    if (kept[other].size() >= 1024) kept[other].clear();
+    kept[other].emplace(quote, std::move(q[other]));
     if (mine.size() >= 1024) mine.clear();
-    return mine.emplace(quote, std::move(q)).first->second;
+    return mine.emplace(quote, std::move(q[1 - other])).first->second;
 }
 
 std::vector<std::string> quoted_stretch(const std::string& quote) { return quoted_folded(quote, true); }
@@ -1005,6 +1018,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         given.beside.empty() ? std::nullopt : std::optional<Reading>(beside_as_accounted(given, question, beside_claimed));
     const Reading& reading = accounted ? *accounted : given;
     const std::string text = question_text(question);
+    const QuotedIn quoted_in(text);
     std::vector<std::string> causes;
     // Arithmetic in words on what the question asks ("the 10th prime squared") is said first, quoted
     // whole: the operation word and its number are that stretch's, no word or value of their own.
@@ -1068,7 +1082,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     for (bool most : {true, false})
         for (const std::string& d : reading.doubt)
             if (first_of_all(d) && said(d) && most == !(d.rfind("the question ", 0) == 0) &&
-                (quotes_the_question(d, text) || d.rfind("the question ", 0) == 0))
+                (quotes_the_question(d, quoted_in) || d.rfind("the question ", 0) == 0))
                 causes.push_back(d);
     // A value a later check took off the form is said not to be kept, first: it was read.
     for (const std::string& d : reading.doubt)
@@ -1078,7 +1092,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const std::vector<std::string> sentences = unread_sentences(reading, question, in_sentence);
     for (const std::string& s : sentences) causes.push_back("the question says " + s + ", which this reading does not account for");
     for (const std::string& d : reading.doubt)
-        if (!first_of_all(d) && said(d) && quotes_the_question(d, text) && !inside_quoted_sentence(d, sentences)) causes.push_back(d);
+        if (!first_of_all(d) && said(d) && quotes_the_question(d, quoted_in) && !inside_quoted_sentence(d, sentences)) causes.push_back(d);
     // A truth constant of a formula quoted whole ("'p | 1'") is the formula's, no value apart.
     if (procedure && std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [](const InputDecl& d) {
             return d.type == "text" && says(d.meaning, "formula");
@@ -1249,7 +1263,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // Nor one of which a cause already quotes a stretch left unread ("'eight' is
     // written in words", "'FF' is not read as digits"): that stretch may give it.
     const bool quoted_unread = std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
-        return quotes_the_question(c, text);
+        return quotes_the_question(c, quoted_in);
     }) || std::any_of(reading.doubt.begin(), reading.doubt.end(), [&](const std::string& d) {
         return d.rfind("the number '", 0) == 0 && d.find("written in words") != std::string::npos;
     });
@@ -1553,7 +1567,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     };
     if (causes.empty())
         for (const std::string& d : reading.doubt)
-            if (said(d) && !quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0))
+            if (said(d) && !quotes_the_question(d, quoted_in) && !(first_of_all(d) && d.rfind("the question ", 0) == 0))
                 if (const std::optional<std::string> c = of_span(d)) causes.push_back(*c);
     // Where nothing true and more telling can be said: what no step read.
     if (causes.empty())

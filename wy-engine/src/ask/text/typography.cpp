@@ -853,6 +853,8 @@ PlainQuestion ask_plain_typography(std::string_view question) {
     std::vector<std::u32string> aside;
     const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_broken_words_joined(with_text_typeset(read)), aside)));
     out.text.reserve(shown.size());
+    out.typed.begin.reserve(shown.size());
+    out.typed.end.reserve(shown.size());
     for (size_t k = 0; k < shown.size(); ++k) {
         const size_t before = out.text.size();
         utf8_append(out.text, shown.text[k]);

@@ -13,16 +13,25 @@ namespace {
 
 enum class GraphShape { None, Triangle, Cycle, Path, Star, Wheel, Complete };
 
+// The word is `lower` with its ASCII capitals lowered: compared in place, as
+// every word of every reading is asked whether it names a shape.
+bool is_lowered(std::string_view word, std::string_view lower) {
+    if (word.size() != lower.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        if (((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
+    }
+    return true;
+}
+
 // The shape a word names and, for "K5" or "C6", the vertices it says (0 where
 // the word says none).
 std::pair<GraphShape, size_t> shape_named(std::string_view word) {
-    std::string w;
-    for (char c : word) w += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (w == "triangle") return {GraphShape::Triangle, 3};
-    if (w == "cycle") return {GraphShape::Cycle, 0};
-    if (w == "path") return {GraphShape::Path, 0};
-    if (w == "star") return {GraphShape::Star, 0};
-    if (w == "wheel") return {GraphShape::Wheel, 0};
+    if (is_lowered(word, "triangle")) return {GraphShape::Triangle, 3};
+    if (is_lowered(word, "cycle")) return {GraphShape::Cycle, 0};
+    if (is_lowered(word, "path")) return {GraphShape::Path, 0};
+    if (is_lowered(word, "star")) return {GraphShape::Star, 0};
+    if (is_lowered(word, "wheel")) return {GraphShape::Wheel, 0};
     // "K4", "C5": the letter typed as a capital, then the number of vertices.
     if (word.size() >= 2 && word.size() <= 3 && (word[0] == 'K' || word[0] == 'C') &&
         std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= '0' && c <= '9'; }) && word[1] != '0') {
