@@ -29,6 +29,11 @@ bool restating_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c ==
 // The length of the joining word `s` begins with, 0 where none: a whole word,
 // its case as typed ("I mean", "In other words").
 size_t restating_word_at(std::string_view s) {
+    // Looked for after every blank of the question: most words begin with a letter none of these does.
+    if (s.empty()) return 0;
+    const auto initial = static_cast<char>(std::tolower(static_cast<unsigned char>(s.front())));
+    if (std::none_of(RESTATING_WORDS.begin(), RESTATING_WORDS.end(), [&](std::string_view w) { return w.front() == initial; }))
+        return 0;
     for (std::string_view w : RESTATING_WORDS) {
         if (s.size() < w.size()) continue;
         bool same = true;
@@ -51,33 +56,37 @@ bool restating_abbreviation_end(std::string_view q, size_t i) {
     return word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]));
 }
 
-// Where each sentence of `text` ends before its last mark: after a "?", "!" or a "." that ends no
-// abbreviation, followed by a blank, outside brackets.
-std::vector<size_t> restating_sentence_ends(std::string_view text) {
-    std::vector<size_t> ends;
+// Where the sentences of `text` end before its last mark: after a "?", "!" or a "." that ends no
+// abbreviation, followed by a blank, outside brackets. The scan stops at the first end where
+// `first_only`: the sentence said again is read up to it, however long the text after it.
+// None: npos, the first end where `first_only`, else the last.
+size_t restating_sentence_end(std::string_view text, bool first_only) {
+    size_t found = std::string_view::npos;
     int depth = 0;
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         const char c = text[i];
         if (c == '(' || c == '[' || c == '{') ++depth;
         else if (c == ')' || c == ']' || c == '}') depth = std::max(0, depth - 1);
         else if (depth == 0 && restating_blank(text[i + 1]) &&
-                 (c == '?' || c == '!' || (c == '.' && !restating_abbreviation_end(text, i))))
-            ends.push_back(i + 1);
+                 (c == '?' || c == '!' || (c == '.' && !restating_abbreviation_end(text, i)))) {
+            found = i + 1;
+            if (first_only) break;
+        }
     }
-    return ends;
+    return found;
 }
 
 // Where the last sentence of `text` begins: after the last sentence end before its last mark.
 size_t restating_last_sentence_at(std::string_view text) {
-    const std::vector<size_t> ends = restating_sentence_ends(text);
-    return ends.empty() ? 0 : ends.back();
+    const size_t end = restating_sentence_end(text, false);
+    return end == std::string_view::npos ? 0 : end;
 }
 
 // Where the first sentence of `text` ends: after its first sentence end, the whole where it has none.
 // A question said again says it in a sentence; a part that goes on past it asks more.
 size_t restating_first_sentence_end(std::string_view text) {
-    const std::vector<size_t> ends = restating_sentence_ends(text);
-    return ends.empty() ? text.size() : ends.front();
+    const size_t end = restating_sentence_end(text, true);
+    return end == std::string_view::npos ? text.size() : end;
 }
 
 // The runs of digits of a text, and its words of three letters or more that say
@@ -152,9 +161,10 @@ std::optional<RestatementCut> restating_cut(std::string_view q, std::string_view
         second = trim_white_space(second.substr(0, end));
     }
     // What follows is a word beside the question ("Thanks!"), one sentence that asks nothing and
-    // writes no number; a part that goes on asking is no question said again.
-    if (restating_first_sentence_end(cut.rest) != cut.rest.size() ||
-        cut.rest.find_first_of("?0123456789") != std::string_view::npos)
+    // writes no number; a part that goes on asking is no question said again. The marks are looked
+    // for first: in a story's early sentences they end the test at once.
+    if (cut.rest.find_first_of("?0123456789") != std::string_view::npos ||
+        restating_first_sentence_end(cut.rest) != cut.rest.size())
         return std::nullopt;
     if (cut.first.empty() || second.empty() || !restating_may_say_again(cut.first, second, cut.said_again))
         return std::nullopt;

@@ -35,6 +35,10 @@ TEST(RestatementCuts, EachPlaceASecondWordingMayBegin) {
         // Words beside the question after it stay with the first part; a part that goes on asking cuts nothing.
         {"Is 97 prime? I mean, is 97 prime? Thanks!", {"Is 97 prime?|I mean,|is 97 prime?|*+Thanks!"}},
         {"Is 97 prime? I mean, is 97 prime? Is 98?", {}},
+        {"Is 97 prime? I mean, is 97 prime? Thanks. Bye now.", {}},
+        // Joining words in any case; a word that only begins as one does joins nothing.
+        {"Is 97 prime? NAMELY, is 97 prime?", {"Is 97 prime?|NAMELY,|is 97 prime?|*"}},
+        {"Is 97 prime? Thus is 97 prime?", {"Is 97 prime?||Thus is 97 prime?|"}},
         // No cut inside brackets, at the marks of an abbreviation or a number, or at a word inside another.
         {"gcd(12, 18. 5)", {}},
         {"Is 3.5 prime, e.g. in order?", {}},
