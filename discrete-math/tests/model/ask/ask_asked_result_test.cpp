@@ -147,6 +147,8 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // the name after the verb is the given, and "decrypt" says "decryption".
         {"Decrypt c = 2790 with n = 3233 and d = 2753", "rsa_decrypt", "m", "65", "65.0"},
         {"Decrypt c = 2790, n = 3233, d = 2753", "rsa_decrypt", "m", "65", "65.0"},
+        // Names in brackets given their values at once ("(d, n) = (27, 55)") are given as well.
+        {"Given private key (d, n) = (27, 55), decrypt ciphertext 14.", "rsa_decrypt", "m", "9", "9.0"},
         {"elgamal encrypt m=4 p=23 g=5 x=3 k=7", "elgamal_encrypt", "c2", "10", "10.0"},
         // Givens first, then the request: the clause after them asks, and a request verb with the
         // capability's name asks for what the name says it gives.

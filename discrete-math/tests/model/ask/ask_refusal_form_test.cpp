@@ -686,7 +686,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
         // An input's own name labelling the value given is never called the quantity asked.
-        {"edges = [(0, 1), (1, 2), (2, 0)]; print(nx.is_bipartite(G))", "is not read as edges", "the asked 'edges'"},
+        {"edges = [(0, 1), (1, 2), (2, 0)]; print(nx.is_bipartite(G))", "the question says 'print(nx.is_bipartite(G))'",
+         "the asked 'edges'"},
         // A relation said of a value is said with its other side.
         {"Is 21 coprime to 50?", "asks whether 21 is coprime to 50,", "is coprime, which"},
         {"Is 35 relatively prime to 12?", "asks whether 35 is relatively prime to 12,", "prime, which"},
@@ -721,9 +722,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'K\u00F6nigsberg-style'", "'konigsberg'"},
         // An edge list the reader wrote as a list, quoted as typed.
         {"Is the graph with edges 1-2, 2-3, 3-1 a tree? Sorry, I meant 1-2, 2-3, 3-4.", "'Sorry, I meant 1-2, 2-3, 3-4.'", "[["},
+        // Things listed by name may give the count a number input misses: it is not read, never not given.
+        {"Minimum number of students so that at least 5 get the same grade, if grades are A, B, C, D, F?", "boxes is not read",
+         "does not give"},
         // A list written that no input took is not read, not left out.
-        {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
-         "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
+        {"List the degree of each vertex: edges = [(0 1), (0 2), (1 2), (2 3)]",
+         "'[(0 1), (0 2), (1 2), (2 3)]' is not read as edges", "does not give"},
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'Sorry, I meant the lcm of 12 and 24.'", "has no place"},
         {"What is 17 mod 5? Sorry, 6 mod 17 mod 6.", "'6 mod 17' is said in place of '17 mod 5'", "two questions"},
         // The asking clause opened by its verb is the question, never a question of its own.

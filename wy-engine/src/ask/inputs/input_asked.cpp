@@ -172,6 +172,21 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                          (s.tokens[k + 2].kind == TokenKind::PunctToken && s.tokens[k + 2].raw != "?" &&
                           s.tokens[k + 2].raw != "." && s.tokens[k + 2].raw != "=" && s.tokens[k + 2].raw != "," &&
                           s.tokens[k + 2].raw != "(" && s.tokens[k + 2].raw != "["));
+            // Nor is a letter of a bracketed group of letters given values at once ("(d, n) = (27, 55)").
+            for (size_t k = 0; k < s.tokens.size() && !given; ++k) {
+                if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].raw != h) continue;
+                size_t j = k + 1;
+                while (j + 1 < s.tokens.size() && s.tokens[j].raw == "," && s.tokens[j + 1].kind == TokenKind::WordToken &&
+                       ask_char_count(s.tokens[j + 1].raw) <= 2)
+                    j += 2;
+                given = j + 2 < s.tokens.size() && s.tokens[j].raw == ")" && s.tokens[j + 1].raw == "=" &&
+                        (s.tokens[j + 2].kind == TokenKind::ListToken || s.tokens[j + 2].raw == "(");
+                size_t b = k;
+                while (given && b >= 2 && s.tokens[b - 1].raw == "," && s.tokens[b - 2].kind == TokenKind::WordToken &&
+                       ask_char_count(s.tokens[b - 2].raw) <= 2)
+                    b -= 2;
+                given = given && b >= 1 && s.tokens[b - 1].raw == "(";
+            }
             // Nor is a letter a label gives its value ("n: 561"), nor one that opens its sentence as the
             // count of the things named right after it ("T test cases, each ...").
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)

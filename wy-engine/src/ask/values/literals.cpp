@@ -56,14 +56,16 @@ private:
         return ask_json_number_from_text(run, *d);
     }
 
-    // Depth counts brackets; four levels parse, the element rule keeps three.
+    // Depth counts brackets; four levels parse, the element rule keeps three. A list inside a
+    // list may be written in round brackets, as pairs are ("[(0, 1), (1, 2)]").
     std::optional<JsonValue> list(int depth) {
         skip_white();
-        if (depth > 4 || p_ >= cs_.size() || cs_[p_] != U'[') return std::nullopt;
+        if (depth > 4 || p_ >= cs_.size() || (cs_[p_] != U'[' && (depth == 1 || cs_[p_] != U'('))) return std::nullopt;
+        const char32_t close = cs_[p_] == U'(' ? U')' : U']';
         ++p_;
         JsonValue out = JsonValue::array();
         skip_white();
-        if (p_ < cs_.size() && cs_[p_] == U']') {
+        if (p_ < cs_.size() && cs_[p_] == close) {
             ++p_;
             return out;
         }
@@ -71,19 +73,19 @@ private:
             skip_white();
             if (p_ >= cs_.size()) return std::nullopt;
             if (out.items().size() >= ASK_LIST_LIMIT) return std::nullopt;
-            std::optional<JsonValue> element = cs_[p_] == U'[' ? list(depth + 1) : number();
+            std::optional<JsonValue> element = cs_[p_] == U'[' || cs_[p_] == U'(' ? list(depth + 1) : number();
             if (!element) return std::nullopt;
             out.push_back(std::move(*element));
             skip_white();
             if (p_ >= cs_.size()) return std::nullopt;
-            if (cs_[p_] == U']') {
+            if (cs_[p_] == close) {
                 ++p_;
                 return out;
             }
             if (cs_[p_] != U',') return std::nullopt;
             ++p_;
             skip_white();
-            if (p_ < cs_.size() && cs_[p_] == U']') {  // "[1, 2,]"
+            if (p_ < cs_.size() && cs_[p_] == close) {  // "[1, 2,]"
                 ++p_;
                 return out;
             }

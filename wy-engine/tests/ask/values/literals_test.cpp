@@ -51,6 +51,11 @@ TEST(ListLiteral, Table) {
         {"[+96.99999999999999999, 1e-400, -00.5E+3]", "[96.99999999999999999,1e-400,-500.0]"},  // a fraction never becomes whole
         {"[1, 2", "none"},
         {"x", "none"},
+        // Pairs in round brackets inside a list are lists; the outer list and a closing bracket of
+        // the other kind are not.
+        {"[(0,2),(0,1), (1, 3)]", "[[0,2],[0,1],[1,3]]"},
+        {"[(0,2],(0,1)]", "none"},
+        {"[(0,2)(0,1)]", "none"},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(list(text), expected) << text;
     std::string many = "[";
