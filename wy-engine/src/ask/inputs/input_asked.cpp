@@ -506,7 +506,19 @@ void ask_read_asked_quantity(InputReaderState& s) {
         std::string head_text;
         for (const std::string& h : phrase.head) head_text += h + " ";
         const WordSet head = ask_word_set(ask_words(head_text));
-        for (size_t i = 0; i < p.inputs.size(); ++i)
+        // A noun written right before the value it names, where no word of it stands elsewhere ("Prüfer
+        // sequence 5, 1, 1, 5: list the edges"), labels what the question gives: it asks nothing.
+        size_t head_seen = 0;
+        bool labels_value = false;
+        if (!phrase.head.empty())
+            for (size_t k = 0; k < s.tokens.size(); ++k)
+                if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == ask_lower(phrase.head.back())) {
+                    ++head_seen;
+                    labels_value = k + 1 < s.tokens.size() && (s.tokens[k + 1].kind == TokenKind::NumberToken ||
+                                                               s.tokens[k + 1].kind == TokenKind::ListToken);
+                }
+        labels_value = labels_value && head_seen == 1;
+        for (size_t i = 0; i < p.inputs.size() && !labels_value; ++i)
             if (k < ask_common_count(asked, s.words->input_words[i]) &&
                 (ask_common_count(head, s.words->input_words[i]) > 0 ||
                  std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(),
