@@ -722,6 +722,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'K\u00F6nigsberg-style'", "'konigsberg'"},
         // An edge list the reader wrote as a list, quoted as typed.
         {"Is the graph with edges 1-2, 2-3, 3-1 a tree? Sorry, I meant 1-2, 2-3, 3-4.", "'Sorry, I meant 1-2, 2-3, 3-4.'", "[["},
+        // A dash set apart by blanks after a formula parts the clause: the formula is read without it.
+        {"¬(p ∧ q) ↔ (¬p ∨ ¬q) — tautology?", "Tautology test", "not read as formula"},
         // Documented notations joined by a sign write one expression, no two questions.
         {"F(A,B,C) = Σm(0, 2, 6) + d(4): minimal sum of products", "'+ d(4)' is not read", "two questions"},
         {"C(5,2) + P(5,2)", "'+ P(5,2)' is not read", "two questions"},
