@@ -258,6 +258,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"encrypt 9 with public key (e, n) = (3, 55) using RSA", R"({"e":3,"n":55})", "has no place"},
         // A letter written right before a number names it; the words after it are not about it.
         {"rsa p 5 q 11 e 3 whats d", R"({"p":5,"q":11,"e":3})", "symbol 'p'"},
+        // The asked result's word before a number is no label of an input whose meaning holds the word
+        // ("coefficient of x"): the number is not read as that input.
+        {"binomial coefficient (30 over 15)", "{}", "Coefficient in a binomial expansion"},
+        {"binomial coefficient (30)", "{}", "Coefficient in a binomial expansion"},
         // A formula is not quoted cut where the form's article took its last letter.
         {"is a & ~a contradiction ?", "{}", "does not read whole"},
         // A word of what is asked about names no result; "one" after a superlative is no number.

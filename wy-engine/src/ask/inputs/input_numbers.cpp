@@ -259,6 +259,20 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
         const std::string symbol = ask_fold_word(t[p - 1].text);
         std::erase_if(n.context, [&](const ContextWord& w) { return w.word != symbol; });
     }
+    // "binomial coefficient (30)": the asked result's own word, right before the bracket the number opens,
+    // names what is asked of the values in it, no input the number is; an input's meaning that holds the word ("coefficient
+    // of x") is not told by it.
+    if (span == 0 && p > 1 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "(") {
+        const size_t w = p - 2;
+        const std::vector<std::string>& head = s.question->asked_quantity().phrase.head;
+        if (t[w].kind == TokenKind::WordToken && !head.empty() && ask_fold_word(ask_lower(head.back())) == ask_fold_word(t[w].text)) {
+            const std::string word = ask_fold_word(t[w].text);
+            const bool output_word = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
+                return o.symbol != procedure.primary ? false : ask_input_words(o.symbol, o.meaning).count(word) > 0;
+            });
+            if (output_word) std::erase_if(n.context, [&](const ContextWord& c) { return c.word == word; });
+        }
+    }
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
     // "3-digit numbers": the number is glued to the word it counts ("digit"), and "numbers" after
     // that compound names the things of that size, not the count an input's "number of ..." means.
