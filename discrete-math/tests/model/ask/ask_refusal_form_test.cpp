@@ -262,6 +262,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // ("coefficient of x"): the number is not read as that input.
         {"binomial coefficient (30 over 15)", "{}", "Coefficient in a binomial expansion"},
         {"binomial coefficient (30)", "{}", "Coefficient in a binomial expansion"},
+        // The word after an arrow names what the number maps to, no input the number is.
+        {"rsa: n=187, e=7, plaintext 88 -> ciphertext?", R"({"n":187})", "could not be placed"},
         // A formula is not quoted cut where the form's article took its last letter.
         {"is a & ~a contradiction ?", "{}", "does not read whole"},
         // A word of what is asked about names no result; "one" after a superlative is no number.

@@ -194,6 +194,15 @@ bool worked_with(const QuestionTokens& t, size_t p) {
     return !(p + 3 < t.size() && t[p + 2].kind == TokenKind::WordToken && t[p + 3].raw == "=");
 }
 
+// "plaintext 88 -> ciphertext?": the words after an arrow name what the number maps to, none of them
+// a word about the number.
+bool mapped_by_arrow(const QuestionTokens& t, size_t p) {
+    if (p + 1 >= t.size() || t[p + 1].kind != TokenKind::PunctToken) return false;
+    const std::string& a = t[p + 1].raw;
+    if (a == "\u2192" || a == "\u21D2" || a == "->" || a == "=>") return true;
+    return (a == "-" || a == "=") && p + 2 < t.size() && t[p + 2].raw == ">" && !t[p + 2].space_before;
+}
+
 // "rsa p 5 q 11 e 3 whats d": a number written right after an input's symbol
 // letter is named by it, as "e = 3" is; the words after it go on to what
 // follows. A word ("5 beads 3 colours") names the number before it, not after.
@@ -251,7 +260,7 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     // The first word after the number is the only one weighing 1.5.
     if (span == 0 && (names_next_number(procedure, t, p) || named_on_both_sides(s, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
-    if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p)))
+    if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p) || mapped_by_arrow(t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
     // "binomial coefficient n 10 k 3": the symbol right before the number names it alone, as "n = 10"
     // would; the words before the symbol describe the capability, not this number ("a" may be an article).
