@@ -147,6 +147,11 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // the name after the verb is the given, and "decrypt" says "decryption".
         {"Decrypt c = 2790 with n = 3233 and d = 2753", "rsa_decrypt", "m", "65", "65.0"},
         {"Decrypt c = 2790, n = 3233, d = 2753", "rsa_decrypt", "m", "65", "65.0"},
+        // An input's noun written right before its value labels it: the result asked after it is the one asked.
+        {"Prüfer sequence 5, 1, 1, 5: list the edges of the tree", "prufer_decode", "edges",
+         "[[1,3],[1,4],[1,5],[2,5],[5,6]]", "null"},
+        // Names in brackets given their values at once ("(d, n) = (27, 55)") are given as well.
+        {"Given private key (d, n) = (27, 55), decrypt ciphertext 14.", "rsa_decrypt", "m", "9", "9.0"},
         {"elgamal encrypt m=4 p=23 g=5 x=3 k=7", "elgamal_encrypt", "c2", "10", "10.0"},
         // Givens first, then the request: the clause after them asks, and a request verb with the
         // capability's name asks for what the name says it gives.
@@ -164,6 +169,7 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         {"Let d = 61. Find the second solution of Pell's equation.", "pell_equation", nullptr, nullptr, "'second'"},
         {"Let d = 61. Solve Pell's equation and give all solutions.", "pell_equation", nullptr, nullptr, "'all'"},
         {"RSA with primes 17 and 11 and public exponent 7, what is d mod 5?", "rsa_keygen", nullptr, nullptr, "'d'"},
+        {"Prüfer sequence 5, 1, 1, 5: what is the sequence?", "prufer_decode", nullptr, nullptr, "the input sequence"},
     };
     testing::expect_asked_or_refused(asked);
 }

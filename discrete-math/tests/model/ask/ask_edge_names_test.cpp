@@ -50,6 +50,15 @@ const Worded kNamed[] = {
     {"biggest clique in a-b b-c c-d d-a ?", "clique_number", R"({"edges":[["a","b"],["b","c"],["c","d"],["d","a"]]})",
      "clique_number", "2"},
     {"Is the graph 1-2 2-3, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
+    // Pairs in brackets set apart by blanks alone, in a bracketed list, or a run in the braces of a set.
+    {"graph edges: (0,1) (1,2) (2,3) (3,0) (0,2). what's the max degree?", "graph_degrees",
+     R"({"edges":[[0,1],[1,2],[2,3],[3,0],[0,2]]})", "max_degree", "3"},
+    {"How many edges does the graph [(0,2),(0,1),(1,3)] have?", "graph_degrees", R"({"edges":[[0,2],[0,1],[1,3]]})",
+     "edges", "3"},
+    {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]", "graph_degrees",
+     R"({"edges":[[0,1],[0,2],[1,2],[2,3]]})", "max_degree", "3"},
+    {"Degree sequence of the graph {A-B, B-C, C-D, D-E}?", "graph_degrees",
+     R"({"edges":[["A","B"],["B","C"],["C","D"],["D","E"]]})", "degree_sequence", "[2,2,2,1,1]"},
 };
 
 TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {
@@ -183,9 +192,12 @@ const Worded kTuples[] = {
      R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "degree_sequence", "[3,2,2,1]"},
     {"Is the graph AB, BC, CA a tree?", "is_tree", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "is_tree", "false"},
     // A list whose first pair is not read ("{AB" glued to its brace, a dash among glued pairs) is read
-    // not at all: its later pairs are no edge list of their own.
+    // not at all: its later pairs are no edge list of their own. A run the braces of a set close
+    // around is read whole; one a brace opens and none closes is not.
     {"Is the graph with edge set E = {AB, BC, CA, CD} bipartite?", "bipartite", "{}", nullptr, nullptr},
-    {"How many triangles does the graph with edges {A-B, B-C, C-A, C-D} have?", "graph_triangles", "{}", nullptr, nullptr},
+    {"How many triangles does the graph with edges {A-B, B-C, C-A, C-D} have?", "graph_triangles",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "triangles", "1"},
+    {"How many triangles does the graph with edges {A-B, B-C, C-A, C-D have?", "graph_triangles", "{}", nullptr, nullptr},
     {"Is the graph with edges A-B, BC, CA, CD bipartite?", "bipartite", "{}", nullptr, nullptr},
     // Pairs going on after the "and" that joins a list's last one are a second graph: neither is read.
     {"Compare the graphs with edges A-B, B-C, C-A and A-B, B-C, C-D, D-A: which one is bipartite?", "bipartite", "{}",

@@ -258,6 +258,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"encrypt 9 with public key (e, n) = (3, 55) using RSA", R"({"e":3,"n":55})", "has no place"},
         // A letter written right before a number names it; the words after it are not about it.
         {"rsa p 5 q 11 e 3 whats d", R"({"p":5,"q":11,"e":3})", "symbol 'p'"},
+        // The asked result's word before a number is no label of an input whose meaning holds the word
+        // ("coefficient of x"): the number is not read as that input.
+        {"binomial coefficient (30 over 15)", "{}", "Coefficient in a binomial expansion"},
+        {"binomial coefficient (30)", "{}", "Coefficient in a binomial expansion"},
+        // The word after an arrow names what the number maps to, no input the number is.
+        {"rsa: n=187, e=7, plaintext 88 -> ciphertext?", R"({"n":187})", "could not be placed"},
         // A formula is not quoted cut where the form's article took its last letter.
         {"is a & ~a contradiction ?", "{}", "does not read whole"},
         // A word of what is asked about names no result; "one" after a superlative is no number.
@@ -722,9 +728,19 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'K\u00F6nigsberg-style'", "'konigsberg'"},
         // An edge list the reader wrote as a list, quoted as typed.
         {"Is the graph with edges 1-2, 2-3, 3-1 a tree? Sorry, I meant 1-2, 2-3, 3-4.", "'Sorry, I meant 1-2, 2-3, 3-4.'", "[["},
+        // A dash set apart by blanks after a formula parts the clause: the formula is read without it.
+        {"¬(p ∧ q) ↔ (¬p ∨ ¬q) — tautology?", "Tautology test", "not read as formula"},
+        // Documented notations joined by a sign write one expression, no two questions.
+        {"F(A,B,C) = Σm(0, 2, 6) + d(4): minimal sum of products", "'+ d(4)' is not read", "two questions"},
+        {"C(5,2) + P(5,2)", "'+ P(5,2)' is not read", "two questions"},
+        // Things listed by name may give the count a number input misses: it is not read, never not given.
+        {"Minimum number of students so that at least 5 get the same grade, if grades are A, B, C, D, F?", "boxes is not read",
+         "does not give"},
         // A list written that no input took is not read, not left out.
         {"List the degree of each vertex: edges = {(0, 1), (0, 2), (1, 2), (2, 3)}",
          "'{(0, 1), (0, 2), (1, 2), (2, 3)}' is not read", "does not give"},
+        {"List the degree of each vertex: edges = [(0 1), (0 2), (1 2), (2 3)]",
+         "'[(0 1), (0 2), (1 2), (2 3)]' is not read as edges", "does not give"},
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'Sorry, I meant the lcm of 12 and 24.'", "has no place"},
         {"What is 17 mod 5? Sorry, 6 mod 17 mod 6.", "'6 mod 17' is said in place of '17 mod 5'", "two questions"},
         // The asking clause opened by its verb is the question, never a question of its own.

@@ -324,6 +324,14 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
                        "the question says '" + ask_typed_part(tokens, parts[0].first, result_end) +
                            "', which this reading does not account for",
                        {}};
+    // Parts joined by a sign ("Σm(0, 2, 6) + d(4)") write one expression, no two questions: what
+    // follows the first part is named as not read.
+    if (parts.size() == 2 && parts[1].first == parts[0].last + 1 && tokens[parts[0].last].kind == TokenKind::PunctToken) {
+        static const std::unordered_set<std::string_view> signs = {"+", "-", "*", "/", "\u00D7", "\u00B7", "\u2212"};
+        if (signs.count(tokens[parts[0].last].raw))
+            return Opening{parts[0].form->key, "'" + ask_typed_part(tokens, parts[0].last, parts[1].last) + "' is not read",
+                           clone_named_inputs(parts[0].inputs)};
+    }
     std::string named;
     for (size_t i = 0; i < parts.size(); ++i)
         named += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") + typed(parts[i]) + "'";

@@ -172,6 +172,21 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                          (s.tokens[k + 2].kind == TokenKind::PunctToken && s.tokens[k + 2].raw != "?" &&
                           s.tokens[k + 2].raw != "." && s.tokens[k + 2].raw != "=" && s.tokens[k + 2].raw != "," &&
                           s.tokens[k + 2].raw != "(" && s.tokens[k + 2].raw != "["));
+            // Nor is a letter of a bracketed group of letters given values at once ("(d, n) = (27, 55)").
+            for (size_t k = 0; k < s.tokens.size() && !given; ++k) {
+                if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].raw != h) continue;
+                size_t j = k + 1;
+                while (j + 1 < s.tokens.size() && s.tokens[j].raw == "," && s.tokens[j + 1].kind == TokenKind::WordToken &&
+                       ask_char_count(s.tokens[j + 1].raw) <= 2)
+                    j += 2;
+                given = j + 2 < s.tokens.size() && s.tokens[j].raw == ")" && s.tokens[j + 1].raw == "=" &&
+                        (s.tokens[j + 2].kind == TokenKind::ListToken || s.tokens[j + 2].raw == "(");
+                size_t b = k;
+                while (given && b >= 2 && s.tokens[b - 1].raw == "," && s.tokens[b - 2].kind == TokenKind::WordToken &&
+                       ask_char_count(s.tokens[b - 2].raw) <= 2)
+                    b -= 2;
+                given = given && b >= 1 && s.tokens[b - 1].raw == "(";
+            }
             // Nor is a letter a label gives its value ("n: 561"), nor one that opens its sentence as the
             // count of the things named right after it ("T test cases, each ...").
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
@@ -491,7 +506,19 @@ void ask_read_asked_quantity(InputReaderState& s) {
         std::string head_text;
         for (const std::string& h : phrase.head) head_text += h + " ";
         const WordSet head = ask_word_set(ask_words(head_text));
-        for (size_t i = 0; i < p.inputs.size(); ++i)
+        // A noun written right before the value it names, where no word of it stands elsewhere ("Prüfer
+        // sequence 5, 1, 1, 5: list the edges"), labels what the question gives: it asks nothing.
+        size_t head_seen = 0;
+        bool labels_value = false;
+        if (!phrase.head.empty())
+            for (size_t k = 0; k < s.tokens.size(); ++k)
+                if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == ask_lower(phrase.head.back())) {
+                    ++head_seen;
+                    labels_value = k + 1 < s.tokens.size() && (s.tokens[k + 1].kind == TokenKind::NumberToken ||
+                                                               s.tokens[k + 1].kind == TokenKind::ListToken);
+                }
+        labels_value = labels_value && head_seen == 1;
+        for (size_t i = 0; i < p.inputs.size() && !labels_value; ++i)
             if (k < ask_common_count(asked, s.words->input_words[i]) &&
                 (ask_common_count(head, s.words->input_words[i]) > 0 ||
                  std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(),

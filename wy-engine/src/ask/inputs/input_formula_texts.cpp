@@ -80,6 +80,13 @@ std::optional<std::vector<std::pair<size_t, size_t>>> formula_runs(const InputRe
         size_t first = k, last = end;
         if (last - first > 3 && (t[last - 1].raw == "a" || t[last - 1].raw == "an") && last < t.size() && t[last].kind == TokenKind::WordToken)
             --last;
+        // A dash set apart by blanks after the run ("p -> q \u2014 tautology?") parts the clause, as a colon
+        // does: no operator of the formula, which no operand follows.
+        const auto parting_dash = [&](size_t i) {
+            return t[i].kind == TokenKind::PunctToken && t[i].space_before && (i + 1 >= t.size() || t[i + 1].space_before) &&
+                   (t[i].raw == "-" || t[i].raw == "\u2013" || t[i].raw == "\u2014");
+        };
+        if (last - first > 3 && parting_dash(last - 1)) --last;
         // A truth value at either end is said of the formula ("is p -> q true"), or of a variable
         // ("p is true and q is false"): no operand of it.
         const auto constant = [&](size_t i) { return t[i].kind == TokenKind::WordToken && (t[i].text == "true" || t[i].text == "false"); };

@@ -194,6 +194,15 @@ bool worked_with(const QuestionTokens& t, size_t p) {
     return !(p + 3 < t.size() && t[p + 2].kind == TokenKind::WordToken && t[p + 3].raw == "=");
 }
 
+// "plaintext 88 -> ciphertext?": the words after an arrow name what the number maps to, none of them
+// a word about the number.
+bool mapped_by_arrow(const QuestionTokens& t, size_t p) {
+    if (p + 1 >= t.size() || t[p + 1].kind != TokenKind::PunctToken) return false;
+    const std::string& a = t[p + 1].raw;
+    if (a == "\u2192" || a == "\u21D2" || a == "->" || a == "=>") return true;
+    return (a == "-" || a == "=") && p + 2 < t.size() && t[p + 2].raw == ">" && !t[p + 2].space_before;
+}
+
 // "rsa p 5 q 11 e 3 whats d": a number written right after an input's symbol
 // letter is named by it, as "e = 3" is; the words after it go on to what
 // follows. A word ("5 beads 3 colours") names the number before it, not after.
@@ -253,13 +262,27 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     // The first word after the number is the only one weighing 1.5.
     if (span == 0 && (names_next_number(procedure, t, p) || named_on_both_sides(s, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
-    if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p)))
+    if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p) || mapped_by_arrow(t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
     // "binomial coefficient n 10 k 3": the symbol right before the number names it alone, as "n = 10"
     // would; the words before the symbol describe the capability, not this number ("a" may be an article).
     if (span == 0 && named_before(procedure, t, p) && !ask_is_stop_word(t[p - 1].text)) {
         const std::string symbol = ask_fold_word(t[p - 1].text);
         std::erase_if(n.context, [&](const ContextWord& w) { return w.word != symbol; });
+    }
+    // "binomial coefficient (30)": the asked result's own word, right before the bracket the number opens,
+    // names what is asked of the values in it, no input the number is; an input's meaning that holds the word ("coefficient
+    // of x") is not told by it.
+    if (span == 0 && p > 1 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "(") {
+        const size_t w = p - 2;
+        const std::vector<std::string>& head = s.question->asked_quantity().phrase.head;
+        if (t[w].kind == TokenKind::WordToken && !head.empty() && ask_fold_word(ask_lower(head.back())) == ask_fold_word(t[w].text)) {
+            const std::string word = ask_fold_word(t[w].text);
+            const bool output_word = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
+                return o.symbol != procedure.primary ? false : ask_input_words(o.symbol, o.meaning).count(word) > 0;
+            });
+            if (output_word) std::erase_if(n.context, [&](const ContextWord& c) { return c.word == word; });
+        }
     }
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
     // "3-digit numbers": the number is glued to the word it counts ("digit"), and "numbers" after

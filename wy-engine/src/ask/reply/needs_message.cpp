@@ -1456,7 +1456,25 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         }
         return false;
     });
+    // Nor a number where the question lists things by name, unread ("if grades are A, B, C, D, F"): how
+    // many there are may be the number it misses.
+    bool things_listed_unread = false;
+    if (procedure && reading.claims.size() == question.size() &&
+        std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
+            return std::any_of(procedure->inputs.begin(), procedure->inputs.end(),
+                               [&](const InputDecl& d) { return d.symbol == m && d.kind == "number"; });
+        }))
+        for (size_t k = 0; k + 4 < question.size() && !things_listed_unread; ++k) {
+            size_t named = 0, j = k;
+            while (j < question.size() && question[j].kind == TokenKind::WordToken && reading.claims[j].role == ClaimRole::Unclaimed) {
+                ++named;
+                if (j + 2 >= question.size() || question[j + 1].raw != ",") break;
+                j += 2;
+            }
+            things_listed_unread = named >= 3;
+        }
     const bool may_be_written = unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || symbol_assigned ||
+                                things_listed_unread ||
                                 number_written || own_words_unread || vertex_name_unread || aside_value || adjacency_written ||
                                 joined_names_unread || symbol_set_unread || formula_signs_unread || reading.unread > 0;
     // A radix the question names in words ("to binary", "from hex") may be a radix input's: where the rest

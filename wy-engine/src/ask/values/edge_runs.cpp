@@ -144,10 +144,11 @@ Pair pair_at(const QuestionTokens& t, size_t k, bool shape_only = false) {
     const size_t end = p.end;
     if (!shape_only && end < t.size() && !t[end].space_before && t[end].kind == TokenKind::PunctToken && t[end].raw != "," &&
         t[end].raw != "." && t[end].raw != "?" && t[end].raw != ")" && t[end].raw != ";" && t[end].raw != "]" &&
-        !clause_colon(t, end))
+        t[end].raw != "}" && !clause_colon(t, end))
         return {};
+    // A set's brace or a list's bracket glued before the first pair ("{A-B, B-C}") opens the list.
     if (k > 0 && !t[k].space_before && t[k - 1].kind == TokenKind::PunctToken && t[k - 1].raw != "(" &&
-        t[k - 1].raw != ",")
+        t[k - 1].raw != "," && t[k - 1].raw != "{" && t[k - 1].raw != "[")
         return {};
     return p;
 }
@@ -182,7 +183,8 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             ++pairs;
             end = p.end;
             const size_t next = p.end;
-            const bool dashed = p.join == Join::Dash || p.join == Join::Arrow;
+            // Pairs in brackets are as plainly pairs as dashed ones: "(0,1) (1,2) (2,3)" sets them apart by blanks.
+            const bool dashed = p.join == Join::Dash || p.join == Join::Arrow || p.join == Join::Tuple;
             if (spaced) {
                 if (next < t.size() && t[next].space_before && pair_at(t, next).end) k = next;
                 else break;
@@ -211,12 +213,22 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         // CA}" with its first pair glued to the brace, "A-B, BC, CA"): none of it is read, for the
         // pairs after would be read as the whole list.
         const bool tail = i > 0 && t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == ",";
-        if (pairs < 2 || tail) {
+        // A brace glued before the run that no brace closes right after it leaves the set unsure.
+        const bool unclosed = !t[i].space_before && i > 0 && punct(t, i - 1, "{") && !(punct(t, end, "}") && !t[end].space_before);
+        if (pairs < 2 || tail || unclosed) {
             out.push_back(t[i]);
             ++i;
             continue;
         }
         QuestionToken run = t[i];
+        // Braces glued around the run ("{A-B, B-C}") write the set of its pairs: they are the list's own.
+        if (!t[i].space_before && i > 0 && punct(t, i - 1, "{") && !out.empty() && punct(out, out.size() - 1, "{") &&
+            punct(t, end, "}") && !t[end].space_before) {
+            run.begin = out.back().begin;
+            run.space_before = out.back().space_before;
+            out.pop_back();
+            ++end;
+        }
         run.kind = TokenKind::ListToken;
         run.raw = run.text = "[" + list + "]";
         run.value = std::numeric_limits<double>::quiet_NaN();

@@ -11,6 +11,8 @@
 //
 //   "the graph 1-2, 2-3, 3-1"  -> "the graph [[1, 2], [2, 3], [3, 1]]"
 //   "the graph 1-2 2-3 3-1"    -> "the graph [[1, 2], [2, 3], [3, 1]]" (blanks alone set dashed pairs apart)
+//   "edges (0,1) (1,2) (2,0)"  -> "edges [[0, 1], [1, 2], [2, 0]]" (and pairs in brackets)
+//   "the graph {A-B, B-C}"     -> the run read inside the braces
 //   "the graph A-B, B-C, C-A"  -> "the graph [["A", "B"], ["B", "C"], ["C", "A"]]"
 //   "what is 7-3?"             -> none (one pair is a difference)
 //   "the digraph 1->2, 2->3"   -> "the digraph [[1, 2], [2, 3]]"

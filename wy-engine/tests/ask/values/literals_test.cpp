@@ -57,6 +57,11 @@ TEST(ListLiteral, Table) {
         {"[(1, 2], [3, 4)]", "none"},  // a bracket closed by the other kind
         {"[(1, 2), (3, 4]", "none"},
 
+        // Pairs in round brackets inside a list are lists; the outer list and a closing bracket of
+        // the other kind are not.
+        {"[(0,2),(0,1), (1, 3)]", "[[0,2],[0,1],[1,3]]"},
+        {"[(0,2],(0,1)]", "none"},
+        {"[(0,2)(0,1)]", "none"},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(list(text), expected) << text;
     std::string many = "[";
