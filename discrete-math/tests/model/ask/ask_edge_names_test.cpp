@@ -57,6 +57,8 @@ const Worded kNamed[] = {
      "edges", "3"},
     {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]", "graph_degrees",
      R"({"edges":[[0,1],[0,2],[1,2],[2,3]]})", "max_degree", "3"},
+    {"List the degree of each vertex: edges = {(0, 1), (0, 2), (1, 2), (2, 3)}", "graph_degrees",
+     R"({"edges":[[0,1],[0,2],[1,2],[2,3]]})", "max_degree", "3"},
     {"Degree sequence of the graph {A-B, B-C, C-D, D-E}?", "graph_degrees",
      R"({"edges":[["A","B"],["B","C"],["C","D"],["D","E"]]})", "degree_sequence", "[2,2,2,1,1]"},
 };

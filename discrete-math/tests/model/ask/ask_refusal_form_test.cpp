@@ -737,8 +737,6 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Minimum number of students so that at least 5 get the same grade, if grades are A, B, C, D, F?", "boxes is not read",
          "does not give"},
         // A list written that no input took is not read, not left out.
-        {"List the degree of each vertex: edges = {(0, 1), (0, 2), (1, 2), (2, 3)}",
-         "'{(0, 1), (0, 2), (1, 2), (2, 3)}' is not read", "does not give"},
         {"List the degree of each vertex: edges = [(0 1), (0 2), (1 2), (2 3)]",
          "'[(0 1), (0 2), (1 2), (2 3)]' is not read as edges", "does not give"},
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'Sorry, I meant the lcm of 12 and 24.'", "has no place"},
