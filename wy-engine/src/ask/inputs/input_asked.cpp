@@ -228,9 +228,9 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 // Only a symbol with a subscript or a power glued on is widened; a call ("P(12, 4)") is read elsewhere.
                 // A sign over an index ("Σ_{k=1}^{4}", "∏_{p|12}"), not a letter named with one ("F_{7}^{3}").
                 const bool sign = !s.tokens[k].raw.empty() && static_cast<unsigned char>(s.tokens[k].raw[0]) >= 0x80;
-                const bool indexed = !sign ? false : s.tokens[k].raw.ends_with("_") || s.tokens[k].raw.ends_with("^") ||
-                                     (k + 1 < s.tokens.size() && !s.tokens[k + 1].space_before &&
-                                      (s.tokens[k + 1].raw == "_" || s.tokens[k + 1].raw == "^" || s.tokens[k + 1].raw == "{"));
+                const bool indexed = sign && (s.tokens[k].raw.ends_with("_") || s.tokens[k].raw.ends_with("^") ||
+                                              (k + 1 < s.tokens.size() && !s.tokens[k + 1].space_before &&
+                                               (s.tokens[k + 1].raw == "_" || s.tokens[k + 1].raw == "^" || s.tokens[k + 1].raw == "{")));
                 if (!indexed) break;
                 size_t a = k, b = k + 1;
                 while (a > 0 && !s.tokens[a].space_before) --a;

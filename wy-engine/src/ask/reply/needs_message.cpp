@@ -763,11 +763,6 @@ bool inside_quoted_sentence(const std::string& doubt, const std::vector<std::str
     return std::any_of(sentences.begin(), sentences.end(), [&](const std::string& s) { return ask_lower(s).find(quote) != std::string::npos; });
 }
 
-// "Don't laugh: what is gcd(12, 18)?", "(no cheating!) Is 91 prime?": a negation in
-// a part closed before the asking one opens, by a colon, a sentence's mark or a
-// bracket, whose part holds no value and no word the capability's name, keywords,
-// inputs or results write. It talks of the asker or the exchange and turns nothing
-// read; a reading with no record of its claims is weighed so.
 // Whether the tokens [from, to) name a person of the exchange ("you", "I", "my"): a clause that does
 // speaks of the asker or the one asked ("if you don't mind"); one that does not ("not rounded") may
 // speak of the result.
@@ -778,6 +773,11 @@ bool names_a_person(const QuestionTokens& t, size_t from, size_t to) {
     return false;
 }
 
+// "Don't laugh: what is gcd(12, 18)?", "(no cheating!) Is 91 prime?": a negation in
+// a part closed before the asking one opens, by a colon, a sentence's mark or a
+// bracket, whose part holds no value and no word the capability's name, keywords,
+// inputs or results write. It talks of the asker or the exchange and turns nothing
+// read; a reading with no record of its claims is weighed so.
 bool negation_in_aside(const Procedure& procedure, const QuestionTokens& t, size_t at) {
     const auto bound = [&](size_t k) {
         return t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == ":" || t[k].raw == ";" ||
@@ -1719,7 +1719,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 const auto alnum = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
                 bool inside = false;
                 for (size_t at = theirs.find(piece); at != std::string::npos && !inside; at = theirs.find(piece, at + 1))
-                    inside = !alnum(theirs[at - 1]) && (at + piece.size() >= theirs.size() || !alnum(theirs[at + piece.size()]));
+                    inside = at > 0 && !alnum(theirs[at - 1]) && (at + piece.size() >= theirs.size() || !alnum(theirs[at + piece.size()]));
                 if (!inside) return false;
             }
             std::optional<std::vector<std::string>>& kept = all_quoted[static_cast<size_t>(&other - all_causes.data())];
