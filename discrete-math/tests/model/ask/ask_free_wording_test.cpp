@@ -39,6 +39,9 @@ const Worded kFreeWorded[] = {
     {"max independent set size of graph a-b, a-c, a-d, a-e", "independence_number",
      R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})", "independence_number", "4"},
     {"Is p -> q always true?", "logic_tautology", R"({"formula":"p -> q"})", "tautology", "false"},
+    // A noun the capability's name writes whole asks for what it gives, though one of its words names the input.
+    {"Find the cut edges of the path with edges A-B, B-C, C-D.", "bridges", R"({"edges":[["A","B"],["B","C"],["C","D"]]})",
+     "bridges", R"([["A","B"],["B","C"],["C","D"]])"},
 };
 
 // Chat shortens a word ("calc", "inv", "coeff", "eqn", "max"): read as the word it stands for, on either path.

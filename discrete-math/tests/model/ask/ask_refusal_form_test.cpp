@@ -32,6 +32,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A story's number and a label's are not the asked value, which the part that asks writes; a
         // part that asks of the story's thing ("of it") asks, with no value the story gave.
         {"I love the number 7. What is phi of it?", "{}", "has no place"},
+        // A list the question says goes on past what it writes is no list it gives, whether the words
+        // that say so follow a comma or an "and": never left aside, never held in the form.
+        {"gcd of 12, 18, 24, etc.?", "{}", "the question says 'etc.'"},
+        {"lcm of 4, 6, and so on", "{}", "the question says"},
+        {"lcm of 4, 6 and so on?", "{}", "the question says"},
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
         // A value corrected where it is unclear which it replaces is not left in the form, and its
         // correction names no other result.
@@ -536,6 +541,23 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
     } cases[] = {
         // A negation that bears on nothing asked: the words not read, quoted whole.
         {"Can't stand it, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't stand it, so here goes.'", "changes the meaning"},
+        // Words no step read before a "but" that turns to the question, and a closing clause that speaks of
+        // the one asked, are quoted whole: their negation turns nothing asked. One that may speak of the
+        // result ("not rounded") is said to change the meaning.
+        {"No worries but is 97 prime?", "'No worries but'", "changes the meaning"},
+        {"What's 3^4 mod 5, if you don't mind?", "'if you don't mind'", "changes the meaning"},
+        {"Euler totient phi of n = 36, not rounded", "the word 'not' changes the meaning", "'not rounded'"},
+        // The thing a yes or no is asked of is said whole, with the value it is written with; the value is
+        // then said once.
+        {"Is there a vertex of degree 3 in the graph with edges 1-2, 1-3, 1-4?", "whether it has a vertex of degree 3,",
+         "has no place"},
+        // A letter of a formula glued to its sign is no article: no thing is made of it and the word after.
+        {"Is a & ~a always false", "'a & ~a' is not read as formula", "is a always"},
+        // A sign over an index is quoted as the whole run typed, and a piece of it is not quoted again.
+        {"\u03A3_{k=1}^{4} C(4,k)", "the symbol '\u03A3_{k=1}^{4}'", "'\u03A3_{k=1}'"},
+        // A word of the capability's own name names what is asked: never a result not named, nor places.
+        {"Let p = 1 and q = 0; evaluate \u00ACp \u2228 q.", "Evaluate a propositional formula", "does not name a result"},
+        {"n: 10 k: 3 combinations?", "Combinations C(n, k)", "places of one kind"},
         {"Is 91 prime? No need to factor it.", "'No need to factor it.'", "names the smallest_prime_factor"},
         {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
         // A negation in a framing its sentence turns from with ", but", or closing a "yes or no" its

@@ -699,8 +699,12 @@ void places_counted_alike(Account& a) {
             const std::string lower = ask_lower(k);
             return k.find(' ') == std::string::npos && ask_fold_word(lower) == lower && lower == folded;
         });
+        // A word of the capability's own name ("n: 10 k: 3 combinations?" of Combinations C(n, k))
+        // names what the capability gives, which the count qualifies: no place is named.
+        const std::vector<std::string> name_words = ask_words(ask_lower(a.procedure->name));
+        const bool names_capability = std::find(name_words.begin(), name_words.end(), folded) != name_words.end();
         // The count must be the reading's count of things, and the word its plural.
-        if (!own || folded == text.substr(dash == std::string_view::npos ? 0 : dash + 1) || !counts_things_at(a, i - 1) ||
+        if (!own || names_capability || folded == text.substr(dash == std::string_view::npos ? 0 : dash + 1) || !counts_things_at(a, i - 1) ||
             own_texts_count(*a.procedure, folded))
             continue;
         a.doubt("'" + written(a.t, i - 1, i + 1) + "' names " + text_echo(count.raw) +

@@ -13,6 +13,7 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/spelling.hpp"
+#include "ask/values/written_values.hpp"
 #include "ask/words/asker_words.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/words/superlative_words.hpp"
@@ -234,7 +235,27 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 named = true;
                 continue;
             }
-            s.doubt("the asked quantity is written as the symbol '" + f + "'");
+            // Quoted whole, as typed: the run of marks the symbol is glued into ("Σ_{k=1}^{4}"), not the
+            // piece of it read as a word.
+            std::string symbol_text = f;
+            for (size_t k = 0; k < s.tokens.size(); ++k) {
+                if (s.tokens[k].kind != TokenKind::WordToken || (s.tokens[k].raw != h && s.tokens[k].text != h && ask_fold_word(s.tokens[k].text) != f)) continue;
+                // Only a symbol with a subscript or a power glued on is widened; a call ("P(12, 4)") is read elsewhere.
+                // A sign over an index ("Σ_{k=1}^{4}", "∏_{p|12}"), not a letter named with one ("F_{7}^{3}").
+                const bool sign = !s.tokens[k].raw.empty() && static_cast<unsigned char>(s.tokens[k].raw[0]) >= 0x80;
+                const bool indexed = sign && (s.tokens[k].raw.ends_with("_") || s.tokens[k].raw.ends_with("^") ||
+                                              (k + 1 < s.tokens.size() && !s.tokens[k + 1].space_before &&
+                                               (s.tokens[k + 1].raw == "_" || s.tokens[k + 1].raw == "^" || s.tokens[k + 1].raw == "{")));
+                if (!indexed) break;
+                size_t a = k, b = k + 1;
+                while (a > 0 && !s.tokens[a].space_before) --a;
+                while (b < s.tokens.size() && !s.tokens[b].space_before && s.tokens[b].raw != "?" && s.tokens[b].raw != "." &&
+                       s.tokens[b].raw != "," && s.tokens[b].raw != ";")
+                    ++b;
+                if (b - a > 1) symbol_text = ask_written_text(s.tokens, a, b);
+                break;
+            }
+            s.doubt("the asked quantity is written as the symbol '" + symbol_text + "'");
             return;
         }
         // An input's own name written as the label of its value ("base=3", "modulus: 17", "edges = [...]")
@@ -518,8 +539,16 @@ void ask_read_asked_quantity(InputReaderState& s) {
                                                                s.tokens[k + 1].kind == TokenKind::ListToken);
                 }
         labels_value = labels_value && head_seen == 1;
+        // A noun of several words the capability's own name writes whole ("cut edges" of "Bridges (cut
+        // edges)") names what it gives, though a word of it names an input too: a word the input lacks
+        // tells them apart.
+        const auto named_by_the_capability = [&](size_t i) {
+            return head.size() >= 2 &&
+                   std::all_of(head.begin(), head.end(), [&](const std::string& w) { return s.words->name_words.count(w) > 0; }) &&
+                   std::any_of(head.begin(), head.end(), [&](const std::string& w) { return s.words->input_words[i].count(w) == 0; });
+        };
         for (size_t i = 0; i < p.inputs.size() && !labels_value; ++i)
-            if (k < ask_common_count(asked, s.words->input_words[i]) &&
+            if (k < ask_common_count(asked, s.words->input_words[i]) && !named_by_the_capability(i) &&
                 (ask_common_count(head, s.words->input_words[i]) > 0 ||
                  std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(),
                               [&](const NamedInput& in) { return in.name == p.inputs[i].symbol; }))) {

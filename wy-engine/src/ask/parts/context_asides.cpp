@@ -208,6 +208,18 @@ struct Asides {
         parts.push_back({{first, last}, false});
     }
 
+    // "lcm of 4, 6, and so on", "12, 18, etc.": words right after a list's value that say the
+    // list goes on past what it writes are the list's own, never a part about the asker.
+    bool goes_on_with_list(size_t first, size_t last) const {
+        size_t k = first;
+        if (k < last && aside_punct(t[k], ",")) ++k;
+        const size_t before = first > 0 && !aside_punct(t[first], ",") && aside_punct(t[first - 1], ",") ? first - 1 : first;
+        if (before == 0 || (t[before - 1].kind != TokenKind::NumberToken && t[before - 1].kind != TokenKind::ListToken)) return false;
+        const auto word = [&](size_t j, std::string_view w) { return j < last && t[j].kind == TokenKind::WordToken && t[j].text == w; };
+        return word(k, "etc") || word(k, "etc.") || (k < last && (t[k].raw == "..." || t[k].raw == "\u2026")) ||
+               (word(k, "and") && word(k + 1, "so") && word(k + 2, "on"));
+    }
+
     bool try_aside(size_t first, size_t last) {
         // A quote that opens or closes around the question is the question's, not the
         // part's: the sentence "(worth 3 points)\"" ends a quotation begun before it.
@@ -233,6 +245,7 @@ struct Asides {
         }
         if (first >= last) return false;
         if (counts_what_is_referred_to(t, first, last)) return false;
+        if (goes_on_with_list(first, last)) return false;
         PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals, &folded);
         if (!v.context) {
             if (v.wordy) staying.push_back({first, last});

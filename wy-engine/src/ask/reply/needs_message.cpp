@@ -3,6 +3,7 @@
 #include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -775,6 +776,16 @@ bool inside_quoted_sentence(const std::string& doubt, const std::vector<std::str
     return std::any_of(sentences.begin(), sentences.end(), [&](const std::string& s) { return ask_lower(s).find(quote) != std::string::npos; });
 }
 
+// Whether the tokens [from, to) name a person of the exchange ("you", "I", "my"): a clause that does
+// speaks of the asker or the one asked ("if you don't mind"); one that does not ("not rounded") may
+// speak of the result.
+bool names_a_person(const QuestionTokens& t, size_t from, size_t to) {
+    static constexpr std::array<std::string_view, 9> kPersons = {"i", "im", "me", "my", "we", "us", "our", "you", "your"};
+    for (size_t k = from; k < to && k < t.size(); ++k)
+        if (t[k].kind == TokenKind::WordToken && ask_in_list(kPersons, ask_without_apostrophes(t[k].text))) return true;
+    return false;
+}
+
 // "Don't laugh: what is gcd(12, 18)?", "(no cheating!) Is 91 prime?": a negation in
 // a part closed before the asking one opens, by a colon, a sentence's mark or a
 // bracket, whose part holds no value and no word the capability's name, keywords,
@@ -788,7 +799,14 @@ bool negation_in_aside(const Procedure& procedure, const QuestionTokens& t, size
     size_t from = at, to = at;
     while (from > 0 && !bound(from - 1)) --from;
     while (to < t.size() && !bound(to)) ++to;
-    if (to >= t.size() || to >= ask_asked_span(t).first) return false;
+    // So is one in a clause the asking sentence closes on, set off by a comma after what it asks
+    // ("What's 3^4 mod 5, if you don't mind?"), held to the same test.
+    const size_t asked = ask_asked_span(t).first;
+    size_t comma = at;
+    while (comma > from && t[comma - 1].raw != ",") --comma;
+    const bool trailing = comma > from && comma > asked + 1 && from <= asked && (to >= t.size() || message_sentence_end(t[to]));
+    if (trailing && names_a_person(t, comma, to)) from = comma;
+    else if (to >= t.size() || to >= asked) return false;
     WordSet own = ask_input_words(procedure.key, procedure.name);
     for (const std::string& k : procedure.keywords) own.merge(ask_input_words("", k));
     for (const InputDecl& in : procedure.inputs) own.merge(ask_input_words(in.symbol, in.meaning));
@@ -834,9 +852,27 @@ bool negation_bears_at(const Procedure* procedure, const Reading& reading, const
     for (size_t k = last + 1; k < t.size() && last < t.size() && t[last].raw == "." && !asked_later; ++k) asked_later = t[k].raw == "?";
     // In the sentence that asks, a negation bears, unless in a framing the
     // question turns from with ", but" ("Don't laugh, but is 91 prime?").
-    bool framing = false;
+    // So does a "but" right after words no step read ("No worries but is 97 prime?"): those words
+    // frame the question the "but" turns to, unclaimed, quoted as they are.
+    bool framing = false, unread_run = true;
+    for (size_t k = *at + 1; k + 1 < last && !framing && unread_run; ++k) {
+        if (k > *at + 1 && t[k].kind == TokenKind::WordToken && t[k].text == "but") return false;
+        unread_run = t[k].kind == TokenKind::WordToken && reading.claims[k].role == ClaimRole::Unclaimed;
+    }
     for (size_t k = *at + 1; k + 1 < last && !framing; ++k)
         framing = t[k].kind == TokenKind::PunctToken && t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "but";
+    // Nor one in a clause the asking sentence closes on, set off by a comma, that no step read a
+    // token of and that writes no value ("What's 3^4 mod 5, if you don't mind?"): it tells of
+    // the asker, and the clause is quoted whole as not read.
+    if (!framing && first <= *at && *at < last && *at > asked) {
+        size_t opens = *at;
+        while (opens > first && t[opens - 1].raw != ",") --opens;
+        bool unread_clause = opens > first && opens > asked && names_a_person(t, opens, last);
+        for (size_t k = opens; k < last && unread_clause; ++k)
+            unread_clause = reading.claims[k].role == ClaimRole::Unclaimed && t[k].kind != TokenKind::NumberToken &&
+                            t[k].kind != TokenKind::ListToken && !std::any_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (unread_clause) return false;
+    }
     // ... unless it stands in a reason the asker gives for a claim ("My brother
     // thinks 91 is prime because it's not even."): that says why someone
     // thinks so, and turns nothing the reading reads.
@@ -1047,9 +1083,21 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     static const WordClass& quantifiers = ask_word_class("quantifiers");
     // Nor is a question said to name no result, or no quantity, where a word
     // of it is claimed as the capability's or its result's name ("Is it prime?").
+    // So is one that writes a word of the capability's own name outside its values ("...; evaluate ¬p ∨ q.",
+    // "n: 10 k: 3 combinations?"): it names what it asks, whichever role the account gave the word. A
+    // keyword may name the things counted ("teams"), no result.
     const bool names_result = std::any_of(reading.claims.begin(), reading.claims.end(), [](const TokenClaim& c) {
         return c.role == ClaimRole::Capability || c.role == ClaimRole::Result;
-    });
+    }) || [&] {
+        if (!procedure) return false;
+        const WordSet own = ask_input_words(procedure->key, procedure->name);
+        for (size_t k = 0; k < question.size(); ++k)
+            if (question[k].kind == TokenKind::WordToken && ask_char_count(question[k].text) > 2 &&
+                !(k < reading.claims.size() && reading.claims[k].role == ClaimRole::Value) &&
+                own.count(ask_fold_bare_word(question[k].text)))
+                return true;
+        return false;
+    }();
     // Nor is the name of a worksheet's or a book's item ("Exercise 3.14 (n = 7): derangements of 5?")
     // said to be a result the question asks for: it labels the question.
     static const WordClass& label_words = ask_word_class("worksheet_label_words");
@@ -1523,8 +1571,19 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             const std::string bare = v.size() > 2 && v.front() == '\'' ? v.substr(1, v.size() - 2) : v;
             const size_t letters = bare.find_first_not_of("0123456789");
             const std::string glued = letters != std::string::npos && letters > 0 ? bare.substr(letters) : std::string();
+            // ... or written whole in the thing a cause says is asked ("whether it has a vertex of degree 3").
+            const auto written_whole = [&](const std::string& c) {
+                if (c.rfind("the question asks ", 0) != 0 || bare.empty()) return false;
+                for (size_t at = c.find(bare); at != std::string::npos; at = c.find(bare, at + 1)) {
+                    const size_t end = at + bare.size();
+                    const bool starts = at > 0 && c[at - 1] == ' ';
+                    const bool ends = end == c.size() || c[end] == ',' || c[end] == ';' || c[end] == ' ';
+                    if (starts && ends) return true;
+                }
+                return false;
+            };
             return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
-                return c.find("'" + bare + "'") != std::string::npos ||
+                return c.find("'" + bare + "'") != std::string::npos || written_whole(c) ||
                        (!glued.empty() && std::isalpha(static_cast<unsigned char>(glued[0])) && c.find("'" + glued + "'") != std::string::npos);
             });
         });
@@ -1682,7 +1741,19 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             // the word is that value's, not a number of its own.
             const bool value_unread = other.rfind("'", 0) == 0 && other.find("' is not read as ") != std::string::npos;
             if (other == c || (in_words(c) && !in_words(other) && !value_unread)) return false;
-            if (!in_words(c) && !bare_unread(c) && !sign && !says_stretch(other)) return false;
+            // A stretch said not accounted for whose text another cause quotes inside a longer stretch
+            // ("'Σ_'" of "the symbol 'Σ_{k=1}^{4}'") is said once, by the longer quote.
+            if (!in_words(c) && !bare_unread(c) && !sign && !says_stretch(other)) {
+                if (!says_stretch(c)) return false;
+                const std::string mine = first_quote(c), theirs = first_quote(other);
+                if (mine.size() < 3) return false;
+                const std::string piece = mine.substr(1, mine.size() - 2);
+                const auto alnum = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+                bool inside = false;
+                for (size_t at = theirs.find(piece); at != std::string::npos && !inside; at = theirs.find(piece, at + 1))
+                    inside = at > 0 && !alnum(theirs[at - 1]) && (at + piece.size() >= theirs.size() || !alnum(theirs[at + piece.size()]));
+                if (!inside) return false;
+            }
             std::optional<std::vector<std::string>>& kept = all_quoted[static_cast<size_t>(&other - all_causes.data())];
             if (!kept) kept = words_quoted(other);
             const std::vector<std::string>& whole = *kept;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/asked_phrase.hpp"
 #include "ask/values/quoted_texts.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
@@ -330,6 +331,17 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
                  std::any_of(c.t[k].raw.begin(), c.t[k].raw.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }) &&
                  std::none_of(c.t[k].raw.begin(), c.t[k].raw.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; })))
                 return c.doubt("'" + noun_text(c) + "' is not read");
+        // A noun right after a formula's letter glued to its sign ("always" after "~a" of "Is a & ~a always
+        // false") follows a formula no step read: what is asked of it is not known, and the formula left
+        // unread is what the reply says, where an input is still to be given.
+        if (const size_t nf = c.role.noun.first;
+            nf >= 2 && nf < c.t.size() && c.t[nf - 1].kind == TokenKind::WordToken && !c.t[nf - 1].space_before &&
+            c.t[nf - 2].kind == TokenKind::PunctToken)
+            if (std::any_of(c.procedure.inputs.begin(), c.procedure.inputs.end(), [&](const InputDecl& d) {
+                    return d.required && std::none_of(c.reading.inputs.begin(), c.reading.inputs.end(),
+                                                      [&](const NamedInput& in) { return in.name == d.symbol; });
+                }))
+                return;
         const std::string subject =
             c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
         // "Is 2 times 97 prime?": a word of an operation after the number writes
@@ -380,6 +392,22 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
                                                (c.t[e].text == "to" || c.t[e].text == "with") &&
                                                c.t[e + 1].kind == TokenKind::NumberToken && said.ends_with(c.t[e - 1].raw))
             said += " " + written(c.t, e, e + 2);
+        // So does a complement of the noun that writes a value ("a vertex of degree 3"): the thing asked of
+        // is said whole, never cut before its value.
+        else if (e > 0 && e + 1 < c.t.size() && c.t[e].kind == TokenKind::WordToken && c.t[e].text == "of" &&
+                 said.ends_with(c.t[e - 1].raw)) {
+            size_t j = e + 1;
+            bool value = false;
+            for (; j < c.t.size() && j < e + 4; ++j) {
+                if (c.t[j].kind == TokenKind::NumberToken) {
+                    value = true;
+                    ++j;
+                    break;
+                }
+                if (c.t[j].kind != TokenKind::WordToken || ask_in_list(PHRASE_END_WORDS, c.t[j].text)) break;
+            }
+            if (value) said += " " + written(c.t, e, j);
+        }
         c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + said +
                 (own_noun ? ", which this reading does not tie to a result of this capability"
                           : ", which this capability does not tell"));

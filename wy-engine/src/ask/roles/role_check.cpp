@@ -51,7 +51,9 @@ std::string noun_text(const Check& c) { return written(c.t, noun_first(c), noun_
 // The noun with the article the question puts before it ("an Euler circuit", "the cycles").
 std::string noun_with_article(const Check& c, std::string_view otherwise) {
     const size_t before = noun_first(c);
-    const bool article = before > 0 && c.t[before - 1].kind == TokenKind::WordToken &&
+    // A letter glued to a sign before it ("a" of "~a") is a variable of a formula, no article.
+    const bool glued = before > 1 && !c.t[before - 1].space_before && c.t[before - 2].kind == TokenKind::PunctToken;
+    const bool article = before > 0 && c.t[before - 1].kind == TokenKind::WordToken && !glued &&
                          (c.t[before - 1].text == "a" || c.t[before - 1].text == "an" || c.t[before - 1].text == "the");
     const std::string a = article ? c.t[before - 1].text : std::string(otherwise);
     return (a.empty() ? "" : a + " ") + noun_text(c);
