@@ -1927,33 +1927,99 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
     a.doubt("the question says '" + written(a.t, first, end) + "', which this reading does not account for");
 }
 
+// Where a reading that names no result asks: the capability's name or a result's, the first
+// written ("Does [...] have bridges?"); where none is, the first word of asking before the values
+// ("What is 3 to the power of 200 mod 13"); else none (the token count).
+size_t untargeted_asking(const Account& a, const std::vector<TokenClaim>& claims, size_t values_end) {
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability) return i;
+    for (size_t i = 0; i < values_end && i < claims.size(); ++i)
+        if (a.word(i) && claims[i].role == ClaimRole::Asking) return i;
+    return claims.size();
+}
+
 void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
-    if (!a.procedure || !a.reading.target || a.procedure->outputs.size() < 2) return;
+    if (!a.procedure || a.procedure->outputs.size() < 2) return;
+    // A question that names no result of its own ("How many SCCs does [...] have") asks for the
+    // capability's primary one, named by the capability's words or by the asking before its values.
+    const bool untargeted = !a.reading.target;
+    const std::string target = untargeted ? a.procedure->primary : *a.reading.target;
+    if (target.empty()) return;
     // The asked result as named: its words, or its symbol however claimed ("How many edges ...").
     size_t asked = claims.size(), values_end = 0;
     for (size_t i = 0; i < claims.size(); ++i) {
         if (asked == claims.size() &&
-            (claims[i].role == ClaimRole::Result || (a.word(i) && ask_lower(a.t[i].text) == ask_lower(*a.reading.target))))
+            (claims[i].role == ClaimRole::Result || (a.word(i) && ask_lower(a.t[i].text) == ask_lower(target))))
             asked = i;
         if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
     }
+    // Unnamed, the asked result is the primary one only where words of a result are read before the
+    // values ("Fewest colours needed for [...] ok colouring"); a result named after them ("Does
+    // [...] have bridges?") is the question's own naming, and the capability's words ("the graph
+    // with edges") name no result.
+    // With no result's words before the values, the asking before them stands for the primary
+    // result, and only one other result written after them by its own symbol, no word of the
+    // capability's name, is another result named ("Fewest colours needed for [...] ok colouring";
+    // not "... have bridges?", nor "find the ciphertext (c1, c2)", which asks for both).
+    bool by_symbol_only = false;
+    if (untargeted) {
+        asked = claims.size();
+        for (size_t i = 0; i < values_end && asked == claims.size(); ++i)
+            if (claims[i].role == ClaimRole::Result) asked = i;
+        for (size_t i = 0; i < values_end && asked == claims.size(); ++i)
+            if (a.word(i) && claims[i].role == ClaimRole::Asking) asked = i, by_symbol_only = true;
+    }
     if (asked == claims.size() || values_end == 0) return;
     const size_t from = std::max(asked + 1, values_end);
+    if (by_symbol_only) {
+        // The capability's name's words ("bridges" of "Bridges (cut edges)"): what the question asks about.
+        WordSet name_words;
+        for (std::string& w : ask_words(a.procedure->name)) name_words.insert(ask_fold_word(w));
+        const OutputDecl* named = nullptr;
+        for (size_t i = from; i < claims.size(); ++i) {
+            if (!a.word(i)) continue;
+            for (const OutputDecl& o : a.procedure->outputs) {
+                if (ask_lower(o.symbol) != ask_lower(a.t[i].text)) continue;
+                if (named && named != &o) return;  // two results written: both asked
+                named = &o;
+            }
+        }
+        if (!named || named->symbol == target || name_words.count(ask_fold_word(ask_lower(named->symbol))) > 0 ||
+            std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(), [&](const InputDecl& in) { return in.symbol == named->symbol; }))
+            return;
+        // "and" asks for both ("... and colouring").
+        for (size_t k = from; k < claims.size(); ++k)
+            if (a.word(k) && a.t[k].text == "and") return;
+        size_t end = claims.size();
+        while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, end) + "' names the " +
+                named->symbol + " result");
+        return;
+    }
     // The asked one typed last, another named first ("Degrees of the vertices of G ok degree_sequence").
     const std::string first_named = a.word(asked) ? ask_lower(a.t[asked].text) : std::string();
     const auto other_named_first = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
-        return o.symbol != *a.reading.target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
+        return o.symbol != target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
     });
     // The words from the asked result's values to the end, less its closing marks, name the other result.
     const auto names_other = [&](const OutputDecl& o) {
         size_t end = claims.size();
         while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-        a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, from, end) + "' names the " +
+        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, end) + "' names the " +
                 o.symbol + " result");
     };
     for (size_t i = from; i < claims.size(); ++i) {
+        // A word claimed as the asked result's that is another result's own symbol ("Clique number
+        // in [...] ok clique", "minimal DNF of ... ok literals") names that result, not the asked one.
+        // Only where the asked result is named before the values and this word stands apart from
+        // any name after them ("Does [...] have a Hamiltonian cycle?" names one result in two words).
+        const bool other_symbol = claims[i].role == ClaimRole::Result && a.word(i) && asked < values_end &&
+                                  claims[i - 1].role != ClaimRole::Result && claims[i - 1].role != ClaimRole::Capability &&
+                                  std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
+                                      return o.symbol != target && ask_lower(o.symbol) == ask_lower(a.t[i].text);
+                                  });
         if (!a.word(i) || (claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking &&
-                           claims[i].role != ClaimRole::Condition))
+                           claims[i].role != ClaimRole::Condition && !other_symbol))
             continue;
         // "and its factorization", "n, phi and d": asked together.
         bool together = false;
@@ -1973,15 +2039,15 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                         ask_in_list(std::array<std::string_view, 4>{"to", "in", "into", "as"}, a.t[before - 1].text)))
             continue;
         if (ask_char_count(w) < 2 || ask_is_data_set_word(ask_fold_word(w))) continue;
-        if (other_named_first != a.procedure->outputs.end() && w == ask_lower(*a.reading.target)) {
+        if (other_named_first != a.procedure->outputs.end() && w == ask_lower(target)) {
             a.doubt("the question asks for the " + other_named_first->symbol + " result, and '" + written(a.t, from, i + 1) +
-                    "' names the " + *a.reading.target + " result");
+                    "' names the " + target + " result");
             return;
         }
         // A word of another result's name that the asked one's lacks ("the least common multiple"
         // after "gcd(20, 28)"), read as a word of the capability's own name: that result is named too.
         const auto asked_decl = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(),
-                                             [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
+                                             [&](const OutputDecl& o) { return o.symbol == target; });
         const std::string folded = ask_fold_word(w);
         // Set beside the asked result and its values, with no word of its own between ("gcd(20, 28),
         // the least ..."; not "... circuit or an Euler path", "... for an Euler path"): only
@@ -2004,7 +2070,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         if (beside && claims[i].role == ClaimRole::Capability && asked_decl != a.procedure->outputs.end() && ask_char_count(w) > 3 &&
             !ask_is_stop_word(folded) && !result_says(*asked_decl))
             for (const OutputDecl& o : a.procedure->outputs) {
-                if (o.symbol == *a.reading.target || !result_says(o) ||
+                if (o.symbol == target || !result_says(o) ||
                     std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                 [&](const InputDecl& in) { return in.symbol == o.symbol || ask_input_words(in.symbol, in.meaning).count(folded); }))
                     continue;
@@ -2012,7 +2078,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                 return;
             }
         for (const OutputDecl& o : a.procedure->outputs) {
-            if (o.symbol == *a.reading.target || ask_lower(o.symbol) != w ||
+            if (o.symbol == target || ask_lower(o.symbol) != w ||
                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                             [&](const InputDecl& in) { return in.symbol == o.symbol; }))
                 continue;
@@ -2029,15 +2095,20 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
 // "fixed points") only say the other thing is near this one; the reading
 // answers one of the two, so it asks which.
 void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
-    if (!a.procedure || !a.reading.target || !a.doubts.empty()) return;
+    if (!a.procedure || !a.doubts.empty()) return;
+    // A reading that names no result answers the capability's primary one: only a number made of
+    // that result is joined to it below.
+    const std::string target = a.reading.target ? *a.reading.target : a.procedure->primary;
+    if (target.empty()) return;
     size_t asked = claims.size(), values_end = 0;
     for (size_t i = 0; i < claims.size(); ++i) {
         if (asked == claims.size() &&
             (claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability ||
-             (a.word(i) && ask_lower(a.t[i].text) == ask_lower(*a.reading.target))))
+             (a.word(i) && ask_lower(a.t[i].text) == ask_lower(target))))
             asked = i;
         if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
     }
+    if (!a.reading.target && asked == claims.size()) asked = untargeted_asking(a, claims, values_end);
     if (asked == claims.size() || values_end == 0) return;
     static constexpr std::array<std::string_view, 8> kJoinedOnly = {"the", "its", "their", "a", "an", "also", "too", "well"};
     for (size_t i = std::max(asked + 1, values_end); i < claims.size(); ++i) {
@@ -2047,7 +2118,17 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         size_t e = i + 1;
         while (e < a.t.size() && !sentence_end(a.t[e]) && a.t[e].raw != ",") ++e;
         bool holds_value = false, other = false;
-        for (size_t k = i + 1; k < e; ++k) {
+        // "and its square", "and then their double": a number made from the asked result, the last
+        // word of its clause, which is no result of the capability whatever else its word names
+        // ("square" of the Möbius function's "square-free").
+        static constexpr std::array<std::string_view, 6> kMadeOfResult = {"square", "cube", "double", "triple", "half", "reciprocal"};
+        for (size_t k = i + 2; k == e - 1 && k < e; ++k)
+            other = a.word(k) && a.word(k - 1) && (a.t[k - 1].text == "its" || a.t[k - 1].text == "their") &&
+                    ask_in_list(kMadeOfResult, a.t[k].text);
+        // A reading that names no result is asked one thing; what "and" joins to it otherwise may
+        // be how the things are taken ("chosen from 12 and arranged in a row").
+        if (!other && !a.reading.target) continue;
+        for (size_t k = i + 1; k < e && !other; ++k) {
             holds_value = holds_value || a.number(k) || a.t[k].kind == TokenKind::ListToken || claims[k].role == ClaimRole::Value;
             if (!a.word(k) || a.read[k] || ask_in_list(kJoinedOnly, a.t[k].text)) continue;
             const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
@@ -2096,7 +2177,7 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
             a.doubt("the question says '" + written(a.t, i + 1, end) + "', which this reading does not account for");
             return;
         }
-        a.doubt("the question asks for " + (*a.reading.target == "result" ? std::string("the result") : "the " + *a.reading.target + " result") +
+        a.doubt("the question asks for " + (target == "result" ? std::string("the result") : "the " + target + " result") +
                 ", and '" + written(a.t, i + 1, end) + "' names another result");
         return;
     }
