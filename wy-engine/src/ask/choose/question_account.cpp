@@ -2262,9 +2262,25 @@ void formula_letters_given_values(Account& a, std::vector<TokenClaim>& claims) {
 
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
 // written: it is not left in the form, where the user would take it as read.
+// A mark that only ever stands after a value and works on it: a power in superscript digits, a
+// prime, a percent sign before no other value ("61 ²", "7 ′", "$17\:²$"). A blank or a typeset space before it does not
+// unglue it from its value, as it may a "!" that ends a sentence or a quote mark that opens one.
+bool value_postfix_mark(std::string_view raw) {
+    static constexpr std::string_view kMarks[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074", "\u2075", "\u2076",
+                                                  "\u2077", "\u2078", "\u2079", "\u2032", "\u2033", "\u2034", "%"};
+    if (raw.empty()) return false;
+    while (!raw.empty()) {
+        const auto mark = std::find_if(std::begin(kMarks), std::end(kMarks), [&](std::string_view m) { return raw.starts_with(m); });
+        if (mark == std::end(kMarks)) return false;
+        raw.remove_prefix(mark->size());
+    }
+    return true;
+}
+
 void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
     std::vector<std::string> partial;
     std::vector<size_t> marked;
+    std::vector<size_t> apart;  // marks set apart from their values, claimed by no step that reads them
     for (size_t i = 0; i < claims.size(); ++i) {
         if (claims[i].role != ClaimRole::Value) continue;
         const bool marked_before = i > 0 && !a.t[i].space_before && claims[i - 1].role == ClaimRole::Unclaimed &&
@@ -2274,8 +2290,19 @@ void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
                           !a.t[i].space_before && a.word(i - 1);
         const bool marked_after = !call && i + 1 < claims.size() && !a.t[i + 1].space_before &&
                                   claims[i + 1].role == ClaimRole::Unclaimed && a.t[i + 1].kind == TokenKind::PunctToken;
-        if (marked_before || marked_after) partial.push_back(claims[i].input), marked.push_back(i);
+        size_t next = i + 1;
+        while (next < claims.size() && claims[next].role == ClaimRole::Typography) ++next;
+        // A "%" between two values is the remainder's operator ("17 % 5"), no percent.
+        const bool operator_sign = next + 1 < claims.size() && a.t[next].raw == "%" &&
+                                   (a.number(next + 1) || a.t[next + 1].kind == TokenKind::ListToken || a.t[next + 1].raw == "(" ||
+                                    a.t[next + 1].raw == "-");
+        const bool marked_apart = !call && !marked_after && next < claims.size() && claims[next].role != ClaimRole::Value &&
+                                  value_postfix_mark(a.t[next].raw) && !operator_sign;
+        if (marked_apart) apart.push_back(next);
+        if (marked_before || marked_after || marked_apart) partial.push_back(claims[i].input), marked.push_back(i);
     }
+    // The mark is read by no step: unread, never a word of asking.
+    for (size_t k : apart) claims[k] = {};
     if (partial.empty()) return;
     take_off_inputs(a, [&](const NamedInput& in) { return std::find(partial.begin(), partial.end(), in.name) != partial.end(); });
     // The value is not read as written: it stays unread, to be quoted with its mark ("'1\u0305' is
