@@ -125,6 +125,8 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"Find the minimal DNF of (A & B) | (A & ~B & C) ok literals", nullptr},
         {"Fewest colours needed for the graph with edges [[1, 2], [2, 3], [3, 1], [3, 4]] ok colouring", nullptr},
         {"Is the formula (p -> q) -> p valid ok counterexample", nullptr},
+        {"Given [[1, 2], [2, 3], [4, 5]], is it connected ok components", nullptr},
+        {"Independence number of the graph [[1, 2], [2, 3], [3, 1], [3, 4]] ok independent set", nullptr},
         // A number made of the result is no result of the capability, whatever else its word names.
         {"Möbius function μ(30) and its square?", nullptr},
         {"Is 50 a square number and its square?", nullptr},

@@ -2011,9 +2011,9 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     for (size_t i = from; i < claims.size(); ++i) {
         // A word claimed as the asked result's that is another result's own symbol ("Clique number
         // in [...] ok clique", "minimal DNF of ... ok literals") names that result, not the asked one.
-        // Only where the asked result is named before the values and this word stands apart from
-        // any name after them ("Does [...] have a Hamiltonian cycle?" names one result in two words).
-        const bool other_symbol = claims[i].role == ClaimRole::Result && a.word(i) && asked < values_end &&
+        // Only where this word stands apart from the name before it ("Does [...] have a Hamiltonian
+        // cycle?" names one result in two words; "is it connected ok components" two results).
+        const bool other_symbol = claims[i].role == ClaimRole::Result && a.word(i) && i > asked + 1 &&
                                   claims[i - 1].role != ClaimRole::Result && claims[i - 1].role != ClaimRole::Capability &&
                                   std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
                                       return o.symbol != target && ask_lower(o.symbol) == ask_lower(a.t[i].text);
@@ -2077,8 +2077,19 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                 names_other(o);
                 return;
             }
+        // The symbol typed whole, or its words in turn where it joins them ("independent set" of
+        // independent_set).
+        const auto typed_symbol = [&](const OutputDecl& o) {
+            if (ask_lower(o.symbol) == w) return true;
+            if (o.symbol.find('_') == std::string::npos) return false;
+            const std::vector<std::string> words = ask_words(ask_underscores_to_blanks(ask_lower(o.symbol)));
+            if (words.size() < 2 || i + words.size() > a.t.size()) return false;
+            for (size_t k = 0; k < words.size(); ++k)
+                if (!a.word(i + k) || ask_lower(a.t[i + k].text) != words[k]) return false;
+            return true;
+        };
         for (const OutputDecl& o : a.procedure->outputs) {
-            if (o.symbol == target || ask_lower(o.symbol) != w ||
+            if (o.symbol == target || !typed_symbol(o) ||
                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                             [&](const InputDecl& in) { return in.symbol == o.symbol; }))
                 continue;
