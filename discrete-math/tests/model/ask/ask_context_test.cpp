@@ -457,6 +457,11 @@ const testing::Worded kBesideAskerSentence[] = {
     {"I love the number 7. What is phi(36)?", "euler_phi", R"({"n":36})", "phi", "12"},
     {"My lucky number is 13. Is 91 prime?", "is_prime", R"({"n":91})", "is_prime", "false"},
     {"I love 5. Find the inverse of 3 mod 11.", "mod_inverse", R"({"a":3,"m":11})", "inverse", "4"},
+    // ... and after the question.
+    {"Is 97 prime? My lucky number is 11.", "is_prime", R"({"n":97})", "is_prime", "true"},
+    {"Solve x^2 - 13y^2 = 1 in integers. My lucky number is 11.", "pell_equation", R"({"d":13})", "x", "649"},
+    {"Is seventeen prime? My lucky number is 7.", "is_prime", R"({"n":17})", "is_prime", "true"},
+    {"What is the gcd of twelve and eighteen? My son is 9.", "gcd_lcm", R"({"numbers":[12,18]})", "gcd", "6"},
 };
 
 // Values set before the question, closed by a colon, a bracket or a dash, are the question's own:
@@ -499,10 +504,13 @@ TEST(AskContext, AnAskersSentenceWithANumberBesideAQuestionOfItsOwn) {
     testing::expect_read(kBesideAskerSentence);
     for (const JsonValue& r : {ask_question(dm_model(), "I love the number 7. What is phi(36)?")})
         EXPECT_EQ(left_aside(r), std::vector<std::string>{"I love the number 7."});
+    EXPECT_EQ(left_aside(ask_question(dm_model(), "What is phi(36)? I love the number 7.")), std::vector<std::string>{"I love the number 7."});
     for (const char* q : {"I love the number 7. What is phi of it?", "I have 7 books. How many ways can they be arranged?",
                           "I count from 2. What is the 10th prime?", "We need 4 colours. What is the chromatic number of the graph with edges 1-2, 2-3, 3-1?",
                           // A sentence that takes a value back is meant for the question, before it too.
-                          "I meant 53. Is 51 prime?", "I MEAN 60. WHAT IS PHI(35)?"})
+                          "I meant 53. Is 51 prime?", "I MEAN 60. WHAT IS PHI(35)?",
+                          // After the question, one that names an input or refers back keeps it asking.
+                          "What is phi(36)? My n is 12.", "Is 97 prime? My teacher said it is 3."})
         EXPECT_EQ(text_at(ask_question(dm_model(), q), "outcome"), "NEEDS_INPUT") << q;
 }
 

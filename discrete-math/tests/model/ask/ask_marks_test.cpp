@@ -294,5 +294,29 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
     for (const auto& [name, o] : outcomes) EXPECT_TRUE(o.faults.empty()) << name << ": " << o.faults.size() << " faults";
 }
 
+// A power, a prime or a percent sign set apart from its value by a blank, a no-break space or a
+// typeset space is still on that value: a reply that asks never holds the value bare in its form.
+// A "%" between two values is the remainder's operator.
+TEST(AskMarks, AMarkSetApartStaysOnItsValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Find the RSA plaintext for c = 2790 with p = 61 \u00B2, q = 53 and e = 17.", "p"},
+        {"Find the RSA plaintext for c = 2790 with p = 61\u00A0\u00B2, q = 53 and e = 17.", "p"},
+        {"multinomial coefficient for group sizes 2 \u00B2, 3 and 5", "total"},
+        {"RSA with p=61 q=53 e=$17\\:\u00B2$, find the private key.", "e"},
+        {"derangements of $8\\:\u00B2$ objects", "n"},
+        {"How many 3-colour necklaces with 7 \u2032 beads?", "beads"},
+    };
+    for (const auto& [q, input] : cases) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_FALSE(solved(r));
+        const JsonValue* inputs = r.find("inputs");
+        ASSERT_NE(inputs, nullptr);
+        EXPECT_EQ(inputs->find(input), nullptr) << text_at(r, "inputs");
+    }
+    EXPECT_TRUE(solved(ask_question(dm_model(), "What is 17 % 5?")));
+    EXPECT_TRUE(solved(ask_question(dm_model(), "What is 6 to the power of 83 % 29?")));
+}
+
 }  // namespace
 }  // namespace wy::dm

@@ -120,6 +120,17 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"coefficient of x^2 in (3x+4)^6 and the constant term", nullptr},
         {"How many derangements of 5 objects are there and the number of fixed points?", nullptr},
         {"Encrypt HELLO with a Caesar shift of 3 ok the key", nullptr},
+        // Another result typed by its symbol where the asked one is named in other words, or not at all.
+        {"Clique number in [[1, 2], [2, 3], [3, 1], [3, 4]] ok clique", nullptr},
+        {"Find the minimal DNF of (A & B) | (A & ~B & C) ok literals", nullptr},
+        {"Fewest colours needed for the graph with edges [[1, 2], [2, 3], [3, 1], [3, 4]] ok colouring", nullptr},
+        {"Is the formula (p -> q) -> p valid ok counterexample", nullptr},
+        {"Given [[1, 2], [2, 3], [4, 5]], is it connected ok components", nullptr},
+        {"Independence number of the graph [[1, 2], [2, 3], [3, 1], [3, 4]] ok independent set", nullptr},
+        // A number made of the result is no result of the capability, whatever else its word names.
+        {"Möbius function μ(30) and its square?", nullptr},
+        {"Is 50 a square number and its square?", nullptr},
+        {"What is 3 to the power of 200 mod 13 and its square?", nullptr},
         // A qualifier said of the counted things with a copula tells what is counted.
         {"How many anagrams of BANANA are there? The A's are distinguishable.", nullptr},
         {"How many anagrams of BANANA are there? The letters are distinguishable.", nullptr},
@@ -149,7 +160,13 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
                           "What is the gcd of 30 and 45, and what is their lcm?", "How many divisors does 36 have, and what is their sum?",
                           "What is phi(36), the totient?",
                           "How many integers from 1 to 1000 are divisible by 3, 5 or 7?", "gcd of 12, 18 and 30",
-                          "How many partitions of 7 are there?", "In how many ways can a committee of 6 be chosen from 10 men?"};
+                          "How many partitions of 7 are there?", "In how many ways can a committee of 6 be chosen from 10 men?",
+                          // The capability's own name after the values, or two results named together.
+                          "Does the graph [[1, 2], [2, 3], [3, 1], [3, 4]] have bridges?",
+                          "For the graph [[1, 2], [2, 3], [3, 1], [3, 4]], what are the degrees of the vertices?",
+                          "ElGamal with p = 23, g = 5, x = 6, k = 3, m = 10: find the ciphertext (c1, c2).",
+                          "Largest clique in the graph [[1, 2], [2, 3], [3, 1], [3, 4]] ok clique",
+                          "How many ways can 5 people be chosen from 12 and arranged in a row?"};
     for (const char* q : kept) EXPECT_TRUE(solved(ask_question(dm_model(), q))) << q;
 }
 

@@ -309,9 +309,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A range a number is divisible by is no range counted over.
         {"what is the smallest number divisible by all of 1 through 10", "{}", "does not give"},
         {"What is the least number divisible by every integer from 1 to 10?", "{}", "does not give"},
-        // A number the asker tells of is no value of a part that asks with its own, in words or digits.
-        {"Is seventeen prime? My lucky number is 7.", "{}", "has no place"},
-        {"What is the gcd of twelve and eighteen? My son is 9.", "{}", "has no place"},
+        // A number the asker tells of is no value of a part that asks with its own, in words or digits
+        // (left aside whole where nothing in it refers back, and answered: the context tests).
+        {"Is seventeen prime? My lucky number is 7, I like it.", "{}", "has no place"},
+        {"What is the gcd of twelve and eighteen? My son is 9 and likes it.", "{}", "has no place"},
         // ... nor is a list a number leaves a remainder "when divided by": those are what it is divided by.
         {"A number leaves remainder 1 when divided by 2, 3, 4, 5 and 6 and is divisible by 7. Find the smallest such "
          "number.",

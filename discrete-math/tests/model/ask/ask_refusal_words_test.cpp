@@ -189,7 +189,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A number after "with" is a part of the subject, not what is asked of.
         {"Is the star with center 1 and leaves 2,3,4,5 a tree?", "Check", "whether 1 is"},
         // A number in words is quoted whole, never its last word.
-        {"Is twenty one prime? My lucky number is 7.", "the number 'twenty one'", "the number 'one'"},
+        {"Is twenty one prime? My lucky number is 7, I like it.", "the number 'twenty one'", "the number 'one'"},
         // A word the capability's results write is its own: the one it lacks is the word it never says.
         {"Find the smallest positive x with 3x \u2261 1 (mod 7).", "'positive' is not a word", "'smallest' is not a word"},
         {"minimum vertex colouring of the graph 1-2, 1-3, 2-3, 3-4", "Check", "'minimum' is not a word"},

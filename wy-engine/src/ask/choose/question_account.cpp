@@ -1947,33 +1947,99 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
     a.doubt("the question says '" + written(a.t, first, end) + "', which this reading does not account for");
 }
 
+// Where a reading that names no result asks: the capability's name or a result's, the first
+// written ("Does [...] have bridges?"); where none is, the first word of asking before the values
+// ("What is 3 to the power of 200 mod 13"); else none (the token count).
+size_t untargeted_asking(const Account& a, const std::vector<TokenClaim>& claims, size_t values_end) {
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability) return i;
+    for (size_t i = 0; i < values_end && i < claims.size(); ++i)
+        if (a.word(i) && claims[i].role == ClaimRole::Asking) return i;
+    return claims.size();
+}
+
 void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
-    if (!a.procedure || !a.reading.target || a.procedure->outputs.size() < 2) return;
+    if (!a.procedure || a.procedure->outputs.size() < 2) return;
+    // A question that names no result of its own ("How many SCCs does [...] have") asks for the
+    // capability's primary one, named by the capability's words or by the asking before its values.
+    const bool untargeted = !a.reading.target;
+    const std::string target = untargeted ? a.procedure->primary : *a.reading.target;
+    if (target.empty()) return;
     // The asked result as named: its words, or its symbol however claimed ("How many edges ...").
     size_t asked = claims.size(), values_end = 0;
     for (size_t i = 0; i < claims.size(); ++i) {
         if (asked == claims.size() &&
-            (claims[i].role == ClaimRole::Result || (a.word(i) && ask_lower(a.t[i].text) == ask_lower(*a.reading.target))))
+            (claims[i].role == ClaimRole::Result || (a.word(i) && ask_lower(a.t[i].text) == ask_lower(target))))
             asked = i;
         if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
     }
+    // Unnamed, the asked result is the primary one only where words of a result are read before the
+    // values ("Fewest colours needed for [...] ok colouring"); a result named after them ("Does
+    // [...] have bridges?") is the question's own naming, and the capability's words ("the graph
+    // with edges") name no result.
+    // With no result's words before the values, the asking before them stands for the primary
+    // result, and only one other result written after them by its own symbol, no word of the
+    // capability's name, is another result named ("Fewest colours needed for [...] ok colouring";
+    // not "... have bridges?", nor "find the ciphertext (c1, c2)", which asks for both).
+    bool by_symbol_only = false;
+    if (untargeted) {
+        asked = claims.size();
+        for (size_t i = 0; i < values_end && asked == claims.size(); ++i)
+            if (claims[i].role == ClaimRole::Result) asked = i;
+        for (size_t i = 0; i < values_end && asked == claims.size(); ++i)
+            if (a.word(i) && claims[i].role == ClaimRole::Asking) asked = i, by_symbol_only = true;
+    }
     if (asked == claims.size() || values_end == 0) return;
     const size_t from = std::max(asked + 1, values_end);
+    if (by_symbol_only) {
+        // The capability's name's words ("bridges" of "Bridges (cut edges)"): what the question asks about.
+        WordSet name_words;
+        for (std::string& w : ask_words(a.procedure->name)) name_words.insert(ask_fold_word(w));
+        const OutputDecl* named = nullptr;
+        for (size_t i = from; i < claims.size(); ++i) {
+            if (!a.word(i)) continue;
+            for (const OutputDecl& o : a.procedure->outputs) {
+                if (ask_lower(o.symbol) != ask_lower(a.t[i].text)) continue;
+                if (named && named != &o) return;  // two results written: both asked
+                named = &o;
+            }
+        }
+        if (!named || named->symbol == target || name_words.count(ask_fold_word(ask_lower(named->symbol))) > 0 ||
+            std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(), [&](const InputDecl& in) { return in.symbol == named->symbol; }))
+            return;
+        // "and" asks for both ("... and colouring").
+        for (size_t k = from; k < claims.size(); ++k)
+            if (a.word(k) && a.t[k].text == "and") return;
+        size_t end = claims.size();
+        while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, end) + "' names the " +
+                named->symbol + " result");
+        return;
+    }
     // The asked one typed last, another named first ("Degrees of the vertices of G ok degree_sequence").
     const std::string first_named = a.word(asked) ? ask_lower(a.t[asked].text) : std::string();
     const auto other_named_first = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
-        return o.symbol != *a.reading.target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
+        return o.symbol != target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
     });
     // The words from the asked result's values to the end, less its closing marks, name the other result.
     const auto names_other = [&](const OutputDecl& o) {
         size_t end = claims.size();
         while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-        a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, from, end) + "' names the " +
+        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, end) + "' names the " +
                 o.symbol + " result");
     };
     for (size_t i = from; i < claims.size(); ++i) {
+        // A word claimed as the asked result's that is another result's own symbol ("Clique number
+        // in [...] ok clique", "minimal DNF of ... ok literals") names that result, not the asked one.
+        // Only where this word stands apart from the name before it ("Does [...] have a Hamiltonian
+        // cycle?" names one result in two words; "is it connected ok components" two results).
+        const bool other_symbol = claims[i].role == ClaimRole::Result && a.word(i) && i > asked + 1 &&
+                                  claims[i - 1].role != ClaimRole::Result && claims[i - 1].role != ClaimRole::Capability &&
+                                  std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
+                                      return o.symbol != target && ask_lower(o.symbol) == ask_lower(a.t[i].text);
+                                  });
         if (!a.word(i) || (claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking &&
-                           claims[i].role != ClaimRole::Condition))
+                           claims[i].role != ClaimRole::Condition && !other_symbol))
             continue;
         // "and its factorization", "n, phi and d": asked together.
         bool together = false;
@@ -1993,15 +2059,15 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                         ask_in_list(std::array<std::string_view, 4>{"to", "in", "into", "as"}, a.t[before - 1].text)))
             continue;
         if (ask_char_count(w) < 2 || ask_is_data_set_word(ask_fold_word(w))) continue;
-        if (other_named_first != a.procedure->outputs.end() && w == ask_lower(*a.reading.target)) {
+        if (other_named_first != a.procedure->outputs.end() && w == ask_lower(target)) {
             a.doubt("the question asks for the " + other_named_first->symbol + " result, and '" + written(a.t, from, i + 1) +
-                    "' names the " + *a.reading.target + " result");
+                    "' names the " + target + " result");
             return;
         }
         // A word of another result's name that the asked one's lacks ("the least common multiple"
         // after "gcd(20, 28)"), read as a word of the capability's own name: that result is named too.
         const auto asked_decl = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(),
-                                             [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
+                                             [&](const OutputDecl& o) { return o.symbol == target; });
         const std::string folded = ask_fold_word(w);
         // Set beside the asked result and its values, with no word of its own between ("gcd(20, 28),
         // the least ..."; not "... circuit or an Euler path", "... for an Euler path"): only
@@ -2024,15 +2090,26 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         if (beside && claims[i].role == ClaimRole::Capability && asked_decl != a.procedure->outputs.end() && ask_char_count(w) > 3 &&
             !ask_is_stop_word(folded) && !result_says(*asked_decl))
             for (const OutputDecl& o : a.procedure->outputs) {
-                if (o.symbol == *a.reading.target || !result_says(o) ||
+                if (o.symbol == target || !result_says(o) ||
                     std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                 [&](const InputDecl& in) { return in.symbol == o.symbol || ask_input_words(in.symbol, in.meaning).count(folded); }))
                     continue;
                 names_other(o);
                 return;
             }
+        // The symbol typed whole, or its words in turn where it joins them ("independent set" of
+        // independent_set).
+        const auto typed_symbol = [&](const OutputDecl& o) {
+            if (ask_lower(o.symbol) == w) return true;
+            if (o.symbol.find('_') == std::string::npos) return false;
+            const std::vector<std::string> words = ask_words(ask_underscores_to_blanks(ask_lower(o.symbol)));
+            if (words.size() < 2 || i + words.size() > a.t.size()) return false;
+            for (size_t k = 0; k < words.size(); ++k)
+                if (!a.word(i + k) || ask_lower(a.t[i + k].text) != words[k]) return false;
+            return true;
+        };
         for (const OutputDecl& o : a.procedure->outputs) {
-            if (o.symbol == *a.reading.target || ask_lower(o.symbol) != w ||
+            if (o.symbol == target || !typed_symbol(o) ||
                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                             [&](const InputDecl& in) { return in.symbol == o.symbol; }))
                 continue;
@@ -2049,15 +2126,20 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
 // "fixed points") only say the other thing is near this one; the reading
 // answers one of the two, so it asks which.
 void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
-    if (!a.procedure || !a.reading.target || !a.doubts.empty()) return;
+    if (!a.procedure || !a.doubts.empty()) return;
+    // A reading that names no result answers the capability's primary one: only a number made of
+    // that result is joined to it below.
+    const std::string target = a.reading.target ? *a.reading.target : a.procedure->primary;
+    if (target.empty()) return;
     size_t asked = claims.size(), values_end = 0;
     for (size_t i = 0; i < claims.size(); ++i) {
         if (asked == claims.size() &&
             (claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability ||
-             (a.word(i) && ask_lower(a.t[i].text) == ask_lower(*a.reading.target))))
+             (a.word(i) && ask_lower(a.t[i].text) == ask_lower(target))))
             asked = i;
         if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
     }
+    if (!a.reading.target && asked == claims.size()) asked = untargeted_asking(a, claims, values_end);
     if (asked == claims.size() || values_end == 0) return;
     static constexpr std::array<std::string_view, 8> kJoinedOnly = {"the", "its", "their", "a", "an", "also", "too", "well"};
     for (size_t i = std::max(asked + 1, values_end); i < claims.size(); ++i) {
@@ -2067,7 +2149,17 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         size_t e = i + 1;
         while (e < a.t.size() && !sentence_end(a.t[e]) && a.t[e].raw != ",") ++e;
         bool holds_value = false, other = false;
-        for (size_t k = i + 1; k < e; ++k) {
+        // "and its square", "and then their double": a number made from the asked result, the last
+        // word of its clause, which is no result of the capability whatever else its word names
+        // ("square" of the Möbius function's "square-free").
+        static constexpr std::array<std::string_view, 6> kMadeOfResult = {"square", "cube", "double", "triple", "half", "reciprocal"};
+        for (size_t k = i + 2; k == e - 1 && k < e; ++k)
+            other = a.word(k) && a.word(k - 1) && (a.t[k - 1].text == "its" || a.t[k - 1].text == "their") &&
+                    ask_in_list(kMadeOfResult, a.t[k].text);
+        // A reading that names no result is asked one thing; what "and" joins to it otherwise may
+        // be how the things are taken ("chosen from 12 and arranged in a row").
+        if (!other && !a.reading.target) continue;
+        for (size_t k = i + 1; k < e && !other; ++k) {
             holds_value = holds_value || a.number(k) || a.t[k].kind == TokenKind::ListToken || claims[k].role == ClaimRole::Value;
             if (!a.word(k) || a.read[k] || ask_in_list(kJoinedOnly, a.t[k].text)) continue;
             const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
@@ -2116,7 +2208,7 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
             a.doubt("the question says '" + written(a.t, i + 1, end) + "', which this reading does not account for");
             return;
         }
-        a.doubt("the question asks for " + (*a.reading.target == "result" ? std::string("the result") : "the " + *a.reading.target + " result") +
+        a.doubt("the question asks for " + (target == "result" ? std::string("the result") : "the " + target + " result") +
                 ", and '" + written(a.t, i + 1, end) + "' names another result");
         return;
     }
@@ -2201,9 +2293,25 @@ void formula_letters_given_values(Account& a, std::vector<TokenClaim>& claims) {
 
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
 // written: it is not left in the form, where the user would take it as read.
+// A mark that only ever stands after a value and works on it: a power in superscript digits, a
+// prime, a percent sign before no other value ("61 ²", "7 ′", "$17\:²$"). A blank or a typeset space before it does not
+// unglue it from its value, as it may a "!" that ends a sentence or a quote mark that opens one.
+bool value_postfix_mark(std::string_view raw) {
+    static constexpr std::string_view kMarks[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074", "\u2075", "\u2076",
+                                                  "\u2077", "\u2078", "\u2079", "\u2032", "\u2033", "\u2034", "%"};
+    if (raw.empty()) return false;
+    while (!raw.empty()) {
+        const auto mark = std::find_if(std::begin(kMarks), std::end(kMarks), [&](std::string_view m) { return raw.starts_with(m); });
+        if (mark == std::end(kMarks)) return false;
+        raw.remove_prefix(mark->size());
+    }
+    return true;
+}
+
 void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
     std::vector<std::string> partial;
     std::vector<size_t> marked;
+    std::vector<size_t> apart;  // marks set apart from their values, claimed by no step that reads them
     for (size_t i = 0; i < claims.size(); ++i) {
         if (claims[i].role != ClaimRole::Value) continue;
         const bool marked_before = i > 0 && !a.t[i].space_before && claims[i - 1].role == ClaimRole::Unclaimed &&
@@ -2213,8 +2321,19 @@ void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
                           !a.t[i].space_before && a.word(i - 1);
         const bool marked_after = !call && i + 1 < claims.size() && !a.t[i + 1].space_before &&
                                   claims[i + 1].role == ClaimRole::Unclaimed && a.t[i + 1].kind == TokenKind::PunctToken;
-        if (marked_before || marked_after) partial.push_back(claims[i].input), marked.push_back(i);
+        size_t next = i + 1;
+        while (next < claims.size() && claims[next].role == ClaimRole::Typography) ++next;
+        // A "%" between two values is the remainder's operator ("17 % 5"), no percent.
+        const bool operator_sign = next + 1 < claims.size() && a.t[next].raw == "%" &&
+                                   (a.number(next + 1) || a.t[next + 1].kind == TokenKind::ListToken || a.t[next + 1].raw == "(" ||
+                                    a.t[next + 1].raw == "-");
+        const bool marked_apart = !call && !marked_after && next < claims.size() && claims[next].role != ClaimRole::Value &&
+                                  value_postfix_mark(a.t[next].raw) && !operator_sign;
+        if (marked_apart) apart.push_back(next);
+        if (marked_before || marked_after || marked_apart) partial.push_back(claims[i].input), marked.push_back(i);
     }
+    // The mark is read by no step: unread, never a word of asking.
+    for (size_t k : apart) claims[k] = {};
     if (partial.empty()) return;
     take_off_inputs(a, [&](const NamedInput& in) { return std::find(partial.begin(), partial.end(), in.name) != partial.end(); });
     // The value is not read as written: it stays unread, to be quoted with its mark ("'1\u0305' is
