@@ -239,6 +239,22 @@ TEST(AskAdversarial, Relations) {
         {"Please convert 255 hex to octal", "base_convert", "result", R"("1125")"},
         {"Encrypt 777 octal to binary"},
         {"Convert 777 octal to binary octal"},
+        // A base word right after the digits is their own base; the word that places the
+        // target base ("to", "in", "into") stands before it or the target is not given.
+        {"Convert 777 octal to (binary)."},
+        {"Convert 777 octal to."},
+        {"Convert 777 octal."},
+        {"777 octal"},
+        {"Write 1011 binary."},
+        {"Change 777 octal to."},
+        {"Express FF hex in."},
+        {"Convert 777 base 8."},
+        {"Convert 255 base 16."},
+        {"Express 777 octal in decimal.", "base_convert", "result", R"("511")"},
+        {"Convert 255 to octal.", "base_convert", "result", R"("377")"},
+        {"Convert 255 in base 16.", "base_convert", "result", R"("FF")"},
+        {"Write 255 as binary.", "base_convert", "result", R"("11111111")"},
+        {"What is 0xFF in decimal?", "base_convert", "decimal", "255"},  // "in" said where the form says "to"
         // A base written as a subscript on the digits is theirs; on a base's own number it is none.
         {"Convert 101\u2082 to decimal", "base_convert", "decimal", "5"},
         {"What is 12\u2083 in decimal?", "base_convert", "decimal", "5"},

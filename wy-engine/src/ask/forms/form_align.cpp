@@ -10,12 +10,54 @@
 #include "ask/forms.hpp"
 #include "ask/step_budget.hpp"
 #include "ask/text/quote_marks.hpp"
+#include "ask/values/literals.hpp"
 #include "ask/values/typed_text.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
 
 namespace {
+
+// A word that places the value after it ("to octal", "in binary", "as hex", "to base 16").
+constexpr std::string_view kPlacingWords[] = {"to", "from", "into", "onto", "in", "as"};
+
+bool placing_word(const QuestionToken& t) {
+    return t.kind == TokenKind::WordToken &&
+           std::find(std::begin(kPlacingWords), std::end(kPlacingWords), t.text) != std::end(kPlacingWords);
+}
+
+// The form's token at `at` writes an input's value: a slot, or a word naming a
+// value the form fixes ("octal" for a base of 8, "encrypt" for a mode).
+bool writes_form_value(const FormEntry& form, size_t at) {
+    const QuestionToken& f = form.tokens[at];
+    return std::any_of(form.inputs.begin(), form.inputs.end(), [&](const auto& named) {
+        if (const FormSlot* s = std::get_if<FormSlot>(&named.second)) return s->position == at;
+        const JsonValue& value = std::get<FormFixed>(named.second).value;
+        if (f.kind != TokenKind::WordToken) return false;
+        if (value.is_string()) return ask_lower(value.as_string()) == f.text;
+        return value.is_number() && ask_base_word(f.text) != 0 && ask_base_word(f.text) == ask_json_number_value(value);
+    });
+}
+
+// A word of an input's name ("base" of from_base and to_base).
+bool names_form_input(const FormEntry& form, const QuestionToken& t) {
+    if (t.kind != TokenKind::WordToken) return false;
+    const std::string w = ask_fold_word(t.text);
+    return std::any_of(form.inputs.begin(), form.inputs.end(), [&](const auto& named) {
+        const std::vector<std::string> pieces = ask_fold_pieces(ask_lower(named.first), '_');
+        return std::find(pieces.begin(), pieces.end(), w) != pieces.end();
+    });
+}
+
+// The form's word at i places the value right after it, or after an input's
+// name ("to base 16"; "to choose 5" places nothing).
+bool places_value(const FormEntry& form, size_t i) {
+    const QuestionTokens& t = form.tokens;
+    if (!placing_word(t[i])) return false;
+    return (i + 1 < t.size() && writes_form_value(form, i + 1)) ||
+           (i + 2 < t.size() && names_form_input(form, t[i + 1]) && writes_form_value(form, i + 2));
+}
 
 class Aligner {
 public:
@@ -195,7 +237,10 @@ private:
         std::vector<std::string_view> left_out, unsaid;
         std::vector<std::pair<size_t, size_t>> text_read(e_.texts.size());  // by text: the question's tokens [j, k) read for it
         size_t i = 0, j = 0;
+        bool placing_skipped = false;  // the last step left out a placing word of the question
         while (i < n_ || j < m_) {
+            const bool after_placing = placing_skipped;
+            placing_skipped = false;
             if (step_agree(i, j)) {
                 kept.push_back(q_[j++]);
                 ++i;
@@ -212,8 +257,14 @@ private:
             } else if (step_skip(i, j)) {
                 left_out.push_back(q_[j].text);
                 if (skipped) skipped->push_back(j);
+                placing_skipped = placing_word(q_[j]);
                 ++j;
             } else if (step_unsaid(i, j)) {
+                // A word that places a value says which input the value is: the question
+                // says it in the same place, in its own word ("in decimal" for "to decimal").
+                // "777 octal" is no "255 to octal" with "to" unsaid: a base word right
+                // after digits is their own base, and "Convert 777 octal to." places nothing.
+                if (places_value(e_, i) && !after_placing) return std::nullopt;
                 unsaid.push_back(e_.tokens[i].text);
                 kept.push_back(e_.tokens[i++]);
             } else {
