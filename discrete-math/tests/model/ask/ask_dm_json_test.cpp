@@ -37,6 +37,7 @@ std::vector<std::string> ask_through_driver(const std::vector<std::string>& ques
         line.clear();
     }
     EXPECT_EQ(pclose(pipe), 0);
+    std::remove(input.c_str());
     EXPECT_TRUE(line.empty()) << "unterminated last line: " << line;
     return lines;
 }
