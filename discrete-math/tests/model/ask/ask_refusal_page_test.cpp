@@ -42,8 +42,11 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"is 1009 a primme?", "is_prime", R"({"n":1009})", "'primme' is read as 'prime'"},
         {"Euler's totiant of 48", "euler_phi", R"({"n":48})", "'totiant' is read as 'totient'"},
         {"Compute the totinet of 36.", "euler_phi", R"({"n":36})", "'totinet' is read as 'totient'"},  // its name's word, not RSA's keyword
+        // The word meant keeps the number it is typed in: the plural asks as the plural does.
         {"How many combinatons of 4 from 12?", "combinations", R"({"n":12,"k":4})",
-         "'combinatons' is read as 'combination'"},
+         "'combinatons' is read as 'combinations'"},
+        {"how many divisers does 100 have", "divisor_functions", R"({"n":100})", "'divisers' is read as 'divisors'"},
+        {"Count the devisors of 36.", "divisor_functions", R"({"n":36})", "'devisors' is read as 'divisors'"},
         // Named alike by "Diophantine": the reading that places every value it reads.
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
         {"Find the gcd of 30.", "gcd_lcm", "{}", "the value 30 is not read as numbers"},  // not "does not give"

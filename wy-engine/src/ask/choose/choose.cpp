@@ -52,6 +52,17 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     return out;
 }
 
+// The model's word a word typed wrong stands for, in the number the question typed it in: "divisers"
+// stands for "divisors", though the name it was matched against writes "divisor", since the plural is
+// what the question asks with ("how many divisors ..."). Only a plural the dictionary knows is made.
+std::string plural_kept(std::string_view typed, const std::string& meant) {
+    const std::string lower = ask_lower(typed);
+    if (!lower.ends_with('s') || lower.ends_with("ss") || meant.ends_with('s') || lower.find('-') != std::string::npos)
+        return meant;
+    const std::string plural = meant + "s";
+    return ask_is_word_of_language(plural) ? plural : meant;
+}
+
 void sort_readings(std::vector<Reading>& readings) {
     std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
         if (a.score != b.score) return a.score > b.score;
@@ -512,8 +523,8 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         if (kept_as_typed(typo)) continue;
         // In a word of pieces joined by hyphens ("Möbius-Funktion") only the
         // piece typed wrong stands for the capability's word: the others stay.
-        std::string whole = typo.meant;
         const std::string& raw = tokens[typo.token].raw;
+        std::string whole = plural_kept(raw, typo.meant);
         if (raw.find('-') != std::string::npos) {
             std::vector<std::string> pieces;
             for (size_t from = 0;;) {
