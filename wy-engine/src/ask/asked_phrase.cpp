@@ -202,8 +202,10 @@ AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t 
         }
         if (!is_word(t)) {
             if (!out.head.empty()) break;
+            // A negation sign opening a formula ("Evaluate ~p | q") is the formula's, as its first
+            // letter is: the phrase goes on to that letter as it does where none stands before it.
             bool skippable = t.kind == TokenKind::NumberToken ||
-                             (t.kind == TokenKind::PunctToken && (t.raw == "'" || t.raw == "%"));
+                             (t.kind == TokenKind::PunctToken && (t.raw == "'" || t.raw == "%" || t.raw == "~" || t.raw == "\u00AC"));
             if (!skippable) break;
             ++p;
             continue;

@@ -250,6 +250,18 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"Is p and not p satisfiable? T/F", "logic_satisfiable", "satisfiable", "false"},
         // Closing a question that asks no yes or no, it is no choice of answers.
         {"How many primes are below 100, yes or no?", "prime_counting", nullptr, nullptr, "'yes or no'"},
+        // Truth values given to a formula's letters are the formula's, whatever other capability has
+        // inputs of the same names (an RSA key's p and q); the verb the capability is named by,
+        // opening the clause that asks, says which of the formula's capabilities it is, and a
+        // negation sign opening the formula is the formula's.
+        {"Let p = 0, q = 1. Evaluate p \u2295 q.", "logic_evaluate", "value", "true"},
+        {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", "value", "true"},
+        {"Let p = 1 and q = 0; evaluate \u00ACp \u2228 q.", "logic_evaluate", "value", "false"},
+        {"Let p = 1 and q = 1; evaluate p & ~q.", "logic_evaluate", "value", "false"},
+        {"Evaluate ~p | q, where p = 0 and q = 0.", "logic_evaluate", "value", "true"},
+        {"Is ~p | p a tautology?", "logic_tautology", "tautology", "true"},
+        // Without truth values there is nothing to evaluate it at.
+        {"Evaluate ~p | q.", "logic_evaluate", nullptr, nullptr, "does not give assignment"},
     };
     testing::expect_asked_or_refused(table);
 }

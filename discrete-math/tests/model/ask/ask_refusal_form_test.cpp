@@ -408,9 +408,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "has no place"},
         // Truth values given to a formula's letters are the formula's, whatever other capability
         // has inputs of the same names (an RSA key's p and q).
-        {"Let p = 0, q = 1. Evaluate p \u2295 q.", "{\"formula\":\"p \u2295 q\",\"assignment\":\"p = 0, q = 1\"}", "RSA"},
-        {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", R"({"formula":"(p | q) & r","assignment":"p = 1, q = 0, r = 1"})",
-         "not read"},
         {"Evaluate p & q & r when p = 1, q = 1, but then set r = 0.", R"({"formula":"p & q & r"})", "RSA"},
         // So are values written right after them, and an arrow typed in plain signs joins a formula as "&" does:
         // the page is the formula's, never one whose inputs share the letters' names.

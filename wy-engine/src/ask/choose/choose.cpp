@@ -906,8 +906,11 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     // A better-scoring reading that tells nothing of what the question's form asks ("Let n = 97. Is it
     // prime?" of the n-th prime, a number where a yes or no is asked) is no rival to one that reads it all.
     // One the question opens by naming is not passed over for one it does not name: it asks which.
+    // Nor is one that places none of the values given, where the complete reading places them and reads
+    // every word besides ("Let p = 1 and q = 1; evaluate p & ~q": the RSA primes p and q are named, not given).
+    const bool places_nothing = best.inputs.empty() && !first.inputs.empty() && best.unread > first.unread;
     if (best.key == first.key ||
-        ((first.score * ASK_AMBIGUITY_RATIO > best.score || tells_nothing_asked(pack, index, question, tokens, best)) &&
+        ((first.score * ASK_AMBIGUITY_RATIO > best.score || places_nothing || tells_nothing_asked(pack, index, question, tokens, best)) &&
          !opens_with_name_of(pack, tokens, best, first)))
         return ask_answer_reading(pack, index, question, first, "reader", JsonValue::array());
     JsonValue reply = ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, {first.key}));

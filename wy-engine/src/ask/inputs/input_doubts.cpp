@@ -539,6 +539,22 @@ bool says_as_predicate(const Procedure& p, const AskedOfQuestion& asked) {
     return false;
 }
 
+// Whether a clause of the question opens with the word the capability's name opens with, a word the
+// other capability is neither named nor keyed by.
+bool opens_a_clause_with_name_of(const InputReaderState& s, const Procedure& other) {
+    const std::string name = ask_lower(s.procedure.name);
+    const std::string verb = name.substr(0, name.find(' '));
+    if (verb.empty()) return false;
+    const auto writes = [&](const std::string& text) { return ask_writes_whole(ask_lower(text), verb); };
+    if (writes(other.name) || std::any_of(other.keywords.begin(), other.keywords.end(), writes)) return false;
+    for (size_t k = 0; k < s.tokens.size(); ++k) {
+        if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].text != verb) continue;
+        const std::string& before = k == 0 ? std::string() : s.tokens[k - 1].raw;
+        if (k == 0 || before == ";" || before == "." || before == ":" || before == ",") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ask_doubt_siblings(InputReaderState& s) {
@@ -589,6 +605,10 @@ void ask_doubt_siblings(InputReaderState& s) {
         const std::string& telling = name[of.telling[0]];
         const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });
         if (said_one || (of.capability && keyword_tells(s, own_keyword_stems(), of))) continue;
+        // The verb this capability's name opens with, opening the clause that asks ("Let p = 1 and q = 0;
+        // evaluate ~p | q"), tells it from a sibling neither named nor keyed by it, as the name's other
+        // words do; it asks anywhere else, so it is compared as written, not as a word of meaning.
+        if (sibling && opens_a_clause_with_name_of(s, *sibling)) continue;
         // A phrase of several words among this capability's keywords and not the sibling's, written whole
         // ("always true" of the tautology test), tells them apart as a word would, where a result is asked.
         if (sibling && s.reading.target && std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), [&](const std::string& k) {
