@@ -44,7 +44,7 @@ const Worded kFreeWorded[] = {
      "bridges", R"([["A","B"],["B","C"],["C","D"]])"},
 };
 
-// Chat shortens a word ("calc", "inv", "coeff", "eqn", "max"): read as the word it stands for, on either path.
+// Chat shortens a word ("calc", "inv", "coeff", "eqn", "max", "u"): read as the word it stands for, on either path.
 const Worded kChatShortened[] = {
     {"calc 7^222 mod 1001", "mod_pow", R"({"base":7,"exponent":222,"modulus":1001})", "result", "896"},
     {"mod inv of 17 mod 3120 pls", "mod_inverse", R"({"a":17,"m":3120})", "inverse", "2753"},
@@ -52,6 +52,12 @@ const Worded kChatShortened[] = {
     {"Pell eqn for d = 61", "pell_equation", R"({"d":61})", "x", "1766319049"},
     {"In the graph with edges A-B, A-C, A-D, B-C, what's the max degree?", "graph_degrees",
      R"({"edges":[["A","B"],["A","C"],["A","D"],["B","C"]]})", "max_degree", "3"},
+    {"can u tell me if 97 is prime", "is_prime", R"({"n":97})", "is_prime", "true"},
+    {"could u check whether 91 is prime", "is_prime", R"({"n":91})", "is_prime", "false"},
+    // A letter the question names as a vertex or a variable stays that letter.
+    {"Is the graph with edges u-v, v-w, w-u bipartite?", "bipartite", R"({"edges":[["u","v"],["v","w"],["w","u"]]})",
+     "is_bipartite", "false"},
+    {"Is (u & v) | ~u satisfiable?", "logic_satisfiable", R"({"formula":"(u & v) | ~u"})", "satisfiable", "true"},
 };
 
 // The value a documented wording refers back to with "it", written again
@@ -254,9 +260,9 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         // inputs of the same names (an RSA key's p and q); the verb the capability is named by,
         // opening the clause that asks, says which of the formula's capabilities it is, and a
         // negation sign opening the formula is the formula's.
-        {"Let p = 0, q = 1. Evaluate p \u2295 q.", "logic_evaluate", "value", "true"},
+        {"Let p = 0, q = 1. Evaluate p ⊕ q.", "logic_evaluate", "value", "true"},
         {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", "value", "true"},
-        {"Let p = 1 and q = 0; evaluate \u00ACp \u2228 q.", "logic_evaluate", "value", "false"},
+        {"Let p = 1 and q = 0; evaluate ¬p ∨ q.", "logic_evaluate", "value", "false"},
         {"Let p = 1 and q = 1; evaluate p & ~q.", "logic_evaluate", "value", "false"},
         {"Evaluate ~p | q, where p = 0 and q = 0.", "logic_evaluate", "value", "true"},
         {"Is ~p | p a tautology?", "logic_tautology", "tautology", "true"},

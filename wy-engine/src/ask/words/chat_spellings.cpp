@@ -8,7 +8,7 @@ namespace wy {
 
 std::string_view ask_chat_spelling_of(std::string_view word) {
     // Sorted by the shortening.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kChatSpellings = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kChatSpellings = {{
         {"calc", "calculate"},
         {"coeff", "coefficient"},
         {"coeffs", "coefficients"},
@@ -16,6 +16,7 @@ std::string_view ask_chat_spelling_of(std::string_view word) {
         {"eqns", "equations"},
         {"inv", "inverse"},
         {"max", "maximum"},
+        {"u", "you"},
     }};
     const auto at = std::lower_bound(kChatSpellings.begin(), kChatSpellings.end(), word,
                                      [](const auto& entry, std::string_view w) { return entry.first < w; });
