@@ -22,11 +22,11 @@ const Worded kLogicWorded[] = {
     {"truth value of p | q with p false and q false", "logic_evaluate", R"({"formula":"p | q","assignment":"p = false and q = false"})", "value", R"(false)"},
     {"what does p xor q evaluate to for p = 1, q = 1", "logic_evaluate", R"({"formula":"p xor q"})", nullptr, nullptr},
     {"evaluate p & q for p = true and q = false", "logic_evaluate", R"({"formula":"p & q","assignment":"p = true and q = false"})", "value", R"(false)"},
-    {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", R"({"formula":"(p | q) & r","assignment":"p = 1, q = 0, r = 1"})", nullptr, nullptr},
+    {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", R"({"formula":"(p | q) & r","assignment":"p = 1, q = 0, r = 1"})", "value", R"(true)"},
     {"what is p and q when p is true and q is false", "logic_evaluate", R"({"formula":"p and q","assignment":"p is true and q is false"})", "value", R"(false)"},
     {"If p is true and q is false, is p -> q true?", "logic_evaluate", R"({"formula":"p -> q"})", nullptr, nullptr},
     {"compute the value of p xor q given p = true, q = true", "logic_evaluate", R"({"formula":"p xor q","assignment":"p = true, q = true"})", "value", R"(false)"},
-    {"evaluate the boolean expression x & ~y at x = 1, y = 0", "logic_evaluate", R"({"formula":"x & ~y","assignment":"x = 1, y = 0"})", nullptr, nullptr},
+    {"evaluate the boolean expression x & ~y at x = 1, y = 0", "logic_evaluate", R"({"formula":"x & ~y","assignment":"x = 1, y = 0"})", "value", R"(true)"},
     {"evaluate a | b & c where a = false, b = true, c = true", "logic_evaluate", R"({"formula":"a | b & c","assignment":"a = false, b = true, c = true"})", "value", R"(true)"},
     // Any word that opens a condition opens the assignment, whichever the
     // documented question writes; its variables are never another capability's
