@@ -1239,11 +1239,10 @@ PartVerdict part_verdict(const MeaningWords& words, const AskIndex& index, const
     return again;
 }
 
-// A verdict kept for the question being read: the part's words, what the
-// words outside answered, and the steps judging it spent.
+// A verdict kept for the question being read: the part's words and what the
+// words outside answered.
 struct KeptVerdict {
     std::vector<std::pair<std::string, bool>> asked;
-    uint64_t steps = 0;
     PartVerdict verdict;
 };
 
@@ -1289,16 +1288,22 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     KeptVerdicts& kept = t_kept_verdicts;
     if (kept.serial != serial) kept.by_part.clear(), kept.serial = serial;
     std::string key = judged_part_key(t, first, last, capitals);
-    if (const auto it = kept.by_part.find(key); it != kept.by_part.end())
-        for (const KeptVerdict& k : it->second)
+    if (const auto it = kept.by_part.find(key); it != kept.by_part.end()) {
+        // A verdict kept costs what finding it reads: the part's tokens keyed, and each word whose
+        // answer outside the part is compared, never the judging again.
+        uint64_t looked_up = last - first;
+        for (const KeptVerdict& k : it->second) {
+            looked_up += k.asked.size();
             if (outside_words.answers_alike(k.asked)) {
-                ask_spend_steps(k.steps);  // the same work, counted as if done again
+                ask_spend_steps(looked_up);
                 return k.verdict;
             }
-    const uint64_t before = ask_steps_spent();
+        }
+        ask_spend_steps(looked_up);
+    }
     PartVerdict verdict = part_verdict(words, index, t, first, last, capitals, outside, outside_words);
     if (kept.by_part.size() < kKeptParts)
-        kept.by_part[std::move(key)].push_back({std::move(outside_words.asked), ask_steps_spent() - before, verdict});
+        kept.by_part[std::move(key)].push_back({std::move(outside_words.asked), verdict});
     return verdict;
 }
 
