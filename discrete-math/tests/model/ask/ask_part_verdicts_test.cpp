@@ -12,6 +12,7 @@
 #include "ask/ask_index.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/question_memo.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/tokens.hpp"
 #include "ask/words/meaning_words.hpp"
 #include "model/dm_model.hpp"
@@ -85,6 +86,26 @@ TEST(AskPartVerdicts, AWordIsWrittenElsewhereOnlyOutsideThePart) {
         const AskQuestionScope question;  // judged again, with what the question keeps from part to part
         EXPECT_EQ(judge(row.part).context, row.aside) << row.part.question;
     }
+}
+
+// A verdict found again costs what finding it reads, not the judging: a long story's sentence
+// judged in every reading of the question is paid for in full once.
+TEST(AskPartVerdicts, AKeptVerdictCostsLessThanJudgingThePart) {
+    const JudgedPart story = {
+        "I have a rather unusual question that I hope you can help me with, because I've asked around at "
+        "work and nobody seems to know, and my partner just rolls their eyes when I bring it up at "
+        "breakfast. How many ways can 10 records be arranged?",
+        0, 43};
+    const PartVerdict anew = judge(story);
+    const AskQuestionScope question;
+    const AskStepBudget budget;
+    const PartVerdict judged = judge(story);
+    const uint64_t judging = budget.spent();
+    const PartVerdict kept = judge(story);
+    EXPECT_TRUE(same_verdict(judged, anew));
+    EXPECT_TRUE(same_verdict(kept, anew));
+    EXPECT_GT(judging, 0u);
+    EXPECT_LT(budget.spent() - judging, judging);
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ public:
     // where the end is reached is the table from each cell to the end made, and
     // only over the cells reached (a step from a reached cell reaches its next).
     std::optional<std::vector<NamedInput>> run(std::vector<size_t>* skipped) {
-        // A cell of the table is a step; out of steps, the form lays over nothing.
+        // Out of steps, the form lays over nothing.
+        if (!reach_forward() || !reached(n_, m_)) return std::nullopt;
+        // Each cell of the table back from the end is a step.
         if (!ask_spend_steps((n_ + 1) * (m_ + 1))) return std::nullopt;
-        reach_forward();
-        if (!reached(n_, m_)) return std::nullopt;
         can_.assign((n_ + 1) * (m_ + 1), 0);
         can(n_, m_) = 1;
         for (size_t i = n_ + 1; i-- > 0;)
@@ -121,16 +121,24 @@ private:
     char& can(size_t i, size_t j) { return can_[i * (m_ + 1) + j]; }
     char can(size_t i, size_t j) const { return can_[i * (m_ + 1) + j]; }
 
-    // reach_[i][j]: some alignment lays the form before i over the question before j.
-    void reach_forward() {
-        reach_.assign((n_ + 1) * (m_ + 1), 0);
+    // reach_[i][j]: some alignment lays the form before i over the question before j. A cell
+    // reached is a step, its words compared; clearing the table and searching each row for the
+    // next cell reached, both passes over memory only, take a step per kCellsPerStep cells.
+    // False out of steps.
+    bool reach_forward() {
+        static constexpr size_t kCellsPerStep = 32;
+        const size_t cells = (n_ + 1) * (m_ + 1);
+        if (!ask_spend_steps((cells + kCellsPerStep - 1) / kCellsPerStep)) return false;
+        reach_.assign(cells, 0);
         reach_[0] = 1;
         auto mark = [&](size_t i, size_t j) { reach_[i * (m_ + 1) + j] = 1; };
         for (size_t i = 0; i <= n_; ++i) {
             const char* row = &reach_[i * (m_ + 1)];
+            size_t visited = 0;
             for (size_t j = 0; j <= m_; ++j) {
                 j = static_cast<size_t>(std::find(row + j, row + m_ + 1, 1) - row);  // the next cell reached
                 if (j > m_) break;
+                ++visited;
                 if (skippable(j) && !borders_text(i, j)) mark(i, j + 1);
                 if (unsaid_ok(i, j)) mark(i + 1, j);
                 if (i < n_ && j < m_ && inside_[i] < 0 && agree(i, j)) mark(i + 1, j + 1);
@@ -139,7 +147,9 @@ private:
                     for (size_t k : ends(t, j)) mark(e_.texts[t].last, k);
                 }
             }
+            if (!ask_spend_steps(visited)) return false;
         }
+        return true;
     }
 
     std::vector<size_t> any_words(size_t j) const {
@@ -322,21 +332,23 @@ private:
 
 // Word for word, the form's words before its first text and after its last
 // stand at the question's ends: the test most forms fail, made before anything is built.
+// Each word compared is a step.
 static bool ends_agree(const FormEntry& e, TokenSpan q, bool capitals) {
     if (e.texts.empty()) return e.tokens.size() == q.size();
     const size_t n = e.tokens.size(), m = q.size();
     const size_t head = e.texts.front().first, tail = n - e.texts.back().last;
     if (head + tail > m) return false;
+    size_t compared = 0;
     auto agree = [&](size_t i, size_t j) {
+        ++compared;
         for (const auto& [name, input] : e.inputs)
             if (const FormSlot* s = std::get_if<FormSlot>(&input); s && s->position == i) return e.tokens[i].kind == q[j].kind;
         return ask_form_word_agrees(e, i, q[j], capitals);
     };
-    for (size_t i = 0; i < head; ++i)
-        if (!agree(i, i)) return false;
-    for (size_t k = 1; k <= tail; ++k)
-        if (!agree(n - k, m - k)) return false;
-    return true;
+    bool agreeing = true;
+    for (size_t i = 0; i < head && agreeing; ++i) agreeing = agree(i, i);
+    for (size_t k = 1; k <= tail && agreeing; ++k) agreeing = agree(n - k, m - k);
+    return ask_spend_steps(compared) && agreeing;
 }
 
 std::optional<std::vector<NamedInput>> ask_align_form(const FormEntry& entry, TokenSpan tokens,

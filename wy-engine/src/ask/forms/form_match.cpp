@@ -322,9 +322,13 @@ bool ask_form_word_agrees(const FormEntry& entry, size_t i, const QuestionToken&
 }
 
 std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals) {
-    // Each of the form's words is a step, whether or not it is compared; out of steps, no form matches.
-    if (!ask_spend_steps(entry.tokens.size())) return std::nullopt;
+    // The form tried is a step, and each of its words compared another (a form with texts counts the
+    // words its alignment compares); out of steps, no form matches.
+    if (!ask_spend_steps(1)) return std::nullopt;
     if (!entry.texts.empty()) return ask_align_form(entry, tokens, nullptr, nullptr, capitals, nullptr);
+    // A form of another length is told by its length alone.
+    if (entry.tokens.size() != tokens.size()) return std::nullopt;
+    if (!ask_spend_steps(entry.tokens.size())) return std::nullopt;
     return ask_match_form_words(entry, tokens, capitals);
 }
 

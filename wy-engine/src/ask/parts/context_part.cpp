@@ -564,6 +564,8 @@ public:
     bool answers_alike(const std::vector<std::pair<std::string, bool>>& other) {
         return std::all_of(other.begin(), other.end(), [&](const auto& a) { return written(a.first) == a.second; });
     }
+    // The words looked up in the question and the part's tokens compared with them so far.
+    uint64_t read() const { return read_; }
 
     std::vector<std::pair<std::string, bool>> asked;
 
@@ -571,8 +573,10 @@ private:
     // Written outside when the question writes it more often than the part does: the
     // question's count is kept from part to part, and a part is short.
     bool written(const std::string& word) {
+        ++read_;
         const size_t in_question = folded_.count(word);
         if (in_question == 0) return false;
+        read_ += last_ - first_;
         size_t in_part = 0;
         for (size_t k = first_; k < last_ && k < t_.size(); ++k)
             if (t_[k].kind == TokenKind::WordToken && folded_.at(k) == word) ++in_part;
@@ -582,6 +586,7 @@ private:
     const QuestionTokens& t_;
     size_t first_, last_;
     FoldedTokens& folded_;
+    uint64_t read_ = 0;
 };
 
 // Whether the word at j is, in any case, a text the question types in capitals elsewhere ("hello" of
@@ -1239,11 +1244,10 @@ PartVerdict part_verdict(const MeaningWords& words, const AskIndex& index, const
     return again;
 }
 
-// A verdict kept for the question being read: the part's words, what the
-// words outside answered, and the steps judging it spent.
+// A verdict kept for the question being read: the part's words and what the
+// words outside answered.
 struct KeptVerdict {
     std::vector<std::pair<std::string, bool>> asked;
-    uint64_t steps = 0;
     PartVerdict verdict;
 };
 
@@ -1289,16 +1293,20 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     KeptVerdicts& kept = t_kept_verdicts;
     if (kept.serial != serial) kept.by_part.clear(), kept.serial = serial;
     std::string key = judged_part_key(t, first, last, capitals);
-    if (const auto it = kept.by_part.find(key); it != kept.by_part.end())
+    if (const auto it = kept.by_part.find(key); it != kept.by_part.end()) {
+        // A verdict kept costs what finding it reads, never the judging again: the part's tokens
+        // keyed, and each word whose answer outside the part is compared, with the part's tokens
+        // it is counted among.
         for (const KeptVerdict& k : it->second)
             if (outside_words.answers_alike(k.asked)) {
-                ask_spend_steps(k.steps);  // the same work, counted as if done again
+                ask_spend_steps((last - first) + outside_words.read());
                 return k.verdict;
             }
-    const uint64_t before = ask_steps_spent();
+        ask_spend_steps((last - first) + outside_words.read());
+    }
     PartVerdict verdict = part_verdict(words, index, t, first, last, capitals, outside, outside_words);
     if (kept.by_part.size() < kKeptParts)
-        kept.by_part[std::move(key)].push_back({std::move(outside_words.asked), ask_steps_spent() - before, verdict});
+        kept.by_part[std::move(key)].push_back({std::move(outside_words.asked), verdict});
     return verdict;
 }
 
