@@ -1020,7 +1020,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Values no input holds are named by the stretches the account leaves unclaimed, each quoted whole.
         {"S(5,2) stirling", "'S(5,2)' is not read as n or k", "could not be placed"},
         {"What is the coefficient of x^3 y^2 in (x + 2y)^5?", "'x^3 y^2' and '(x + 2y)^5' are not read", "could not be placed"},
-        {"Encode the labelled tree {1,2}, {2,3}, {3,4}, {4,5} as a Pr\u00FCfer sequence.", "'{1,2}, {2,3}, {3,4}, {4,5}' is not read",
+        {"Encode the labelled tree {1;2}, {2;3}, {3;4}, {4;5} as a Pr\u00FCfer sequence.", "'{1;2}, {2;3}, {3;4}, {4;5}' is not read",
          "could not be placed"},
         {"the graph with edges 1-2, 2-3, 3-1:4 does it have an Euler circuit?", "'1-2, 2-3, 3-1:4'", "could not be placed"},
         // Bases offered as alternatives are named as offered, each as typed.

@@ -106,6 +106,16 @@ Pair tuple_pair_at(const QuestionTokens& t, size_t k) {
     return {k + 5, k + 3, Join::Tuple, quoted_name(t[k + 1].raw), quoted_name(t[k + 3].raw), true};
 }
 
+// "{1,2}" or "{a, b}": an edge written as the set of its two ends, as a set of
+// such sets writes a graph ("E = {{1,2}, {2,3}}"); both ends numbers or both names.
+Pair set_pair_at(const QuestionTokens& t, size_t k) {
+    if (!punct(t, k, "{") || !punct(t, k + 2, ",") || !punct(t, k + 4, "}")) return {};
+    if (vertex(t, k + 1) && vertex(t, k + 3)) return {k + 5, k + 3, Join::Tuple, t[k + 1].raw, t[k + 3].raw, false};
+    if (named_vertex(t, k + 1) && named_vertex(t, k + 3))
+        return {k + 5, k + 3, Join::Tuple, quoted_name(t[k + 1].raw), quoted_name(t[k + 3].raw), true};
+    return {};
+}
+
 // "AB": two capital letters written as one word, each a vertex named by a
 // letter, as textbooks name an edge.
 Pair glued_pair_at(const QuestionTokens& t, size_t k) {
@@ -137,6 +147,7 @@ Pair pair_at(const QuestionTokens& t, size_t k, bool shape_only = false) {
     Pair p = named_pair_at(t, k);
     if (!p.end) p = joined_pair_at(t, k);
     if (!p.end) p = tuple_pair_at(t, k);
+    if (!p.end) p = set_pair_at(t, k);
     if (!p.end) p = glued_pair_at(t, k);
     if (!p.end) p = to_pair_at(t, k);
     if (!p.end) return {};
