@@ -1009,6 +1009,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"reduce xy + xy' + x'y to a minimal DNF", "\"xy + xy' + x'y\" is not read as formula", "asks about 'reduce'"},
         // A text input's own name is no foreign word; one before the clause that asks is only not read.
         {"Encrypt my message with Caesar cipher", "does not give message", "is not a word of this capability"},
+        // A word an input's meaning holds is one the capability mentions, read or not.
+        {"RSA encrypt the message m = 28 with public key (e, n) = (5, 247).", "", "which this capability does not mention"},
         {"Agent 007 says: encrypt DOG with a Caesar shift of 1.", "the question says 'Agent'", "the asked 'Agent'"},
         // A word between two numbers writes an operation on them, no thing the first number is.
         {"is 10 choose 2, 5 prime", "asks a yes or no of '10 choose 2, 5 prime'", "whether 10 is"},
