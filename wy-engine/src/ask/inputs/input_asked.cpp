@@ -538,8 +538,10 @@ void ask_read_asked_quantity(InputReaderState& s) {
             for (size_t k = 0; k < s.tokens.size(); ++k)
                 if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == ask_lower(phrase.head.back())) {
                     ++head_seen;
+                    // A formula opens with its bracket: "the formula (p & q) | r".
                     labels_value = k + 1 < s.tokens.size() && (s.tokens[k + 1].kind == TokenKind::NumberToken ||
-                                                               s.tokens[k + 1].kind == TokenKind::ListToken);
+                                                               s.tokens[k + 1].kind == TokenKind::ListToken ||
+                                                               (s.tokens[k + 1].kind == TokenKind::PunctToken && s.tokens[k + 1].raw == "("));
                 }
         labels_value = labels_value && head_seen == 1;
         // A noun of several words the capability's own name writes whole ("cut edges" of "Bridges (cut
