@@ -931,8 +931,26 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Model;
             else if (words.topics_of(p.folded))
                 p.kind = Kind::Topic;
-            // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds.
-            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name)
+            // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds; nor is
+            // a word that says how to answer, taken by a manner verb ("show steps", "step by step").
+            const auto says_manner = [&] {
+                if (!ask_is_manner_word(p.text)) return false;
+                const auto word_at = [&](size_t k, std::string_view w) {
+                    return k < last && t[k].kind == TokenKind::WordToken && ask_lower(t[k].text) == w;
+                };
+                if (p.text == "step" && ((word_at(i + 1, "by") && word_at(i + 2, "step")) ||
+                                         (i >= first + 2 && word_at(i - 1, "by") && word_at(i - 2, "step"))))
+                    return true;
+                size_t j = pieces.size();
+                if (mark) return false;
+                while (j > 0 && !pieces[j - 1].mark_before && among(determiners(), pieces[j - 1].text)) --j;
+                if (j == 0) return false;
+                const std::string& verb = pieces[j - 1].text;
+                return ask_is_manner_verb(verb) ||
+                       (verb.size() > 5 && verb.ends_with("ing") &&
+                        (ask_is_manner_verb(verb.substr(0, verb.size() - 3)) || ask_is_manner_verb(verb.substr(0, verb.size() - 3) + "e")));
+            };
+            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name && !says_manner())
                 verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
             p.possessive = possessive && from > text.size();
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
