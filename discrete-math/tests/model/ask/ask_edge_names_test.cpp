@@ -68,8 +68,13 @@ const Worded kNamed[] = {
      R"({"edges":[["B","D"],["D","E"],["A","D"]]})", "degree_sequence", "[3,1,1,1]"},
     {"Encode the labelled tree {1,2}, {2,3}, {3,4}, {4,5} as a Pr\u00FCfer sequence.", "prufer_encode",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "sequence", "[2,3,4]"},
-    // One set of two ends is no edge list, nor are sets of other sizes.
+    // One set of two ends is no edge list, nor are sets of other sizes or of one end twice; two sets
+    // alone may be any two sets, outside the braces of a set of edges.
     {"Is the graph with edges {1,2,3}, {2,3,4} a tree?", "is_tree", "{}", nullptr, nullptr},
+    {"Is the graph with edges {1,2}, {2,3} a tree?", "is_tree", "{}", nullptr, nullptr},
+    {"Is the graph with edges {{1,2}, {2,3}} a tree?", "is_tree", R"({"edges":[[1,2],[2,3]]})", "is_tree", "true"},
+    {"What is the lcm of the sets {4, 6}, {8, 10}?", "gcd_lcm", "{}", nullptr, nullptr},
+    {"Is the sequence {3, 3}, {2, 2}, {1, 1} graphical?", "graphical_sequence", "{}", nullptr, nullptr},
 };
 
 TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {
