@@ -123,6 +123,14 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Find the gcd of 84 and 126, with full working.", "Find the gcd of 84 and 126."},
         {"Q6 (3 marks): Find the inverse of 17 modulo 43 (with working).", "Find the inverse of 17 modulo 43."},
         {"Find the lcm of 6 and 10, showing your working.", "Find the lcm of 6 and 10."},
+        // A word the model also has ("steps" of a lattice path) that a manner verb takes says how to answer.
+        {"What is the 2892nd prime? Please show steps.", "What is the 2892nd prime?"},
+        {"Express 216/127 as a simple continued fraction. Explain step by step.",
+         "Express 216/127 as a simple continued fraction."},
+        {"How many lattice paths go from (0, 0) to (5, 3) moving only right and up? Show the steps.",
+         "How many lattice paths go from (0, 0) to (5, 3) moving only right and up?"},
+        // ... and typed on without a mark before it.
+        {"Evaluate P(5, 4) Please show steps.", "Evaluate P(5, 4)"},
         // A count of the questions of the exchange, whoever has them.
         {"We have 3 questions left. What is the lcm of 8 and 12?", "What is the lcm of 8 and 12?"},
         {"Our teacher gave us 5 problems for homework. Is 221 a prime?", "Is 221 a prime?"},
@@ -193,6 +201,8 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "How many anagrams of BANANA are there? Leave out the last.",
         // ... and stays in a question of its own topic.
         "How many lattice paths go from (0, 0) to (5, 3) moving only right and up? The first step is to the right.",
+        "How many lattice paths go from (0, 0) to (5, 3) moving only right and up? Show 3 steps.",
+        "How many lattice paths go from (0, 0) to (5, 3) moving only right and up Show 3 steps.",
         // A verb on "it" with its subject left out still changes it when its words do,
         // and an intent asked of the one answering is a step.
         "Is 221 a prime? Keep it under 100.",

@@ -1,7 +1,7 @@
 // An edge list in a question is read whatever its vertices are named, as the
 // form's edge field reads it: numbers, letters or words joined by dashes or
 // arrows ("1-2, 2-3", "A-B, B-C", "Ann-Bob, Bob-Cid", "a->b") or set in round
-// brackets ("(1,2), (2,3)", "(a,b),(b,c)"), glued ("AB, BC") or joined by "to"
+// brackets ("(1,2), (2,3)", "(a,b),(b,c)") or braces ("{1,2}, {2,3}"), glued ("AB, BC") or joined by "to"
 // ("A to B, B to C"). A word with a
 // dash that names no vertex of the run stays a word ("two-colourable").
 #include <gtest/gtest.h>
@@ -61,6 +61,20 @@ const Worded kNamed[] = {
      R"({"edges":[[0,1],[0,2],[1,2],[2,3]]})", "max_degree", "3"},
     {"Degree sequence of the graph {A-B, B-C, C-D, D-E}?", "graph_degrees",
      R"({"edges":[["A","B"],["B","C"],["C","D"],["D","E"]]})", "degree_sequence", "[2,2,2,1,1]"},
+    // Each edge written as the set of its two ends, alone or in the set of edges.
+    {"Is the graph with edges {{2,6}, {2,4}, {3,5}, {4,6}, {1,4}} a tree?", "is_tree",
+     R"({"edges":[[2,6],[2,4],[3,5],[4,6],[1,4]]})", "is_tree", "false"},
+    {"Degree sequence of the graph {{B,D}, {D,E}, {A,D}}?", "graph_degrees",
+     R"({"edges":[["B","D"],["D","E"],["A","D"]]})", "degree_sequence", "[3,1,1,1]"},
+    {"Encode the labelled tree {1,2}, {2,3}, {3,4}, {4,5} as a Pr\u00FCfer sequence.", "prufer_encode",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "sequence", "[2,3,4]"},
+    // One set of two ends is no edge list, nor are sets of other sizes or of one end twice; two sets
+    // alone may be any two sets, outside the braces of a set of edges.
+    {"Is the graph with edges {1,2,3}, {2,3,4} a tree?", "is_tree", "{}", nullptr, nullptr},
+    {"Is the graph with edges {1,2}, {2,3} a tree?", "is_tree", "{}", nullptr, nullptr},
+    {"Is the graph with edges {{1,2}, {2,3}} a tree?", "is_tree", R"({"edges":[[1,2],[2,3]]})", "is_tree", "true"},
+    {"What is the lcm of the sets {4, 6}, {8, 10}?", "gcd_lcm", "{}", nullptr, nullptr},
+    {"Is the sequence {3, 3}, {2, 2}, {1, 1} graphical?", "graphical_sequence", "{}", nullptr, nullptr},
 };
 
 TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {

@@ -1006,6 +1006,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"reduce xy + xy' + x'y to a minimal DNF", "\"xy + xy' + x'y\" is not read as formula", "asks about 'reduce'"},
         // A text input's own name is no foreign word; one before the clause that asks is only not read.
         {"Encrypt my message with Caesar cipher", "does not give message", "is not a word of this capability"},
+        // A word an input's meaning holds is one the capability mentions, read or not.
+        {"RSA encrypt the message m = 28 with public key (e, n) = (5, 247).", "", "which this capability does not mention"},
         {"Agent 007 says: encrypt DOG with a Caesar shift of 1.", "the question says 'Agent'", "the asked 'Agent'"},
         // A word between two numbers writes an operation on them, no thing the first number is.
         {"is 10 choose 2, 5 prime", "asks a yes or no of '10 choose 2, 5 prime'", "whether 10 is"},
@@ -1017,7 +1019,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Values no input holds are named by the stretches the account leaves unclaimed, each quoted whole.
         {"S(5,2) stirling", "'S(5,2)' is not read as n or k", "could not be placed"},
         {"What is the coefficient of x^3 y^2 in (x + 2y)^5?", "'x^3 y^2' and '(x + 2y)^5' are not read", "could not be placed"},
-        {"Encode the labelled tree {1,2}, {2,3}, {3,4}, {4,5} as a Pr\u00FCfer sequence.", "'{1,2}, {2,3}, {3,4}, {4,5}' is not read",
+        {"Encode the labelled tree {1;2}, {2;3}, {3;4}, {4;5} as a Pr\u00FCfer sequence.", "'{1;2}, {2;3}, {3;4}, {4;5}' is not read",
          "could not be placed"},
         {"the graph with edges 1-2, 2-3, 3-1:4 does it have an Euler circuit?", "'1-2, 2-3, 3-1:4'", "could not be placed"},
         // Bases offered as alternatives are named as offered, each as typed.

@@ -134,7 +134,10 @@ const Worded kLogicWorded[] = {
     {"reduce (a | b) & (a | c) to minimal DNF", "minimal_dnf", R"j({"formula":"(a | b) & (a | c)"})j", nullptr, nullptr},
     {"minimal disjunctive normal form of p <-> q", "minimal_dnf", R"({"formula":"p <-> q"})", "expression", R"("p & q | ~p & ~q")"},
     {"shortest sum of products for x & y | x & ~y & z", "minimal_dnf", R"({"formula":"x & y | x & ~y & z"})", nullptr, nullptr},
-    {"simplify the formula (p & q) | (p & ~q) to a minimal sum of products", "minimal_dnf", R"j({"formula":"(p & q) | (p & ~q)"})j", nullptr, nullptr},
+    // What the formula is made into, after the bracket that closes it; the noun before the bracket labels it.
+    {"simplify the formula (p & q) | (p & ~q) to a minimal sum of products", "minimal_dnf", R"j({"formula":"(p & q) | (p & ~q)"})j", "expression", R"("p")"},
+    {"Simplify (A and B) or (A and not B) to minimal DNF.", "minimal_dnf", R"j({"formula":"(A and B) or (A and not B)"})j", "expression", R"("A")"},
+    {"Simplify (p & q) | (~p & q) | (p & ~q) into a minimal sum of products.", "minimal_dnf", R"j({"formula":"(p & q) | (~p & q) | (p & ~q)"})j", "terms", R"(2)"},
     {"what is the simplest DNF of a xor b xor c", "minimal_dnf", R"({"formula":"a xor b xor c"})", "terms", R"(4)"},
     {"boolean simplification of ~(~a | ~b)", "minimal_dnf", R"j({"formula":"~(~a | ~b)"})j", nullptr, nullptr},
     {"simplify a or a and b", "minimal_dnf", R"({"formula":"a or a and b"})", nullptr, nullptr},

@@ -930,6 +930,18 @@ void leftover_words(Account& a) {
             const auto ways = [&](size_t k) { return a.word(k) && (a.t[k].text == "ways" || a.t[k].text == "way"); };
             if (ways(at - 1) || (at >= 3 && a.t[at - 1].text == "there" && ways(at - 3))) continue;
         }
+        // "Simplify F to a minimal sum of products", "Write F as a minimal DNF": the word that says what
+        // the value read right before it is made into, where the capability's own word for what it
+        // gives follows, past an article only.
+        if ((piece.text == "to" || piece.text == "into" || piece.text == "as") && piece.token > 0) {
+            const QuestionToken& before = a.t[piece.token - 1];
+            // A formula or a list closes right before it; after a number, "to" opens a verb ("a shift of 7 to encrypt").
+            const bool value_before = (a.read[piece.token - 1] && before.kind == TokenKind::ListToken) ||
+                                      (before.kind == TokenKind::PunctToken && (before.raw == ")" || before.raw == "]"));
+            size_t k = piece.token + 1;
+            while (a.word(k) && (a.t[k].text == "a" || a.t[k].text == "an" || a.t[k].text == "the")) ++k;
+            if (value_before && a.word(k) && a.own_word(ask_fold_word(a.t[k].text))) continue;
+        }
         // "biggest" where the capability writes "maximum".
         const std::span<const std::string_view> same = ask_same_extreme(piece.folded);
         if (std::any_of(same.begin(), same.end(), [&](std::string_view w) { return a.own_word(std::string(w)); })) continue;

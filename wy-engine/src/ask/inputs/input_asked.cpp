@@ -367,8 +367,11 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // A word before the asked noun only qualifies it ("How many distinct bracelets", "possible PINs"):
         // the noun is what is asked, and the word is only one the capability does not mention. One
         // before a text typed in capitals names that text ("the secret ATTACKATDAWN"), said of the text.
+        // A word an input's meaning holds ("the message m = 28" of RSA's m) is one the capability
+        // mentions: that it is not read is all that is true of it.
         else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(s.tokens, f))
-            s.doubt("the question says '" + text_echo(h) + "', which this capability does not mention");
+            s.doubt("the question says '" + text_echo(h) + "', which " +
+                    (names_text_input() ? "this reading does not account for" : "this capability does not mention"));
         // A word typed glued to a mark before it ("1" of "edges:\n1") is a piece of that run, no word
         // asked: only that it is not read is known.
         else if (std::any_of(s.tokens.begin() + (s.tokens.empty() ? 0 : 1), s.tokens.end(), [&](const QuestionToken& t) {
@@ -535,8 +538,10 @@ void ask_read_asked_quantity(InputReaderState& s) {
             for (size_t k = 0; k < s.tokens.size(); ++k)
                 if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == ask_lower(phrase.head.back())) {
                     ++head_seen;
+                    // A formula opens with its bracket: "the formula (p & q) | r".
                     labels_value = k + 1 < s.tokens.size() && (s.tokens[k + 1].kind == TokenKind::NumberToken ||
-                                                               s.tokens[k + 1].kind == TokenKind::ListToken);
+                                                               s.tokens[k + 1].kind == TokenKind::ListToken ||
+                                                               (s.tokens[k + 1].kind == TokenKind::PunctToken && s.tokens[k + 1].raw == "("));
                 }
         labels_value = labels_value && head_seen == 1;
         // A noun of several words the capability's own name writes whole ("cut edges" of "Bridges (cut

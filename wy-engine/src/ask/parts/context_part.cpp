@@ -333,9 +333,9 @@ struct Part {
             case Kind::Number:
                 return depth > 0 && i > 0 && pieces[i - 1].kind == Kind::Relation ? own(i, depth - 1) : Sense::Anywhere;
             case Kind::Answer: return owned(p) ? Sense::Nothing : Sense::Anywhere;
-            case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
+            case Kind::Model: return p.owner.empty() && !manner_taken(i) ? Sense::Anywhere : Sense::Nothing;
             case Kind::Topic:
-                if (!p.owner.empty() || ask_is_request_verb(p.text)) return Sense::Nothing;
+                if (!p.owner.empty() || ask_is_request_verb(p.text) || manner_taken(i)) return Sense::Nothing;
                 if (const std::vector<std::string>* topics = words.topics_of(p.folded)) return in_topics(p.folded, *topics);
                 return Sense::Nothing;
             // "double-check": a verb that asks for the answer, borne on, is the asking done again.
@@ -397,8 +397,30 @@ struct Part {
         return static_cast<Sense>(known - 1);
     }
 
+    // "Show steps.", "Explain step by step": a word of the model's that also says how
+    // an answer is laid out, taken by a verb that asks for the answer in some manner
+    // (through determiners only), or the phrase "step by step", says how to answer
+    // and counts nothing. A number or any other word between them keeps it the model's.
+    bool manner_taken(size_t i) const {
+        const Piece& p = pieces[i];
+        if (!ask_is_manner_word(p.text)) return false;
+        const auto by_step = [&](size_t a) {
+            return a + 2 < pieces.size() && pieces[a].text == "step" && pieces[a + 1].text == "by" &&
+                   pieces[a + 2].text == "step" && !pieces[a + 1].mark_before && !pieces[a + 2].mark_before;
+        };
+        if (by_step(i) || (i >= 2 && by_step(i - 2))) return true;
+        size_t j = i;
+        while (j > 0 && !pieces[j].mark_before && among(determiners(), pieces[j - 1].text)) --j;
+        if (j == 0 || pieces[j].mark_before) return false;
+        const std::string& verb = pieces[j - 1].text;
+        return ask_is_manner_verb(verb) ||
+               (verb.size() > 5 && verb.ends_with("ing") &&
+                (ask_is_manner_verb(verb.substr(0, verb.size() - 3)) || ask_is_manner_verb(verb.substr(0, verb.size() - 3) + "e")));
+    }
+
     Sense own_judged(size_t i, int depth) {
         const Piece& p = pieces[i];
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && p.owner.empty() && manner_taken(i)) return Sense::Nothing;
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && (describes_person(i) || asked_to_be(i))) return Sense::Nothing;
         // "kind stranger", "dear friend": said of a person, it says what they are like.
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
@@ -914,8 +936,26 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Model;
             else if (words.topics_of(p.folded))
                 p.kind = Kind::Topic;
-            // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds.
-            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name)
+            // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds; nor is
+            // a word that says how to answer, taken by a manner verb ("show steps", "step by step").
+            const auto says_manner = [&] {
+                if (!ask_is_manner_word(p.text)) return false;
+                const auto word_at = [&](size_t k, std::string_view w) {
+                    return k < last && t[k].kind == TokenKind::WordToken && ask_lower(t[k].text) == w;
+                };
+                if (p.text == "step" && ((word_at(i + 1, "by") && word_at(i + 2, "step")) ||
+                                         (i >= first + 2 && word_at(i - 1, "by") && word_at(i - 2, "step"))))
+                    return true;
+                size_t j = pieces.size();
+                if (mark) return false;
+                while (j > 0 && !pieces[j - 1].mark_before && among(determiners(), pieces[j - 1].text)) --j;
+                if (j == 0) return false;
+                const std::string& verb = pieces[j - 1].text;
+                return ask_is_manner_verb(verb) ||
+                       (verb.size() > 5 && verb.ends_with("ing") &&
+                        (ask_is_manner_verb(verb.substr(0, verb.size() - 3)) || ask_is_manner_verb(verb.substr(0, verb.size() - 3) + "e")));
+            };
+            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name && !says_manner())
                 verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
             p.possessive = possessive && from > text.size();
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));

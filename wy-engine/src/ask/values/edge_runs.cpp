@@ -50,6 +50,7 @@ struct Pair {
     Join join = Join::None;
     std::string u, v;   // the vertices as the list writes them: a number, or a name in quotes
     bool named = false;
+    bool set = false;   // written as the set of its two ends ("{1,2}")
 };
 
 std::string quoted_name(std::string_view name) { return "\"" + std::string(name) + "\""; }
@@ -106,6 +107,17 @@ Pair tuple_pair_at(const QuestionTokens& t, size_t k) {
     return {k + 5, k + 3, Join::Tuple, quoted_name(t[k + 1].raw), quoted_name(t[k + 3].raw), true};
 }
 
+// "{1,2}" or "{a, b}": an edge written as the set of its two ends, as a set of
+// such sets writes a graph ("E = {{1,2}, {2,3}}"); both ends numbers or both names.
+// A set holds two ends only where they differ ("{3, 3}" is no edge).
+Pair set_pair_at(const QuestionTokens& t, size_t k) {
+    if (!punct(t, k, "{") || !punct(t, k + 2, ",") || !punct(t, k + 4, "}") || t[k + 1].raw == t[k + 3].raw) return {};
+    if (vertex(t, k + 1) && vertex(t, k + 3)) return {k + 5, k + 3, Join::Tuple, t[k + 1].raw, t[k + 3].raw, false, true};
+    if (named_vertex(t, k + 1) && named_vertex(t, k + 3))
+        return {k + 5, k + 3, Join::Tuple, quoted_name(t[k + 1].raw), quoted_name(t[k + 3].raw), true, true};
+    return {};
+}
+
 // "AB": two capital letters written as one word, each a vertex named by a
 // letter, as textbooks name an edge.
 Pair glued_pair_at(const QuestionTokens& t, size_t k) {
@@ -137,6 +149,7 @@ Pair pair_at(const QuestionTokens& t, size_t k, bool shape_only = false) {
     Pair p = named_pair_at(t, k);
     if (!p.end) p = joined_pair_at(t, k);
     if (!p.end) p = tuple_pair_at(t, k);
+    if (!p.end) p = set_pair_at(t, k);
     if (!p.end) p = glued_pair_at(t, k);
     if (!p.end) p = to_pair_at(t, k);
     if (!p.end) return {};
@@ -171,12 +184,14 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         // "1-2 2-3 3-1": pairs joined by a dash or an arrow, set apart by blanks alone; a run is set
         // apart one way, blanks or commas.
         bool spaced = false, commas = false;
+        bool sets = true;  // every pair written as a set of two
         for (size_t k = i;;) {
             const Pair p = pair_at(t, k);
             // One run joins its pairs one way (dashes, or arrows), and names its vertices one way.
             if (!p.end || (join != Join::None && (p.join != join || p.named != named))) break;
             join = p.join;
             named = p.named;
+            sets = sets && p.set;
             ends.push_back(p.u);
             ends.push_back(p.v);
             list += (pairs ? ", [" : "[") + p.u + ", " + p.v + "]";
@@ -215,7 +230,11 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         const bool tail = i > 0 && t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == ",";
         // A brace glued before the run that no brace closes right after it leaves the set unsure.
         const bool unclosed = !t[i].space_before && i > 0 && punct(t, i - 1, "{") && !(punct(t, end, "}") && !t[end].space_before);
-        if (pairs < 2 || tail || unclosed) {
+        // Two sets of two alone ("the lcm of {4, 6}, {8, 10}") may be any two sets: a run of sets is
+        // edges in the braces of the set of edges, or three sets or more.
+        const bool braced = !t[i].space_before && i > 0 && punct(t, i - 1, "{") && punct(t, end, "}") && !t[end].space_before;
+        const bool few_sets = sets && pairs < 3 && !braced;
+        if (pairs < 2 || tail || unclosed || few_sets) {
             out.push_back(t[i]);
             ++i;
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 // Edges written as pairs joined by a dash, one after another: "1-2, 1-4, 2-3"
 // or "1-2, 2-3 and 3-1"; arcs joined by an arrow: "1->2, 2->3"; pairs in round
-// brackets, "(1,2), (2,3)" or "(a,b),(b,c)", with no list around them; pairs of
+// brackets, "(1,2), (2,3)" or "(a,b),(b,c)", with no list around them, or in
+// braces, "{1,2}, {2,3}", alone or in the braces of a set; pairs of
 // capital letters written as one word, "AB, BC, CA"; pairs joined by "to",
 // "A to B, B to C" or "1 to 2, 3 to 4". Each dash or
 // arrow there joins two vertices, not a difference or a bound; the run is the
@@ -17,6 +18,7 @@
 //   "what is 7-3?"             -> none (one pair is a difference)
 //   "the digraph 1->2, 2->3"   -> "the digraph [[1, 2], [2, 3]]"
 //   "edges (a,b),(b,c)"        -> "edges [["a", "b"], ["b", "c"]]"
+//   "E = {{1,2}, {2,3}}"       -> "E = [[1, 2], [2, 3]]" (each edge the set of its ends)
 //   "edges AB, BC, CA"         -> "edges [["A", "B"], ["B", "C"], ["C", "A"]]"
 //   "edges A to B, B to C"     -> "edges [["A", "B"], ["B", "C"]]"
 //   "the path 1-2-3, 3-4"      -> none (a chain of dashes is no pair)
