@@ -676,6 +676,20 @@ constexpr std::array<std::string_view, 8> kSettingWords = {"let", "set", "given"
 QuestionRole question_form_of(const QuestionTokens& tokens) {
     QuestionRole role;
     const size_t start = ask_harmless_opening(tokens, 0, tokens.size());
+    // "prime? 561": the predicate asked first is said of the notation after its mark, as "561 prime?" asks;
+    // its mark ends no sentence.
+    size_t whole = tokens.size();
+    if (whole > start && tokens[whole - 1].kind == TokenKind::PunctToken && (tokens[whole - 1].raw == "?" || tokens[whole - 1].raw == "."))
+        --whole;
+    if (const std::optional<size_t> mark = ask_predicate_first(tokens, start, whole)) {
+        role.form = AskedForm::Being;
+        role.noun = noun_at(RoleReader{tokens, *mark}, start);
+        const size_t notation = *mark + 1;
+        if (notation + 1 == whole && tokens[notation].kind == TokenKind::NumberToken) role.subject_number = notation;
+        if (tokens[notation].kind == TokenKind::WordToken) role.computed_subject = std::make_pair(notation, whole);
+        if (role.noun.empty()) role.form = AskedForm::YesNo;
+        return role;
+    }
     // The sentence that asks: the first one that holds a question word or
     // mark, else the last.
     size_t from = start, end = tokens.size();
