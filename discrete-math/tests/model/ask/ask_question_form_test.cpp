@@ -70,6 +70,12 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         {"2^31 - 1 prime?", "is_prime", "is_prime", "true"},
         {"Quick question: 97 prime?", "is_prime", "is_prime", "true"},
         {"3rd prime?", "nth_prime", "prime", "5"},  // an ordinal says which one: no value to be prime
+        // The alternative left open before the mark, and the predicate asked first, ask the same.
+        {"5482 prime or not?", "is_prime", "is_prime", "false"},
+        {"144 a perfect square or not?", "integer_sqrt", "is_square", "true"},
+        {"prime? 561", "is_prime", "is_prime", "false"},
+        {"Prime? 97.", "is_prime", "is_prime", "true"},
+        {"bipartite? 1-2, 2-3, 3-1", "bipartite", "is_bipartite", "false"},
         // A name or a plural after the notation names it, and a notation asked alone is its value.
         {"D(15) derangements?", "derangements", "derangements", "481066515734"},
         {"phi(36)?", "euler_phi", "phi", "12"},

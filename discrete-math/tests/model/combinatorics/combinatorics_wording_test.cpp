@@ -40,6 +40,8 @@ const Worded kCombinatoricsWorded[] = {
     {"number of 4-permutations of a 9-element set", "permutations", R"({"n":9,"k":4})", "permutations", "3024"},
     {"In how many ways can 3 of 8 runners finish first, second and third?", "permutations",
      R"({"n":8,"k":3})", "permutations", "336"},
+    // Taking the first places in order is a permutation's count, no derangement's "own place".
+    {"In how many ways can 6 runners out of 9 take the first six places?", "permutations", R"({"n":9,"k":6})", nullptr, nullptr},
     {"ordered arrangements of 2 out of 6 books", "permutations", R"({"n":6,"k":2})", "permutations", "30"},
     {"number of permutations of 8 things taken 3", "permutations", R"({"n":8,"k":3})", "permutations", "336"},
     {"how many ways can 6 people be seated in 4 chairs", "permutations", R"({"n":6,"k":4})", "permutations", "360"},

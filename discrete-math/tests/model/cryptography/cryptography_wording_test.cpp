@@ -127,6 +127,10 @@ const Worded kCryptographyWorded[] = {
      R"({"p":11,"q":13,"e":7})", "d", "103"},
     {"Compute the RSA private exponent for p = 5, q = 11 and e = 3.", "rsa_keygen",
      R"({"p":5,"q":11,"e":3})", "d", "27"},
+    // The decryption exponent is the private one, wherever the ciphertext is not given.
+    {"What is the RSA decryption exponent for p = 61, q = 53, e = 17?", "rsa_keygen",
+     R"({"p":61,"q":53,"e":17})", "d", "2753"},
+    {"In RSA with n = 3233 and e = 17, what is the decryption exponent?", "rsa_keygen", R"({"e":17})", nullptr, nullptr},
     {"RSA key generation with p = 1009, q = 1013 and e = 65537.", "rsa_keygen",
      R"({"p":1009,"q":1013,"e":65537})", "d", "832193"},
     {"Compute the RSA private exponent for p = 3, q = 11 and e = 7.", "rsa_keygen",

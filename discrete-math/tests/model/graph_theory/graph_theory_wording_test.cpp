@@ -141,6 +141,10 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]]})", "cyclomatic_number", R"(2)"},
     {"is the graph [[1,2],[2,3],[2,4]] acyclic?", "directed_cycle", R"({"edges":[[1,2],[2,3],[2,4]]})", nullptr, nullptr},
     {"is the undirected graph A-B, B-C, C-A acyclic?", "cycle_rank", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", nullptr, nullptr},
+    // Edges written as arcs are a digraph's: "acyclic" of them asks of directed cycles; the same
+    // edges with dashes stay an undirected graph's.
+    {"is 0->1, 1->2, 2->3, 0->3 acyclic?", "directed_cycle", R"({"edges":[[0,1],[1,2],[2,3],[0,3]]})", nullptr, nullptr},
+    {"is 0-1, 1-2, 2-0 acyclic?", "cycle_rank", R"({"edges":[[0,1],[1,2],[2,0]]})", nullptr, nullptr},
     {"does the graph [[1,2],[2,3],[3,4]] have cycles?", "cycle_rank",
      R"({"edges":[[1,2],[2,3],[3,4]]})", "has_cycle", R"(false)"},
     {"Is there a cycle in [[1,2],[2,3],[3,1],[1,4]]?", "cycle_rank",

@@ -163,6 +163,9 @@ const Worded kNumberTheoryWorded[] = {
      R"({"n":100})", "phi", R"(40)"},
     // divisor_functions
     {"how many divisors does 5040 have", "divisor_functions", R"({"n":5040})", "count", R"(60)"},
+    // A count of divisors the question narrows is none of the gcd's: the divisor count's page is the nearest.
+    {"How many even divisors does 360 have?", "divisor_functions", "{}", nullptr, nullptr},
+    {"How many odd divisors does 604 have?", "divisor_functions", "{}", nullptr, nullptr},
     {"sum of divisors of 28", "divisor_functions", R"({"n":28})", "sum", R"(56)"},
     {"What are the divisors of 360?", "divisor_functions", R"({"n":360})", "count", R"(24)"},
     {"number of divisors of 963761198400", "divisor_functions", R"({"n":963761198400})", "count", R"(6720)"},

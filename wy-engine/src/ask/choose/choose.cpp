@@ -595,6 +595,24 @@ bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const Que
                        [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
 }
 
+// Whether the reading's capability counts what the asked noun's qualifiers narrow ("divisors" of "how
+// many even divisors"): no result counts the noun as qualified, but its count is the nearest one given.
+bool counts_the_head(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                     const QuestionTokens& tokens, const Reading& r) {
+    const QuestionRole& role = question.role;
+    if (role.form != AskedForm::Count || role.noun.words.size() < 2 || role.noun.last == 0) return false;
+    QuestionRole head = role;
+    head.noun.words = {role.noun.head()};
+    head.noun.first = role.noun.last - 1;
+    Reading copy = r;
+    std::vector<bool> read(tokens.size(), r.read.empty());
+    for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
+    std::vector<std::string> doubts;
+    ask_account_for_roles(pack, index, head, tokens, read, copy, doubts);
+    return std::none_of(doubts.begin(), doubts.end(),
+                        [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
+}
+
 // Whether the question's form asks what no result of the reading's capability tells: a count or a
 // thing it does not give, or a yes or no it does not tell ("Is it prime?" of the n-th prime).
 bool tells_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
@@ -752,6 +770,15 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                     best_reading = &r;
                     break;
                 }
+            // Where no rival counts the noun as qualified ("How many even divisors does 360 have?"), one
+            // that counts what its qualifiers narrow is the nearest page, over one that counts neither.
+            if (best_reading == &was && !counts_the_head(pack, index, question, tokens, was))
+                for (const Reading& r : readings)
+                    if (&r != &was && r.score * ASK_RIVAL_RATIO >= was.score && fit(r.key) && holds_what_is_asked(r) &&
+                        counts_the_head(pack, index, question, tokens, r)) {
+                        best_reading = &r;
+                        break;
+                    }
         }
         // Nor on one that does not tell the yes or no asked, or says its word only inside another
         // result's phrase ("Let m = 28. Is m perfect?" of perfect squares), where a rival's results

@@ -89,6 +89,20 @@ bool word_path_part_quoted(const QuestionTokens& tokens, const std::vector<bool>
     return any;
 }
 
+// Whether the capability reads a graph's edges as arcs: its edges are written "u->v", or a
+// yes-or-no input of its says the edges are directed.
+bool word_path_reads_arcs(const Procedure& p) {
+    if (ask_arc_input(p)) return true;
+    return std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputDecl& in) {
+        return in.type == "edges" && in.meaning.find("->") != std::string::npos;
+    });
+}
+
+// Edges written as arcs ("0->1, 1->2") are a directed graph's: among capabilities the words score
+// alike ("acyclic" of a digraph and of an undirected graph), the one that reads arcs keeps what the
+// question wrote, where one of undirected edges would drop their direction.
+constexpr float kArcsBonus = 1.0f;
+
 }  // namespace
 
 JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
@@ -109,13 +123,14 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
     if (!pack.relations.empty()) relations = ask_read_relations(pack, *index, tokens, scores);
     std::vector<Reading> readings = std::move(relations.readings);
 
+    const bool writes_arcs = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.arcs; });
     const float threshold = scores[0].score * ASK_CANDIDATE_SHARE;
     for (size_t i = 0; i < scores.size() && i < ASK_CANDIDATE_LIMIT; ++i) {
         if (scores[i].score < threshold) break;
         const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[scores[i].capability].key);
         if (!p) continue;
         Reading r = ask_read_inputs(pack, *index, *p, tokens);
-        r.score = scores[i].score + r.bonus;
+        r.score = scores[i].score + r.bonus + (writes_arcs && word_path_reads_arcs(*p) ? kArcsBonus : 0.0f);
         for (const std::string& note : relations.notes)
             if (note.rfind("the wording", 0) == 0) r.doubt.push_back(note);
         readings.push_back(std::move(r));

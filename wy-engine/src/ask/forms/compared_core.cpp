@@ -106,6 +106,24 @@ bool bare_base_bracket(const QuestionTokens& all) {
 }  // namespace
 
 QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end) {
+    // "prime? 561" asks what "561 prime?" asks: the notation goes first, the predicate and its mark after it.
+    if (const std::optional<size_t> mark = ask_predicate_first(all, start, end)) {
+        QuestionTokens turned;
+        turned.reserve(all.size());
+        for (size_t k = 0; k < start; ++k) turned.push_back(std::move(all[k]));
+        for (size_t k = *mark + 1; k < end; ++k) turned.push_back(std::move(all[k]));
+        for (size_t k = start; k <= *mark; ++k) {
+            turned.push_back(std::move(all[k]));
+            // Its capital was the sentence's, not a name's ("Prime? 97").
+            if (k == start) {
+                turned.back().space_before = true;
+                if (!turned.back().raw.empty() && turned.back().raw[0] >= 'A' && turned.back().raw[0] <= 'Z')
+                    turned.back().raw[0] = static_cast<char>(turned.back().raw[0] - 'A' + 'a');
+            }
+        }
+        all = std::move(turned);
+        end = all.size() - 1;
+    }
     // Only a question that opens with its notation is terse: "what is the" before it asks for the value.
     std::optional<size_t> predicate;
     if (start == ask_harmless_opening(all, 0, all.size())) predicate = ask_terse_predicate(all, start, end);

@@ -569,7 +569,12 @@ bool ask_terse_predicate_word(const QuestionToken& x) {
 }
 
 std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start, size_t end) {
-    if (end >= t.size() || t[end].kind != TokenKind::PunctToken || t[end].raw != "?") return std::nullopt;
+    // "97 prime or not?": the alternative left open before the mark closes the yes or no, as after "is 97 prime".
+    size_t mark = end;
+    if (mark + 2 < t.size() && t[mark].kind == TokenKind::WordToken && t[mark].text == "or" &&
+        t[mark + 1].kind == TokenKind::WordToken && t[mark + 1].text == "not")
+        mark += 2;
+    if (mark >= t.size() || t[mark].kind != TokenKind::PunctToken || t[mark].raw != "?") return std::nullopt;
     const std::optional<size_t> notation = notation_end(t, start, end);
     if (!notation || *notation >= end) return std::nullopt;
     size_t p = *notation;
@@ -588,6 +593,28 @@ std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start,
     }
     if (words == 0) return std::nullopt;
     return p;
+}
+
+std::optional<size_t> ask_predicate_first(const QuestionTokens& t, size_t start, size_t end) {
+    if (end > t.size() || start >= end) return std::nullopt;
+    // Nothing after the notation but the sentence's own mark.
+    if (end < t.size() && !(end + 1 == t.size() && t[end].kind == TokenKind::PunctToken && (t[end].raw == "?" || t[end].raw == ".")))
+        return std::nullopt;
+    size_t mark = start;
+    while (mark < end && t[mark].kind == TokenKind::WordToken) {
+        const QuestionToken& x = t[mark];
+        const std::string w = ask_without_apostrophes(x.text);
+        // As after the notation: a capital or a plural names a thing, no predicate ("Fibonacci? 233").
+        if (!ask_terse_predicate_word(x) || (x.raw[0] >= 'A' && x.raw[0] <= 'Z' && mark > start) ||
+            (w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w))
+            return std::nullopt;
+        ++mark;
+    }
+    if (mark == start || mark - start > 3 || mark + 1 >= end) return std::nullopt;
+    if (t[mark].kind != TokenKind::PunctToken || t[mark].raw != "?") return std::nullopt;
+    const std::optional<size_t> notation = notation_end(t, mark + 1, end);
+    if (!notation || *notation != end) return std::nullopt;
+    return mark;
 }
 
 size_t ask_terse_notation_end(const QuestionTokens& t, size_t predicate) {
@@ -649,6 +676,20 @@ constexpr std::array<std::string_view, 8> kSettingWords = {"let", "set", "given"
 QuestionRole question_form_of(const QuestionTokens& tokens) {
     QuestionRole role;
     const size_t start = ask_harmless_opening(tokens, 0, tokens.size());
+    // "prime? 561": the predicate asked first is said of the notation after its mark, as "561 prime?" asks;
+    // its mark ends no sentence.
+    size_t whole = tokens.size();
+    if (whole > start && tokens[whole - 1].kind == TokenKind::PunctToken && (tokens[whole - 1].raw == "?" || tokens[whole - 1].raw == "."))
+        --whole;
+    if (const std::optional<size_t> mark = ask_predicate_first(tokens, start, whole)) {
+        role.form = AskedForm::Being;
+        role.noun = noun_at(RoleReader{tokens, *mark}, start);
+        const size_t notation = *mark + 1;
+        if (notation + 1 == whole && tokens[notation].kind == TokenKind::NumberToken) role.subject_number = notation;
+        if (tokens[notation].kind == TokenKind::WordToken) role.computed_subject = std::make_pair(notation, whole);
+        if (role.noun.empty()) role.form = AskedForm::YesNo;
+        return role;
+    }
     // The sentence that asks: the first one that holds a question word or
     // mark, else the last.
     size_t from = start, end = tokens.size();

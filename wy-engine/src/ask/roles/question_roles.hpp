@@ -98,6 +98,11 @@ bool ask_terse_predicate_word(const QuestionToken& word);
 // predicate's first word, or none.
 std::optional<size_t> ask_terse_predicate(const QuestionTokens& tokens, size_t start, size_t end);
 
+// The same terse question with its predicate asked first ("prime? 561", "bipartite? [[1, 2], [2, 3]]"):
+// the predicate's words open the sentence [start, end), "?" closes them, and a complete notation runs to
+// its end. The position of that "?", or none.
+std::optional<size_t> ask_predicate_first(const QuestionTokens& tokens, size_t start, size_t end);
+
 // The end of the notation a terse predicate at `predicate` is said of: the
 // copula before it ("97 is prime?"), or the predicate itself.
 size_t ask_terse_notation_end(const QuestionTokens& tokens, size_t predicate);
