@@ -391,6 +391,9 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             i = std::max(end, e) - 1;
             continue;
         }
+        // A subscript is the index of the name it is glued to ("5" of "K_5"): the value written is
+        // the name and its index, quoted whole as typed.
+        if (ask_subscript_index_at(t, i)) marked = true;
         out.quoted = out.quoted || marked;
         // A value with letters glued to it is quoted whole as typed, with what
         // is glued before it too ("Z/29Z" of "(Z/29Z)*", never "29Z"), short
@@ -1562,6 +1565,14 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 if (((d.kind == "number" && (d.type == "integer" || d.type == "vector")) ||
                      (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits") || says(d.meaning, "everything else")))) &&
                     std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
+                    open_numbers.push_back(d.symbol);
+        // A name with its index ("'K_5'") may name a graph, which an edges input left empty takes.
+        const bool named_graph = unplaced.quoted && std::any_of(values.begin(), values.end(), [](const std::string& v) {
+            return v.size() > 1 && std::isalpha(static_cast<unsigned char>(v[1])) != 0;
+        });
+        if (procedure && named_graph)
+            for (const InputDecl& d : procedure->inputs)
+                if (d.type == "edges" && std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     open_numbers.push_back(d.symbol);
         // A value quoted by a cause already ("'MEET AT' and '10PM' are not read as message") is said once.
         const size_t values_written = values.size();
