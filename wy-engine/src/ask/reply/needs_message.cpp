@@ -1195,7 +1195,11 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     }
     // Which written text is meant for which input the reading does not know:
     // "'HELLO' is not read as message", "a and m are not read from the values 17 and 5".
-    auto not_read_as = [&](const std::vector<std::string>& written, const std::vector<std::string>& inputs, std::string_view noun) {
+    auto not_read_as = [&](std::vector<std::string> written, const std::vector<std::string>& inputs, std::string_view noun) {
+        // A stretch is quoted once, however many of its values went unread ("'0..5'").
+        for (size_t i = 0; i < written.size(); ++i)
+            if (written[i].starts_with("'"))
+                written.erase(std::remove(written.begin() + static_cast<std::ptrdiff_t>(i) + 1, written.end(), written[i]), written.end());
         std::erase_if(missing, [&](const std::string& m) { return std::find(inputs.begin(), inputs.end(), m) != inputs.end(); });
         if (written.size() == 1 || inputs.size() == 1)
             causes.push_back(std::string(noun) + listed(written) + (written.size() == 1 ? " is" : " are") + " not read as " +

@@ -377,9 +377,53 @@ std::string bare_values_as_typed(std::string_view message, std::string_view type
 
 }  // namespace
 
+namespace {
+
+// A list of quotes that names one stretch twice ("'0..5' and '0..5'", each of its values put
+// back as the run it was typed in) names it once; the verb after the list agrees with what is left.
+std::string quoted_once(const std::string& message) {
+    std::string out;
+    size_t from = 0;
+    while (from < message.size()) {
+        const size_t open = message.find('\'', from);
+        if (open == std::string::npos) break;
+        // The quotes of one list, parted by ", " and " and ".
+        std::vector<std::string> items;
+        size_t k = open, end = open;
+        while (k < message.size() && message[k] == '\'') {
+            const size_t close = message.find('\'', k + 1);
+            if (close == std::string::npos) break;
+            items.push_back(message.substr(k, close + 1 - k));
+            end = close + 1;
+            if (message.compare(end, 2, ", ") == 0 && end + 2 < message.size() && message[end + 2] == '\'') k = end + 2;
+            else if (message.compare(end, 5, " and ") == 0 && end + 5 < message.size() && message[end + 5] == '\'') k = end + 5;
+            else break;
+        }
+        out.append(message, from, open - from);
+        std::vector<std::string> once;
+        for (const std::string& q : items)
+            if (std::find(once.begin(), once.end(), q) == once.end()) once.push_back(q);
+        if (items.empty() || once.size() == items.size()) {
+            out.append(message, open, std::max(end, open + 1) - open);
+            from = std::max(end, open + 1);
+            continue;
+        }
+        for (size_t i = 0; i < once.size(); ++i) out += (i == 0 ? "" : i + 1 == once.size() ? " and " : ", ") + once[i];
+        from = end;
+        if (once.size() == 1) {
+            if (message.compare(end, 5, " are ") == 0) out += " is ", from += 5;
+            else if (message.compare(end, 6, " have ") == 0) out += " has ", from += 6;
+        }
+    }
+    out.append(message, std::min(from, message.size()), std::string::npos);
+    return out;
+}
+
+}  // namespace
+
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
                                 const QuestionTokens& tokens) {
-    return quotes_as_typed(message, typed, at, tokens, true);
+    return quoted_once(quotes_as_typed(message, typed, at, tokens, true));
 }
 
 namespace {
