@@ -2489,7 +2489,7 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
                                !(i + 1 < t.size() && t[i + 1].text == "than");
             piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice &&
-                             !(text == piece.text && ask_closing_tag(t, i));
+                             !(text == piece.text && (ask_closing_tag(t, i) || ask_negates_the_telling(t, i)));
             piece.harmless = framing || choice || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
             piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);
