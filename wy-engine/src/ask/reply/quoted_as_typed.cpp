@@ -203,9 +203,12 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
                            !(digit(b) && digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
     if (!cut_before && !cut_after) return {b, e};
     size_t nb = b, ne = e;
-    if (cut_before)
+    // A span widened over half an operation ("=3x" of "E(x)=3x+7") holds the operation: its terms
+    // on both sides are the run's, which is quoted whole, not cut at its next sign.
+    const bool operation = (cut_before && dangling_before) || (cut_after && dangling_after);
+    if (cut_before || operation)
         while (nb > 0 && glued_byte(typed, nb - 1)) --nb;
-    if (cut_after)
+    if (cut_after || operation)
         while (ne < typed.size() && glued_byte(typed, ne)) ++ne;
     const auto count = [&](char c) { return std::count(typed.begin() + nb, typed.begin() + ne, c); };
     const auto pairs = [&](char open, char close) { return count(open) == count(close); };
@@ -403,6 +406,16 @@ std::string quoted_once(const std::string& message) {
         std::vector<std::string> once;
         for (const std::string& q : items)
             if (std::find(once.begin(), once.end(), q) == once.end()) once.push_back(q);
+        // So is a stretch typed inside one run of marks with no blank that the list quotes ("'7'" of
+        // "'E(x)=3x+7'"); the parts of a longer stretch ("'p -> q'" and "'q'") are named apart.
+        const auto inside_other = [&](const std::string& q) {
+            const std::string_view inner = std::string_view(q).substr(1, q.size() - 2);
+            return std::any_of(once.begin(), once.end(), [&](const std::string& o) {
+                return o != q && o.size() > q.size() && o.find(' ') == std::string::npos &&
+                       typed_alone(std::string_view(o).substr(1, o.size() - 2), inner);
+            });
+        };
+        if (once.size() > 1) std::erase_if(once, inside_other);
         if (items.empty() || once.size() == items.size()) {
             out.append(message, open, std::max(end, open + 1) - open);
             from = std::max(end, open + 1);
