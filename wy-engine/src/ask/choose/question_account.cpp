@@ -40,7 +40,6 @@
 #include "ask/text/quote_marks.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
-#include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -1188,6 +1187,11 @@ void flagged_words(Account& a) {
         };
         size_t end = i;
         while (end < a.t.size() && a.flagged[end] && (end == i || !apart(end))) ++end;
+        // The number a word of the run labels, right after it and read by no step ("page 112" of
+        // "According to page 112"), is what the word says: the stretch as typed holds it, quoted whole.
+        if (end < a.t.size() && a.t[end].kind == TokenKind::NumberToken && !a.read[end] && !apart(end) &&
+            a.t[end - 1].kind == TokenKind::WordToken && ask_word_class("worksheet_label_words").has(ask_lower(a.t[end - 1].raw)))
+            ++end;
         const auto [from, to] = ask_bound_phrase_around(a.t, i, end);
         a.doubt("the question says '" + written(a.t, from, to) + "', which this reading does not account for");
         ++reported;

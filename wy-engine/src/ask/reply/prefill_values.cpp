@@ -1329,7 +1329,10 @@ std::optional<std::pair<size_t, size_t>> remark_brackets(const QuestionTokens& t
 bool unread_call_argument(const QuestionTokens& t, const std::vector<TokenClaim>& claims, const std::vector<size_t>& at) {
     for (size_t k = 2; k + 1 < t.size(); ++k) {
         if (t[k].kind != TokenKind::NumberToken || claims[k].role != ClaimRole::Unclaimed) continue;
-        if (std::find(at.begin(), at.end(), k) != at.end()) continue;
+        // The same value written again ("phi(36) for n = 36") is no rival.
+        if (std::find(at.begin(), at.end(), k) != at.end() ||
+            std::any_of(at.begin(), at.end(), [&](size_t j) { return t[j].value == t[k].value; }))
+            continue;
         if (t[k - 1].raw != "(" || t[k + 1].raw.empty() || t[k + 1].raw[0] != ')' || t[k - 1].space_before) continue;
         if (t[k - 2].kind == TokenKind::WordToken &&
             (claims[k - 2].role == ClaimRole::Result || claims[k - 2].role == ClaimRole::Capability))

@@ -384,7 +384,16 @@ namespace {
 
 // A list of quotes that names one stretch twice ("'0..5' and '0..5'", each of its values put
 // back as the run it was typed in) names it once; the verb after the list agrees with what is left.
-std::string quoted_once(const std::string& message) {
+std::string quoted_once(const std::string& message, std::string_view typed) {
+    // How often a text stands alone in the question: one typed once is one stretch, however many
+    // quotes name it; one typed twice is two ("'[A]' and '[A]'").
+    const auto typed_times = [&](std::string_view text) {
+        size_t times = 0;
+        const auto alnum = [&](size_t k) { return std::isalnum(static_cast<unsigned char>(typed[k])) != 0; };
+        for (size_t at = typed.find(text); at != std::string_view::npos && !text.empty(); at = typed.find(text, at + 1))
+            times += (at == 0 || !alnum(at - 1)) && (at + text.size() == typed.size() || !alnum(at + text.size()));
+        return times;
+    };
     std::string out;
     size_t from = 0;
     while (from < message.size()) {
@@ -405,13 +414,14 @@ std::string quoted_once(const std::string& message) {
         out.append(message, from, open - from);
         std::vector<std::string> once;
         for (const std::string& q : items)
-            if (std::find(once.begin(), once.end(), q) == once.end()) once.push_back(q);
+            if (std::find(once.begin(), once.end(), q) == once.end() || typed_times(std::string_view(q).substr(1, q.size() - 2)) > 1)
+                once.push_back(q);
         // So is a stretch typed inside one run of marks with no blank that the list quotes ("'7'" of
         // "'E(x)=3x+7'"); the parts of a longer stretch ("'p -> q'" and "'q'") are named apart.
         const auto inside_other = [&](const std::string& q) {
             const std::string_view inner = std::string_view(q).substr(1, q.size() - 2);
             return std::any_of(once.begin(), once.end(), [&](const std::string& o) {
-                return o != q && o.size() > q.size() && o.find(' ') == std::string::npos &&
+                return o != q && o.size() > q.size() && o.find(' ') == std::string::npos && typed_times(inner) == 1 &&
                        typed_alone(std::string_view(o).substr(1, o.size() - 2), inner);
             });
         };
@@ -436,7 +446,7 @@ std::string quoted_once(const std::string& message) {
 
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
                                 const QuestionTokens& tokens) {
-    return quoted_once(quotes_as_typed(message, typed, at, tokens, true));
+    return quoted_once(quotes_as_typed(message, typed, at, tokens, true), typed);
 }
 
 namespace {
