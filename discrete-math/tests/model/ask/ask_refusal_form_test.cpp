@@ -38,6 +38,18 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"lcm of 4, 6, and so on", "{}", "the question says"},
         {"lcm of 4, 6 and so on?", "{}", "the question says"},
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
+        // A number the reading put in two inputs by a convention that did not hold beside an unread word,
+        // a label in brackets beside the value the question asks of, an ordinal with no noun after it
+        // where the capability never ends a clause with one, and a story's number beside the argument
+        // of the capability's own call: none is the question's value for the input.
+        {"What is 7 double factorial?", "{}", "has no place"},
+        {"25 factorial trailing zeros", "{}", "has no place"},
+        {"Quick one (n = 9) - How many edges does K_10 have?", "{}", "has no place"},
+        {"What is 6^83 mod 12th?", "{}", "has no place"},
+        {"lambda(15) My lucky number is 11.", "{}", "has no place"},
+        // ... while the convention holds where every word is read, and a value written again is no rival.
+        {"5 factorial", R"({"n":5,"k":5})", "has no place"},
+        {"What is phi(36) for n = 36?", R"({"n":36})", "has no place"},
         // A value corrected where it is unclear which it replaces is not left in the form, and its
         // correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, I meant 40.", "{}", "names another result"},
@@ -1082,6 +1094,18 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"simplify p and not p", "from Minimal product of sums (CNF)", "letters of a word"},
         // A word holding the telling word after a prefix says it, in a sense no step read.
         {"Rearrangements of STATISTICS?", "'Rearrangements' is not read", "does not say 'arrangement'"},
+        // A negation of telling whose object is the question asked negates nothing read: the word is
+        // quoted as not read; one of the asked thing still changes the meaning.
+        {"I bet you can't tell me if 83 is prime.", "'can't'", "changes the meaning"},
+        {"I can't figure out whether 91 is prime.", "'can't'", "changes the meaning"},
+        {"Don't tell me 97 is not prime.", "changes the meaning", "'Don't', which"},
+        // A quote is a whole stretch as typed, said once: a name with its index, an operation's
+        // run, a run two values were read from, a label word with its number.
+        {"How many spanning trees does K_5 have, and C_5?", "'K_5' and 'C_5' are not read as edges", "no place"},
+        {"affine cipher E(x)=3x+7 mod 26", "'E(x)=3x+7' and '26'", "'7'"},
+        {"\u2211 C(5,k) for k = 0..5", "not read from '0..5'.", "'0..5' and '0..5'"},
+        {"According to page 112, what is the 10th Fibonacci number?", "'According to page 112'", "'112' and"},
+        {"Find the 10th Fibonacci number (hint: F_1 = 1).", "'F_1' and '1'", "'F_1' are"},
         {"How many rearrangements of BANANA are there?", "'rearrangements' is not read", "does not say"},
         // A sign of what the question writes, a word that only turns the talk and a bound's word are
         // nothing asked about; after "how" such a word asks a measure.

@@ -38,6 +38,19 @@ bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
 
 }  // namespace
 
+bool ask_negates_the_telling(const QuestionTokens& tokens, size_t p) {
+    static constexpr std::string_view kTelling[] = {"tell", "say", "know", "answer", "show", "guess", "figure", "work", "see", "understand"};
+    static constexpr std::string_view kBetween[] = {"me", "us", "you", "out", "really", "even"};
+    static constexpr std::string_view kAsking[] = {"if", "whether", "what", "which", "how", "who", "why", "when"};
+    const auto word_at = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::WordToken; };
+    size_t k = p + 1;
+    while (word_at(k) && std::find(std::begin(kBetween), std::end(kBetween), tokens[k].text) != std::end(kBetween)) ++k;
+    if (!word_at(k) || std::find(std::begin(kTelling), std::end(kTelling), tokens[k].text) == std::end(kTelling)) return false;
+    ++k;
+    while (word_at(k) && std::find(std::begin(kBetween), std::end(kBetween), tokens[k].text) != std::end(kBetween)) ++k;
+    return word_at(k) && std::find(std::begin(kAsking), std::end(kAsking), tokens[k].text) != std::end(kAsking);
+}
+
 // A tag question closing a claim ("..., isn't it?", "..., doesn't it?") asks the claim checked,
 // as "right?" does: its negation bears on no result or input.
 bool ask_closing_tag(const QuestionTokens& tokens, size_t p) {
@@ -83,6 +96,7 @@ std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t fr
                                                                        : p + 1 < tokens.size() &&
                                                                              dont_care({piece, tokens[p + 1].text}, 0));
             if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p) ||
+                (i + 1 == pieces.size() && ask_negates_the_telling(tokens, p)) ||
                 (pieces.size() == 1 && ask_closing_tag(tokens, p)))
                 continue;
             // "rather" takes something back only as "or rather" or "rather than";

@@ -27,6 +27,11 @@ std::vector<size_t> ask_negation_tokens(const QuestionTokens& tokens);
 // ("7 is prime, isn't it?"): it asks the claim checked and negates nothing.
 bool ask_closing_tag(const QuestionTokens& tokens, size_t p);
 
+// Whether the negation at p is of telling or knowing whose object is the question asked ("can't
+// tell me if 83 is prime", "don't know whether 97 is prime"): it bears on the exchange, not on the
+// asked result or an input.
+bool ask_negates_the_telling(const QuestionTokens& tokens, size_t p);
+
 // Whether the word at `at` stands in a negated phrase the capability's own
 // keywords write word for word ("without repetition" of permutations, "order
 // does not matter" of combinations): the negation is then what the

@@ -40,7 +40,6 @@
 #include "ask/text/quote_marks.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
-#include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -1200,6 +1199,11 @@ void flagged_words(Account& a) {
         };
         size_t end = i;
         while (end < a.t.size() && a.flagged[end] && (end == i || !apart(end))) ++end;
+        // The number a word of the run labels, right after it and read by no step ("page 112" of
+        // "According to page 112"), is what the word says: the stretch as typed holds it, quoted whole.
+        if (end < a.t.size() && a.t[end].kind == TokenKind::NumberToken && !a.read[end] && !apart(end) &&
+            a.t[end - 1].kind == TokenKind::WordToken && ask_word_class("worksheet_label_words").has(ask_lower(a.t[end - 1].raw)))
+            ++end;
         const auto [from, to] = ask_bound_phrase_around(a.t, i, end);
         a.doubt("the question says '" + written(a.t, from, to) + "', which this reading does not account for");
         ++reported;
@@ -2501,7 +2505,7 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
                                !(i + 1 < t.size() && t[i + 1].text == "than");
             piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice &&
-                             !(text == piece.text && ask_closing_tag(t, i));
+                             !(text == piece.text && (ask_closing_tag(t, i) || ask_negates_the_telling(t, i)));
             piece.harmless = framing || choice || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
             piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);

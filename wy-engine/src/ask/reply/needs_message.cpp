@@ -391,6 +391,10 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             i = std::max(end, e) - 1;
             continue;
         }
+        // An index glued to a name by an underscore ("5" of "K_5"): the value written is the name
+        // and its index, quoted whole as typed.
+        // A subscript typed as such ("₃" of "₁₀C₃") is named as its digits are typed.
+        if (ask_subscript_index_at(t, i) && t[i - 1].end == t[i - 1].begin + 1) marked = true;
         out.quoted = out.quoted || marked;
         // A value with letters glued to it is quoted whole as typed, with what
         // is glued before it too ("Z/29Z" of "(Z/29Z)*", never "29Z"), short
@@ -1285,6 +1289,25 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 if (d.symbol == l && says(d.meaning, "digit")) takers.push_back(l);
     if (!takers.empty()) takers.insert(takers.end(), numbers.begin(), numbers.end());
     const std::vector<std::string>& value_takers = takers.empty() ? numbers : takers;
+    // A value the stretch of an earlier cause holds ("112" of "the question says 'According to page
+    // 112'") is said there, with the words that say what it is: not quoted again.
+    std::erase_if(values, [&](const std::string& v) {
+        const std::string bare = v.size() > 2 && v.front() == '\'' ? v.substr(1, v.size() - 2) : v;
+        // Only a value typed once: another of the same digits is another value.
+        size_t typed_times = 0;
+        for (const QuestionToken& q : question)
+            for (size_t at = q.raw.find(bare); at != std::string::npos; at = q.raw.find(bare, at + 1))
+                typed_times += (at == 0 || !std::isdigit(static_cast<unsigned char>(q.raw[at - 1]))) &&
+                               (at + bare.size() == q.raw.size() || !std::isdigit(static_cast<unsigned char>(q.raw[at + bare.size()])));
+        return !bare.empty() && typed_times == 1 && std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
+            const std::string q = first_quote(c);
+            if (q.empty() || c != "the question says " + q + ", which this reading does not account for") return false;
+            for (size_t at = q.find(bare); at != std::string::npos; at = q.find(bare, at + 1))
+                if (!std::isalnum(static_cast<unsigned char>(q[at - 1])) && !std::isalnum(static_cast<unsigned char>(q[at + bare.size()])))
+                    return true;
+            return false;
+        });
+    });
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
     if (values_placed && !values_said) not_read_as(values, value_takers, unplaced_noun(unplaced, values.size()));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
@@ -1562,6 +1585,14 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 if (((d.kind == "number" && (d.type == "integer" || d.type == "vector")) ||
                      (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits") || says(d.meaning, "everything else")))) &&
                     std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
+                    open_numbers.push_back(d.symbol);
+        // A name with its index ("'K_5'") may name a graph, which an edges input left empty takes.
+        const bool named_graph = unplaced.quoted && std::any_of(values.begin(), values.end(), [](const std::string& v) {
+            return v.size() > 1 && std::isalpha(static_cast<unsigned char>(v[1])) != 0;
+        });
+        if (procedure && named_graph)
+            for (const InputDecl& d : procedure->inputs)
+                if (d.type == "edges" && std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     open_numbers.push_back(d.symbol);
         // A value quoted by a cause already ("'MEET AT' and '10PM' are not read as message") is said once.
         const size_t values_written = values.size();

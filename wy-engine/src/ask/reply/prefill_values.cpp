@@ -1293,6 +1293,56 @@ std::optional<std::string> offered_bases(const QuestionTokens& t, const std::vec
 }
 }  // namespace
 
+namespace {
+
+// Whether one of the capability's own questions ends a clause with an ordinal ("Which prime is
+// the 21st?"): one that does reads an ordinal with no noun after it as the position it asks of.
+bool ends_clause_with_ordinal(const Procedure& procedure) {
+    for (const std::vector<std::string>* texts : {&procedure.questions, &procedure.templates})
+        for (const std::string& text : *texts) {
+            const QuestionTokens q = ask_tokenize(text);
+            for (size_t k = 0; k + 1 < q.size(); ++k)
+                if (q[k].kind == TokenKind::NumberToken && ask_ordinal_suffix_at(q, k + 1) &&
+                    (k + 2 >= q.size() || q[k + 2].kind != TokenKind::WordToken))
+                    return true;
+        }
+    return false;
+}
+
+// The brackets around the token at k of a remark that stands apart ("one (n = 9) -"): opened
+// after a blank or at the start, not the brackets of a call ("lambda(15)", "C(10, 3)").
+std::optional<std::pair<size_t, size_t>> remark_brackets(const QuestionTokens& t, size_t k) {
+    size_t open = k;
+    while (open > 0 && t[open - 1].raw != "(" && t[open - 1].raw != ")") --open;
+    if (open == 0 || t[open - 1].raw != "(") return std::nullopt;
+    --open;
+    if (open > 0 && !t[open].space_before) return std::nullopt;
+    size_t close = k + 1;
+    while (close < t.size() && t[close].raw != ")" && t[close].raw != "(" && t[close].raw != "):") ++close;
+    if (close >= t.size() || t[close].raw == "(") return std::nullopt;
+    return std::make_pair(open, close);
+}
+
+// Whether, besides the values claimed at `at`, the question writes a number no step read as the
+// one argument of a call glued to a word the reading claims as the capability's or its result's
+// name ("lambda(15)").
+bool unread_call_argument(const QuestionTokens& t, const std::vector<TokenClaim>& claims, const std::vector<size_t>& at) {
+    for (size_t k = 2; k + 1 < t.size(); ++k) {
+        if (t[k].kind != TokenKind::NumberToken || claims[k].role != ClaimRole::Unclaimed) continue;
+        // The same value written again ("phi(36) for n = 36") is no rival.
+        if (std::find(at.begin(), at.end(), k) != at.end() ||
+            std::any_of(at.begin(), at.end(), [&](size_t j) { return t[j].value == t[k].value; }))
+            continue;
+        if (t[k - 1].raw != "(" || t[k + 1].raw.empty() || t[k + 1].raw[0] != ')' || t[k - 1].space_before) continue;
+        if (t[k - 2].kind == TokenKind::WordToken &&
+            (claims[k - 2].role == ClaimRole::Result || claims[k - 2].role == ClaimRole::Capability))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
     if (reading.complete() || reading.claims.size() != t.size() || t.empty()) return;
     std::vector<TokenClaim>& claims = reading.claims;
@@ -1303,6 +1353,11 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
     const FormJudge& judge = judging;
     std::vector<std::string> partly;  // "'10k' is not read as n"
     std::vector<size_t> cleared;
+    const auto unread_word_in_part = [&] {
+        for (size_t k = judge.sentence_first; k < judge.sentence_last && k < t.size(); ++k)
+            if (claims[k].role == ClaimRole::Unclaimed && t[k].kind == TokenKind::WordToken) return true;
+        return false;
+    };
     std::erase_if(reading.inputs, [&](const NamedInput& in) {
         const bool number = std::holds_alternative<InputValue::Int>(in.value.v) || std::holds_alternative<InputValue::Float>(in.value.v);
         const bool text = std::holds_alternative<InputValue::Text>(in.value.v);
@@ -1641,13 +1696,45 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                        return d.symbol == word && d.symbol != in.name;
                    });
         });
+        // One number the reading put in two inputs at once ("n, k" of "7 double factorial" as P(7, 7)):
+        // the question gives it once, and the second comes of a convention ("arrange 5 books" arranges
+        // all 5) that holds only where every word around it is read; beside a word no step read,
+        // neither input is known to be given it.
+        const bool shared = number && !at.empty() && unread_word_in_part() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            return t[k].kind == TokenKind::NumberToken && claims[k].input != in.name;
+        });
+        // An ordinal ("12th") is a position, not the number it is written with: it is this input's
+        // only before the noun it counts ("the 117th power", "the 5th Bell number") or where the
+        // capability's own questions end a clause with one ("Which prime is the 21st?").
+        const bool bare_ordinal = number && !at.empty() && std::any_of(at.begin(), at.end(), [&](size_t k) {
+            if (t[k].kind != TokenKind::NumberToken || !ask_ordinal_suffix_at(t, k + 1)) return false;
+            if (k + 2 < t.size() && t[k + 2].kind == TokenKind::WordToken) return false;
+            return !ends_clause_with_ordinal(procedure);
+        });
+        // A value given by a name in a remark in brackets that stands apart from any call ("Quick
+        // one (n = 9) - How many edges does K_10 have?"), where the question outside the brackets
+        // writes a value no step read: the remark labels, and which value is this input's the
+        // question does not say.
+        const bool bracketed_label = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            const std::optional<std::pair<size_t, size_t>> br = remark_brackets(t, k);
+            if (!br || k < 2 || t[k - 1].raw != "=") return false;
+            for (size_t j = 0; j < t.size(); ++j)
+                if ((j < br->first || j > br->second) && claims[j].role == ClaimRole::Unclaimed &&
+                    std::any_of(t[j].raw.begin(), t[j].raw.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    return true;
+            return false;
+        });
+        // The argument of a call the question writes with the capability's or result's name
+        // ("lambda(15)") is the input's as much as another number the reading took for it
+        // ("My lucky number is 11."): the question offers both, and which is meant it does not say.
+        const bool call_argument_unread = number && !at.empty() && unread_call_argument(t, claims, at);
         std::string part;
         const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
             !list_entry && !named_other && !acted_on && !corrected_text && !story_value && !after_other_name && !label_number &&
-            judge.keeps(in.name, at, part, number))
+            !shared && !bare_ordinal && !bracketed_label && !call_argument_unread && judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());

@@ -203,9 +203,12 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
                            !(digit(b) && digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
     if (!cut_before && !cut_after) return {b, e};
     size_t nb = b, ne = e;
-    if (cut_before)
+    // A span widened over half an operation ("=3x" of "E(x)=3x+7") holds the operation: its terms
+    // on both sides are the run's, which is quoted whole, not cut at its next sign.
+    const bool operation = (cut_before && dangling_before) || (cut_after && dangling_after);
+    if (cut_before || operation)
         while (nb > 0 && glued_byte(typed, nb - 1)) --nb;
-    if (cut_after)
+    if (cut_after || operation)
         while (ne < typed.size() && glued_byte(typed, ne)) ++ne;
     const auto count = [&](char c) { return std::count(typed.begin() + nb, typed.begin() + ne, c); };
     const auto pairs = [&](char open, char close) { return count(open) == count(close); };
@@ -377,9 +380,73 @@ std::string bare_values_as_typed(std::string_view message, std::string_view type
 
 }  // namespace
 
+namespace {
+
+// A list of quotes that names one stretch twice ("'0..5' and '0..5'", each of its values put
+// back as the run it was typed in) names it once; the verb after the list agrees with what is left.
+std::string quoted_once(const std::string& message, std::string_view typed) {
+    // How often a text stands alone in the question: one typed once is one stretch, however many
+    // quotes name it; one typed twice is two ("'[A]' and '[A]'").
+    const auto typed_times = [&](std::string_view text) {
+        size_t times = 0;
+        const auto alnum = [&](size_t k) { return std::isalnum(static_cast<unsigned char>(typed[k])) != 0; };
+        for (size_t at = typed.find(text); at != std::string_view::npos && !text.empty(); at = typed.find(text, at + 1))
+            times += (at == 0 || !alnum(at - 1)) && (at + text.size() == typed.size() || !alnum(at + text.size()));
+        return times;
+    };
+    std::string out;
+    size_t from = 0;
+    while (from < message.size()) {
+        const size_t open = message.find('\'', from);
+        if (open == std::string::npos) break;
+        // The quotes of one list, parted by ", " and " and ".
+        std::vector<std::string> items;
+        size_t k = open, end = open;
+        while (k < message.size() && message[k] == '\'') {
+            const size_t close = message.find('\'', k + 1);
+            if (close == std::string::npos) break;
+            items.push_back(message.substr(k, close + 1 - k));
+            end = close + 1;
+            if (message.compare(end, 2, ", ") == 0 && end + 2 < message.size() && message[end + 2] == '\'') k = end + 2;
+            else if (message.compare(end, 5, " and ") == 0 && end + 5 < message.size() && message[end + 5] == '\'') k = end + 5;
+            else break;
+        }
+        out.append(message, from, open - from);
+        std::vector<std::string> once;
+        for (const std::string& q : items)
+            if (std::find(once.begin(), once.end(), q) == once.end() || typed_times(std::string_view(q).substr(1, q.size() - 2)) > 1)
+                once.push_back(q);
+        // So is a stretch typed inside one run of marks with no blank that the list quotes ("'7'" of
+        // "'E(x)=3x+7'"); the parts of a longer stretch ("'p -> q'" and "'q'") are named apart.
+        const auto inside_other = [&](const std::string& q) {
+            const std::string_view inner = std::string_view(q).substr(1, q.size() - 2);
+            return std::any_of(once.begin(), once.end(), [&](const std::string& o) {
+                return o != q && o.size() > q.size() && o.find(' ') == std::string::npos && typed_times(inner) == 1 &&
+                       typed_alone(std::string_view(o).substr(1, o.size() - 2), inner);
+            });
+        };
+        if (once.size() > 1) std::erase_if(once, inside_other);
+        if (items.empty() || once.size() == items.size()) {
+            out.append(message, open, std::max(end, open + 1) - open);
+            from = std::max(end, open + 1);
+            continue;
+        }
+        for (size_t i = 0; i < once.size(); ++i) out += (i == 0 ? "" : i + 1 == once.size() ? " and " : ", ") + once[i];
+        from = end;
+        if (once.size() == 1) {
+            if (message.compare(end, 5, " are ") == 0) out += " is ", from += 5;
+            else if (message.compare(end, 6, " have ") == 0) out += " has ", from += 6;
+        }
+    }
+    out.append(message, std::min(from, message.size()), std::string::npos);
+    return out;
+}
+
+}  // namespace
+
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
                                 const QuestionTokens& tokens) {
-    return quotes_as_typed(message, typed, at, tokens, true);
+    return quoted_once(quotes_as_typed(message, typed, at, tokens, true), typed);
 }
 
 namespace {
