@@ -36,10 +36,12 @@ constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share
 bool readable(const std::string& path) { return std::ifstream(path).good(); }
 
 // The words the current question has had judged against the dictionary's
-// search, while a budget is held on this thread.
+// search, and those weighed as model words typed wrong, while a budget is held
+// on this thread.
 struct Budget {
     bool held = false;
     std::vector<std::string> judged;
+    std::unordered_set<std::string> weighed;
 };
 thread_local Budget t_budget;
 
@@ -62,6 +64,19 @@ bool within_budget(std::string_view word) {
         t_budget.judged.emplace_back(word);
     }
     return ask_spend_steps(kSearchStepsPerLetter * ask_char_count(word));
+}
+
+// The steps of weighing a word as a model word typed wrong: the model's words
+// of a few lengths compared with it, and the dictionary's stems of both where
+// it is a word of the language.
+constexpr uint64_t kWeighedWordSteps = 20;
+
+// Counts the weighing of a word (`key`: as typed and folded) in the question's
+// steps, once per question however many readers weigh it, and the same whether
+// or not an earlier question had it weighed.
+void count_weighing(const std::string& key) {
+    if (t_budget.held && !t_budget.weighed.insert(key).second) return;
+    ask_spend_steps(kWeighedWordSteps);
 }
 
 // Whether a suggestion is a word of the asker's, as the asker's word meant is
@@ -297,12 +312,19 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
     return out;
 }
 
+// Whether a word is weighed against the model's words at all: a short word, a
+// word of the model's texts, and the words of grammar, politeness and the
+// question's frame are never read as another.
+bool weighed_as_typed_wrong(const AskIndex& index, std::string_view typed, const std::string& folded) {
+    if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return false;
+    const std::string lower = ask_lower(typed);
+    return !ask_is_stop_word(folded) && !ask_is_harmless_word(lower) && !ask_is_question_frame_word(lower);
+}
+
 template <typename Dictionary>
 std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed, const std::string& folded,
                                    Dictionary dictionary) {
-    if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return {};
-    const std::string lower = ask_lower(typed);
-    if (ask_is_stop_word(folded) || ask_is_harmless_word(lower) || ask_is_question_frame_word(lower)) return {};
+    if (!weighed_as_typed_wrong(index, typed, folded)) return {};
     const FuzzyVocabulary& vocabulary = ask_fuzzy_vocabulary(index);
     MatchList near = ask_fuzzy_match(vocabulary, folded, false);
     // Two letters typed in each other's place ("pirme") are one typing error, which the edit
@@ -422,8 +444,10 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded) {
     // A question's words are judged by several readers, and the same words come
     // in question after question: each is judged once per index.
+    if (!weighed_as_typed_wrong(index, typed, folded)) return {};
     AskIndexMemo& memo = *index.memo;
     const std::string key = std::string(typed) + '\n' + folded;
+    count_weighing(key);
     {
         const std::lock_guard<std::mutex> guard(memo.typed_lock);
         if (auto it = memo.typed_for.find(key); it != memo.typed_for.end()) return it->second;
@@ -467,7 +491,7 @@ std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::st
 }
 
 AskSpellingBudget::AskSpellingBudget() : outermost_(!t_budget.held) {
-    if (outermost_) t_budget = {true, {}};
+    if (outermost_) t_budget = {true, {}, {}};
 }
 
 AskSpellingBudget::~AskSpellingBudget() {

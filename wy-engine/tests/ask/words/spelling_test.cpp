@@ -143,5 +143,22 @@ TEST(Spelling, ASearchCountsInTheQuestionsSteps) {
     EXPECT_EQ(spent_on({"komitede"}), 0u);           // nothing of the asker's near it: no search
 }
 
+// So does weighing a word as a model word typed wrong, once per question; a
+// word of the model or of grammar is not weighed, and counts nothing.
+TEST(Spelling, WeighingAWordCountsInTheQuestionsSteps) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const auto spent_on = [](std::initializer_list<const char*> words) {
+        const AskStepBudget steps;
+        const AskSpellingBudget question;
+        for (const char* w : words) ask_typed_for(index(), w, ask_fold_word(ask_lower(w)));
+        return steps.spent();
+    };
+    const uint64_t first = spent_on({"totinet"});
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(spent_on({"totinet"}), first);
+    EXPECT_EQ(spent_on({"totinet", "Totinet", "totinet"}), 2 * first);  // as typed: two words
+    EXPECT_EQ(spent_on({"totient", "which", "shi"}), 0u);
+}
+
 }  // namespace
 }  // namespace wy
