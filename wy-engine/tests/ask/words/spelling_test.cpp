@@ -134,6 +134,7 @@ TEST(Spelling, ASearchCountsInTheQuestionsSteps) {
         for (const char* w : words) ask_spelling_suggestions(index(), w);
         return steps.spent();
     };
+    ask_spelling_suggestions(index(), "soryy");  // the tables every search reads, built once per process
     const uint64_t first = spent_on({"thnks"});
     EXPECT_GT(first, 0u);
     EXPECT_EQ(spent_on({"thnks"}), first);           // remembered now, counted the same
@@ -153,6 +154,7 @@ TEST(Spelling, WeighingAWordCountsInTheQuestionsSteps) {
         for (const char* w : words) ask_typed_for(index(), w, ask_fold_word(ask_lower(w)));
         return steps.spent();
     };
+    ask_typed_for(index(), "ciphr", "ciphr");  // the tables every weighing reads, built once per process
     const uint64_t first = spent_on({"totinet"});
     EXPECT_GT(first, 0u);
     EXPECT_EQ(spent_on({"totinet"}), first);
