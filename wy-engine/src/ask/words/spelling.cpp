@@ -15,6 +15,7 @@
 #include "ask/words/fuzzy_match.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/index_memo.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/tokens.hpp"
 #include "ask/words/typing_errors.hpp"
 #include "memory/heap_room.hpp"
@@ -35,22 +36,54 @@ constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share
 bool readable(const std::string& path) { return std::ifstream(path).good(); }
 
 // The words the current question has had judged against the dictionary's
-// search, while a budget is held on this thread.
+// search, and those weighed as model words typed wrong, while a budget is held
+// on this thread.
 struct Budget {
     bool held = false;
     std::vector<std::string> judged;
+    std::unordered_set<std::string> weighed;
 };
 thread_local Budget t_budget;
 
+// The steps of one search for a word's suggestions, by its letters: each
+// letter makes some tens of words one typing error away, each weighed and most
+// looked up in the dictionary, and the asker's and the model's words of a few
+// lengths are compared with it letter by letter.
+constexpr uint64_t kSearchStepsPerLetter = 30;
+
 // Whether the word may have the dictionary search suggestions for it within
 // the question's budget: a word already judged in it may, however often it
-// comes, and a new one while fewer than the budget's words have been.
+// comes, and a new one while fewer than the budget's words have been and the
+// question's steps last. Each word judged counts its search in the question's
+// steps, whether or not an earlier question had it done: a search is work, and
+// what a question spends never depends on what was asked before.
 bool within_budget(std::string_view word) {
-    if (!t_budget.held) return true;
-    if (std::ranges::find(t_budget.judged, word) != t_budget.judged.end()) return true;
-    if (t_budget.judged.size() >= ASK_SPELLING_SEARCHES) return false;
-    t_budget.judged.emplace_back(word);
-    return true;
+    if (t_budget.held) {
+        if (std::ranges::find(t_budget.judged, word) != t_budget.judged.end()) return true;
+        if (t_budget.judged.size() >= ASK_SPELLING_SEARCHES) return false;
+        t_budget.judged.emplace_back(word);
+    }
+    return ask_spend_steps(kSearchStepsPerLetter * ask_char_count(word));
+}
+
+// The steps of weighing a word as a model word typed wrong: the model's words
+// of a few lengths compared with it, and the dictionary's stems of both where
+// it is a word of the language.
+constexpr uint64_t kWeighedWordSteps = 20;
+
+// Counts the weighing of a word (`key`: as typed and folded) in the question's
+// steps, once per question however many readers weigh it, and the same whether
+// or not an earlier question had it weighed.
+void count_weighing(const std::string& key) {
+    if (t_budget.held && !t_budget.weighed.insert(key).second) return;
+    ask_spend_steps(kWeighedWordSteps);
+}
+
+// Whether a suggestion is a word of the asker's, as the asker's word meant is
+// read from it: one word, in small letters, without apostrophes.
+bool asker_suggestion(const std::string& suggested) {
+    const std::string w = ask_without_apostrophes(ask_lower(suggested));
+    return w.find_first_of(" -") == std::string::npos && ask_asker_word_class(w) != AskerWord::None;
 }
 
 std::vector<std::string> dictionary_directories() {
@@ -279,12 +312,19 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
     return out;
 }
 
+// Whether a word is weighed against the model's words at all: a short word, a
+// word of the model's texts, and the words of grammar, politeness and the
+// question's frame are never read as another.
+bool weighed_as_typed_wrong(const AskIndex& index, std::string_view typed, const std::string& folded) {
+    if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return false;
+    const std::string lower = ask_lower(typed);
+    return !ask_is_stop_word(folded) && !ask_is_harmless_word(lower) && !ask_is_question_frame_word(lower);
+}
+
 template <typename Dictionary>
 std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed, const std::string& folded,
                                    Dictionary dictionary) {
-    if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return {};
-    const std::string lower = ask_lower(typed);
-    if (ask_is_stop_word(folded) || ask_is_harmless_word(lower) || ask_is_question_frame_word(lower)) return {};
+    if (!weighed_as_typed_wrong(index, typed, folded)) return {};
     const FuzzyVocabulary& vocabulary = ask_fuzzy_vocabulary(index);
     MatchList near = ask_fuzzy_match(vocabulary, folded, false);
     // Two letters typed in each other's place ("pirme") are one typing error, which the edit
@@ -377,6 +417,16 @@ std::vector<std::string> SpellDictionary::likely_words(std::string_view word) co
     return ask_likely_typed_for(typing_, word, [&](const std::string& w) { return hunspell_->spell(w); });
 }
 
+bool SpellDictionary::may_make(std::string_view word, const std::function<bool(const std::string&)>& wanted) const {
+    // The typing table is read once, when the dictionary is opened: no lock guards it.
+    bool made = false;
+    ask_likely_typed_for(typing_, word, [&](const std::string& w) {
+        made = made || wanted(w);
+        return false;
+    });
+    return made;
+}
+
 const SpellDictionary* ask_spell_dictionary() {
     // Reading the dictionary writes some 10 MB of small objects at once.
     static const std::unique_ptr<SpellDictionary> dictionary = [] {
@@ -394,8 +444,10 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded) {
     // A question's words are judged by several readers, and the same words come
     // in question after question: each is judged once per index.
+    if (!weighed_as_typed_wrong(index, typed, folded)) return {};
     AskIndexMemo& memo = *index.memo;
     const std::string key = std::string(typed) + '\n' + folded;
+    count_weighing(key);
     {
         const std::lock_guard<std::mutex> guard(memo.typed_lock);
         if (auto it = memo.typed_for.find(key); it != memo.typed_for.end()) return it->second;
@@ -421,10 +473,17 @@ std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::st
         const std::lock_guard<std::mutex> guard(memo.typed_lock);
         if (auto it = memo.meant.find(std::string(typed)); it != memo.meant.end()) return it->second;
     }
-    std::vector<std::string> out = d->likely_words(typed);
-    for (std::string& w : words_nearby(index, typed))
-        if (std::ranges::none_of(out, [&](const std::string& o) { return ask_lower(o) == w; }) && d->knows(w))
-            out.push_back(std::move(w));
+    // The words near it are weighed first: where none of them and no word one likely
+    // typing error makes of it is the asker's, no suggestion is, and the dictionary,
+    // slow to ask for each, is not asked.
+    std::vector<std::string> nearby = words_nearby(index, typed);
+    std::vector<std::string> out;
+    if (std::ranges::any_of(nearby, asker_suggestion) || d->may_make(typed, asker_suggestion)) {
+        out = d->likely_words(typed);
+        for (std::string& w : nearby)
+            if (std::ranges::none_of(out, [&](const std::string& o) { return ask_lower(o) == w; }) && d->knows(w))
+                out.push_back(std::move(w));
+    }
     const std::lock_guard<std::mutex> guard(memo.typed_lock);
     if (memo.meant.size() >= ASK_TYPED_FOR_KEPT) memo.meant.clear();
     memo.meant.emplace(typed, out);
@@ -432,7 +491,7 @@ std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::st
 }
 
 AskSpellingBudget::AskSpellingBudget() : outermost_(!t_budget.held) {
-    if (outermost_) t_budget = {true, {}};
+    if (outermost_) t_budget = {true, {}, {}};
 }
 
 AskSpellingBudget::~AskSpellingBudget() {

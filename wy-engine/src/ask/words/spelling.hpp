@@ -21,6 +21,7 @@
 // set, else the system's) is read once per process, on the first word that
 // needs judging, so a question of known words never waits for it. Without the
 // dictionary no word is corrected: any unknown word could be English.
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,6 +51,10 @@ public:
     // The words one likely typing error makes of a word it does not know, in
     // the order it would suggest them (typing_errors.hpp).
     std::vector<std::string> likely_words(std::string_view word) const;
+    // Whether `wanted` takes some word one likely typing error makes of a word,
+    // whether or not the language has it: the same words likely_words weighs,
+    // none looked up in the dictionary.
+    bool may_make(std::string_view word, const std::function<bool(const std::string&)>& wanted) const;
 
 private:
     SpellDictionary(std::unique_ptr<Hunspell> hunspell, TypingTable typing);
@@ -94,7 +99,10 @@ bool ask_is_word_of_language(std::string_view typed);
 // three characters, when the dictionary is absent, and for a word no asker's
 // word is near, which is typed for none of them (two typing errors away at
 // most, one in a word of three letters, or an ending like the "-ful" and
-// "-ous" of the adjectives of that class). Remembered with the index.
+// "-ous" of the adjectives of that class). The suggestions are read for the
+// asker's word meant: none either where no word among them would be one of the
+// asker's (asker_words.hpp), which is known before the dictionary is asked.
+// Remembered with the index.
 std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::string_view typed);
 
 // The words one question has the dictionary suggest words for, at most: each
@@ -102,8 +110,10 @@ std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::st
 // words nobody knows would otherwise wait for hundreds of them. Words past that many are
 // read as the dictionary suggests nothing for them, whether or not an earlier
 // question had them searched, so a reply never depends on what was asked
-// before. A question holds one budget while it is read (the outermost, when
-// the reader reads a question within it); without one nothing is counted.
+// before. Each word's search counts in the question's steps (step_budget.hpp),
+// and none is started once they are spent. A question holds one budget while
+// it is read (the outermost, when the reader reads a question within it);
+// without one no word is counted against it.
 inline constexpr size_t ASK_SPELLING_SEARCHES = 10;
 
 class AskSpellingBudget {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "ask/ask_index.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/words/spelling.hpp"
 #include "ask/tokens.hpp"
 #include "../ask_fixture.hpp"
@@ -96,7 +97,69 @@ TEST(Spelling, SuggestionsOnlyForWordsNearTheAskersWords) {
     EXPECT_EQ(ask_spelling_suggestions(index(), "apologys").front(), "apology");
     EXPECT_EQ(ask_spelling_suggestions(index(), "thnks").front(), "thanks");  // a letter left out of an asker's word
     EXPECT_EQ(joined(ask_spelling_suggestions(index(), "komitede")), "");            // nothing of the asker's near it
-    EXPECT_FALSE(ask_spelling_suggestions(index(), "marvelos").empty());             // an adjective in "-ous"
+    // An adjective in "-ous" is near them, though the dictionary's word for this one ("marvels") is none of
+    // the asker's: judged, and given none (the search counts in the question's steps, below).
+    EXPECT_EQ(joined(ask_spelling_suggestions(index(), "marvelos")), "");
+}
+
+// The suggestions are read for the asker's word meant: a word the dictionary
+// has words for, none of them the asker's nor any word near it, is given none,
+// and one with an asker's word among them keeps all in the dictionary's order.
+TEST(Spelling, SuggestionsOnlyWhereOneIsTheAskers) {
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const struct {
+        const char* typed;
+        const char* suggested;
+    } cases[] = {
+        {"afred", ""},                          // "fared" of the language; "afraid" two errors away
+        {"alest", ""},                          // "lest", "ales"; "almost" two errors away
+        {"tierd", "tired tiers tied tier"},     // "tired" is the asker's: the others come with it
+        {"bord", "bird ord bod bor board bored"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(d->likely_words(c.typed).empty()) << c.typed;
+        EXPECT_EQ(joined(ask_spelling_suggestions(index(), c.typed)), c.suggested) << c.typed;
+    }
+}
+
+// A word's search counts in the steps of the question it is judged in, once
+// however often the word comes, and as much whether or not an earlier question
+// had it searched.
+TEST(Spelling, ASearchCountsInTheQuestionsSteps) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const auto spent_on = [](std::initializer_list<const char*> words) {
+        const AskStepBudget steps;
+        const AskSpellingBudget question;
+        for (const char* w : words) ask_spelling_suggestions(index(), w);
+        return steps.spent();
+    };
+    ask_spelling_suggestions(index(), "soryy");  // the tables every search reads, built once per process
+    const uint64_t first = spent_on({"thnks"});
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(spent_on({"thnks"}), first);           // remembered now, counted the same
+    EXPECT_EQ(spent_on({"thnks", "thnks"}), first);  // judged once in the question
+    EXPECT_GT(spent_on({"thnks", "soryy"}), first);
+    EXPECT_GT(spent_on({"marvelos"}), 0u);           // an adjective in "-ous": judged
+    EXPECT_EQ(spent_on({"komitede"}), 0u);           // nothing of the asker's near it: no search
+}
+
+// So does weighing a word as a model word typed wrong, once per question; a
+// word of the model or of grammar is not weighed, and counts nothing.
+TEST(Spelling, WeighingAWordCountsInTheQuestionsSteps) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const auto spent_on = [](std::initializer_list<const char*> words) {
+        const AskStepBudget steps;
+        const AskSpellingBudget question;
+        for (const char* w : words) ask_typed_for(index(), w, ask_fold_word(ask_lower(w)));
+        return steps.spent();
+    };
+    ask_typed_for(index(), "ciphr", "ciphr");  // the tables every weighing reads, built once per process
+    const uint64_t first = spent_on({"totinet"});
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(spent_on({"totinet"}), first);
+    EXPECT_EQ(spent_on({"totinet", "Totinet", "totinet"}), 2 * first);  // as typed: two words
+    EXPECT_EQ(spent_on({"totient", "which", "shi"}), 0u);
 }
 
 }  // namespace
