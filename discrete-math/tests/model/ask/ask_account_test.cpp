@@ -144,8 +144,10 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         // A sentence after the correction that writes a value of its own asks more than it says.
         "Is 51 prime? Oops, I meant 53. And 59?",
         "What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40. Or 44.",
-        // Which of several values "make that" replaces is not said.
+        // Which of several values "make that" replaces is not said; a word that declines takes nothing back.
         "RSA: e = 17, n = 3233, encrypt m = 65. Make that 3234.",
+        "What is phi(36)? Don't make that 40.",
+        "Is 51 prime? Don't wait, 53.",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

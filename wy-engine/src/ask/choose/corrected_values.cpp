@@ -47,7 +47,8 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     };
     size_t c = *found;
     while (c > 0 && (corrected_takes_back(tokens, c - 1) || sets_off(c - 1))) --c;
-    if (c == 0) return std::nullopt;
+    // A word that declines before it ("Don't wait, 53.", "Not sorry, 53.") takes nothing back.
+    if (c == 0 || ask_declines_at(tokens, c - 1)) return std::nullopt;
     // A value with what is glued to it ("10th", "12th"): the unit a correction replaces whole.
     const auto unit_end = [&](size_t i, size_t limit) {
         size_t e = i + 1;

@@ -23,6 +23,9 @@ bool ask_never_mind_at(const QuestionTokens& tokens, size_t i);
 // asked; "make it to 10" and "make 5 cents" put none.
 bool ask_makes_it_at(const QuestionTokens& tokens, size_t i);
 
+// "don't", "not", "never" at i: the words after it are declined, not said ("Don't make that 40").
+bool ask_declines_at(const QuestionTokens& tokens, size_t i);
+
 // "rather than", "instead of" at i: what follows is set apart, not asked.
 bool ask_sets_apart_at(const QuestionTokens& tokens, size_t i);
 
