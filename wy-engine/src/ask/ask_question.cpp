@@ -228,6 +228,9 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                 replied.reply = std::move(*opened);
         }
     if (std::optional<Replied> later = ask_reply_to_later_result(pack, index, tokens, replied)) replied = std::move(*later);
+    if (ask_reply_text(replied.reply, "outcome") == SOLVED)
+        if (std::optional<JsonValue> two = ask_opened_on_first_of_two_results(pack, index, tokens, replied.reply))
+            replied.reply = std::move(*two);
     if (ask_out_of_steps()) return out_of_steps();
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.

@@ -124,6 +124,9 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         {"Is 51 prime? Oops, I meant 53. Thanks!", "is_prime", "true"},
         {"Compute C(10, 3). Oops, I meant C(10, 4).", "combinations", "210"},
         {"How many derangements of 5 items? Oops, 6 items.", "derangements", "265"},
+        // "Make that", "make it" put the value after them in place of the one asked.
+        {"What is phi(36)? Make that 40.", "phi", "16"},
+        {"How many primes not exceeding 1000? Wait, make it 1011.", "count", "169"},
     };
     for (const auto& c : answered) {
         SCOPED_TRACE(c.q);
@@ -141,6 +144,10 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         // A sentence after the correction that writes a value of its own asks more than it says.
         "Is 51 prime? Oops, I meant 53. And 59?",
         "What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40. Or 44.",
+        // Which of several values "make that" replaces is not said; a word that declines takes nothing back.
+        "RSA: e = 17, n = 3233, encrypt m = 65. Make that 3234.",
+        "What is phi(36)? Don't make that 40.",
+        "Is 51 prime? Don't wait, 53.",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

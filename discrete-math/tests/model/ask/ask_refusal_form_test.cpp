@@ -70,6 +70,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is 97 prime, excluding the number 3?", "{}", "97 has no place"},
         // A number that counts things ("3 distinct positive integers") is not the one integer an input takes.
         {"How many ways can 10 be written as a sum of 3 distinct positive integers?", "{}", "10 has no place"},
+        // A number someone wrote, beside a yes-or-no question, is another value for it, not a remark.
+        {"Is 51 prime? My teacher wrote 53.", "{}", "has no place"},
+        // A value a word sets apart ("not 6", "rather than 13") is the one the question does not mean.
+        {"How many necklaces with 6 beads can be made using 2 (not 6) colours?", R"({"beads":6})", "has no place"},
+        {"How many necklaces with 6 beads can be made using 2 rather than 6 colours?", R"({"beads":6})", "has no place"},
+        // A list that goes on past the entries read is not the list given, nor one without a joiner.
+        {"how many numbers from 1 to 600 are divisible by 3, 5, 7 or 11 In my book it is 17.", R"({"n":600})",
+         "without 'and' or 'or'"},
         // A remark in brackets whose words are not read tells of the story: its number is no input's.
         {"Among 20 students (5 absent today), how many ways to choose a pair?", R"({"n":20})", "has no place"},
         {"How many ways can 10 be written as a sum of 3 odd positive integers?", "{}", "10 has no place"},

@@ -24,13 +24,15 @@ bool corrected_is_separator(const QuestionTokens& t, size_t i) {
     return !dash || i + 1 >= t.size() || t[i + 1].space_before;
 }
 
-// A word of the part that takes back: "Sorry", "oops", "typo", "wait", "no", "I meant", "I mean".
+// A word of the part that takes back: "Sorry", "oops", "typo", "wait", "no", "I meant", "I mean", "make that".
 bool corrected_takes_back(const QuestionTokens& t, size_t i) {
     if (t[i].kind != TokenKind::WordToken) return false;
     static constexpr std::array<std::string_view, 6> kAlso = {"i", "meant", "typo", "wait", "no", "oops"};
     // "or rather the 10th": the "or" takes back with the word after it.
     const bool or_rather = t[i].text == "or" && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && t[i + 1].text == "rather";
-    return or_rather || ask_corrects_at(t, i) || std::find(kAlso.begin(), kAlso.end(), t[i].text) != kAlso.end();
+    // "make that 40": the word after "make" takes back with it.
+    const bool made = i > 0 && (t[i].text == "that" || t[i].text == "it") && ask_makes_it_at(t, i - 1);
+    return or_rather || made || ask_corrects_at(t, i) || std::find(kAlso.begin(), kAlso.end(), t[i].text) != kAlso.end();
 }
 
 }  // namespace
@@ -45,7 +47,8 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     };
     size_t c = *found;
     while (c > 0 && (corrected_takes_back(tokens, c - 1) || sets_off(c - 1))) --c;
-    if (c == 0) return std::nullopt;
+    // A word that declines before it ("Don't wait, 53.", "Not sorry, 53.") takes nothing back.
+    if (c == 0 || ask_declines_at(tokens, c - 1)) return std::nullopt;
     // A value with what is glued to it ("10th", "12th"): the unit a correction replaces whole.
     const auto unit_end = [&](size_t i, size_t limit) {
         size_t e = i + 1;

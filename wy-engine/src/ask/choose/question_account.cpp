@@ -1863,6 +1863,15 @@ void list_without_joiner(Account& a, const std::vector<TokenClaim>& claims) {
                 continue;
             if (!run->second.empty() || a.t[run->first.back() - 1].raw != "," || (i > 0 && a.word(i - 1) && a.t[i - 1].text == "of"))
                 break;
+            // A list that goes on past the entries read with a word that joins ("3, 5, 7 or 11" read as
+            // 3, 5, 7) has its joiner: what the reading left is the entry after it.
+            const size_t after = run->first.back() + 1;
+            if (after < a.t.size() && a.word(after) && (a.t[after].text == "or" || a.t[after].text == "and")) {
+                if (after + 1 < a.t.size() && a.t[after + 1].kind == TokenKind::NumberToken && claims[after + 1].role != ClaimRole::Value)
+                    a.doubt("the question lists '" + written(a.t, i, after + 2) + "', and '" + written(a.t, after + 1, after + 2) +
+                            "' is not read as " + in.name);
+                break;
+            }
             const std::vector<std::string> joiners = documented_joiners(a.index, a.reading.key);
             if (!joiners.empty() && std::find(joiners.begin(), joiners.end(), "and") == joiners.end())
                 a.doubt("the question lists '" + written(a.t, i, run->first.back() + 1) + "' without 'and' or 'or', which this reading does not account for");

@@ -86,6 +86,21 @@ std::optional<Replied> beside_closing_asker_sentence(const ModelPack& pack, cons
     const QuestionTokens asked(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(first));
     Replied answered = ask_reply_to_tokens(pack, index, asked);
     if (ask_reply_text(answered.reply, "outcome") != SOLVED) return std::nullopt;
+    // "Is 51 prime? My teacher wrote 53.": a number a verb of saying or writing reports may be someone's
+    // answer to a question whose result is a number; beside a result that is no number it can only be
+    // another value for the question, which is not a remark of the asker's.
+    static constexpr std::array<std::string_view, 16> kReporting = {"wrote", "writes", "write", "said", "says", "say", "used", "uses",
+                                                                   "gave", "gives", "typed", "entered", "got", "gets", "put", "puts"};
+    const bool reports = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(end),
+                                     [](const QuestionToken& k) { return k.kind == TokenKind::WordToken && ask_in_list(kReporting, k.text); });
+    if (reports) {
+        const Procedure* p = ask_replied_procedure(pack, answered.reply);
+        const JsonValue* answer = answered.reply.find("answer");
+        const JsonValue* solved_for = answer ? answer->find("solved_for") : nullptr;
+        if (!p || !solved_for || !solved_for->is_string()) return std::nullopt;
+        const auto out = std::find_if(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.symbol == solved_for->as_string(); });
+        if (out == p->outputs.end() || out->kind != "number") return std::nullopt;
+    }
     answered.left_aside.texts.push_back(ask_typed_part(t, first, t.size()));
     answered.left_aside.add_span(t, first, t.size());
     return answered;

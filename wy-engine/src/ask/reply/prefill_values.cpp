@@ -346,6 +346,23 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     if (before > 0 && t[before - 1].kind == TokenKind::WordToken && !claimed_as(claims[before - 1], input) &&
         std::find(std::begin(kMultiplyingBefore), std::end(kMultiplyingBefore), t[before - 1].text) != std::end(kMultiplyingBefore))
         partial = true, first = before - 1;
+    // "2 (not 6) colours", "9 rather than 13 symbols": a value a word that no step read sets apart
+    // right before it is the one the question does not mean; "not" itself does not say which it means.
+    // The words and the value are quoted together ("'not 6' is not read as colours").
+    {
+        size_t at = first;
+        if (at > 0 && t[at - 1].raw == "(") --at;
+        const auto unread_word = [&](size_t i, std::string_view w) {
+            return t[i].kind == TokenKind::WordToken && t[i].text == w && claims[i].role == ClaimRole::Unclaimed;
+        };
+        static constexpr std::pair<std::string_view, std::string_view> kSettingApart[] = {
+            {"rather", "than"}, {"instead", "of"}, {"other", "than"}};
+        size_t apart = first;
+        if (at > 0 && (unread_word(at - 1, "not") || unread_word(at - 1, "never"))) apart = at - 1;
+        for (const auto& [a, b] : kSettingApart)
+            if (at > 1 && unread_word(at - 2, a) && unread_word(at - 1, b)) apart = at - 2;
+        if (apart < first) partial = true, first = apart;
+    }
     // "10k", "0x100", "3rd": a word glued to the number, other than the
     // variable of a term ("7x + 11y").
     if (last < t.size() && t[last].kind == TokenKind::WordToken && !t[last].space_before && !claimed_as(claims[last], input)) {
@@ -766,6 +783,14 @@ struct FormJudge {
         // Nor, after it, a remark that names a value ("How many partitions of 10 are there? (n = 12 was
         // last week's)"), where the part that asks writes one of its own.
         if (own_value && (at.back() < part_first || at.front() >= sentence_last)) return false;
+        // A list of numbers that goes on past its last entry read ("3, 5, 7 or 11" read as 3, 5, 7)
+        // is another list than the one the question gives.
+        if (at.size() > 1 && t[at.back()].kind == TokenKind::NumberToken) {
+            const size_t j = at.back() + 1;
+            if (j + 1 < t.size() && t[j].kind == TokenKind::WordToken && (t[j].text == "or" || t[j].text == "and") &&
+                t[j + 1].kind == TokenKind::NumberToken && !claimed_as(claims[j + 1], input))
+                return false;
+        }
         // A worksheet label's values ("Q3 (shift = 5):") are the label's, not the question's.
         if (label_end && at.back() < *label_end) return false;
         // An input named twice with two values in one list of settings ("p = 11, p = 13 and e = 7"),

@@ -4,6 +4,7 @@
 #include "ask/reply/two_questions.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -93,6 +94,41 @@ std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, con
                            "'" + ask_typed_part(tokens, *second, last) +
                                "' is a second question, which this reader does not work out with the first",
                            given);
+}
+
+std::optional<JsonValue> ask_opened_on_first_of_two_results(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                            const QuestionTokens& tokens, const JsonValue& reply) {
+    // A word that adds one more thing asked, set off from the clause before it by a comma or "and":
+    // "Factor 360, and also the number of divisors", "gcd of 4 and 6, then the lcm". "3 plus 4" and
+    // "if p then q" join no clause.
+    static constexpr std::array<std::string_view, 3> kAdding = {"also", "then", "plus"};
+    for (size_t i = 1; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::WordToken || std::find(kAdding.begin(), kAdding.end(), tokens[i].text) == kAdding.end()) continue;
+        size_t end = i;
+        bool set_off = false;
+        while (end > 0 && ((tokens[end - 1].kind == TokenKind::PunctToken && tokens[end - 1].raw == ",") ||
+                           (tokens[end - 1].kind == TokenKind::WordToken && tokens[end - 1].text == "and"))) {
+            set_off = true;
+            --end;
+        }
+        if (!set_off || end == 0) continue;
+        // The clause before it, read alone, answered by another capability: the question asks of
+        // two results, which one reading does not give.
+        const QuestionTokens first(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(end));
+        const JsonValue read = ask_reply_to_words(pack, index, first);
+        if (ask_reply_text(read, "outcome") != SOLVED) return std::nullopt;
+        const Procedure* p = ask_replied_procedure(pack, read);
+        if (!p || p->key == ask_reply_text(reply, "capability")) return std::nullopt;
+        size_t from = end;
+        while (from < i && tokens[from].kind == TokenKind::PunctToken) ++from;
+        size_t last = tokens.size();
+        while (last > i + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;
+        return ask_reply_opened_on(pack, *index, tokens, reply, p->key,
+                                   "'" + ask_typed_part(tokens, from, last) +
+                                       "' is a second question, which this reader does not work out with the first",
+                                   ask_reply_inputs(read));
+    }
+    return std::nullopt;
 }
 
 bool ask_asks_of_two(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {

@@ -49,6 +49,24 @@ bool says_no_to_value(const QuestionTokens& t, size_t i) {
 
 }  // namespace
 
+bool ask_declines_at(const QuestionTokens& t, size_t i) {
+    if (i >= t.size() || t[i].kind != TokenKind::WordToken) return false;
+    static constexpr std::array<std::string_view, 9> kDeclining = {"dont", "not", "never", "didnt", "doesnt", "wont", "cant", "cannot", "shouldnt"};
+    const std::string& text = t[i].text;
+    const std::string word = text.find('\'') == std::string::npos ? text : ask_without_apostrophes(text);
+    return std::find(kDeclining.begin(), kDeclining.end(), word) != kDeclining.end();
+}
+
+bool ask_makes_it_at(const QuestionTokens& t, size_t i) {
+    if (i + 2 >= t.size() || !correcting_word_is(t[i], "make") || !(correcting_word_is(t[i + 1], "that") || correcting_word_is(t[i + 1], "it")))
+        return false;
+    // "Don't make that 40", "never make it 40": a value declined is put in no value's place.
+    if (i > 0 && ask_declines_at(t, i - 1)) return false;
+    size_t k = i + 2;
+    if (correcting_word_is(t[k], "the") && k + 1 < t.size()) ++k;
+    return t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
+}
+
 bool ask_sets_apart_at(const QuestionTokens& t, size_t i) {
     return i + 1 < t.size() && ((correcting_word_is(t[i], "rather") && correcting_word_is(t[i + 1], "than")) ||
                                 (correcting_word_is(t[i], "instead") && correcting_word_is(t[i + 1], "of")));
@@ -64,7 +82,7 @@ bool ask_corrects_at(const QuestionTokens& t, size_t i) {
     // "I mean 59" corrects as "I meant 59" does; "mean" alone is also a noun ("the mean of").
     if (correcting_word_is(t[i], "mean") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].raw == "I") return true;
     if (t[i].kind != TokenKind::WordToken) return false;
-    if (says_no_to_value(t, i)) return true;
+    if (says_no_to_value(t, i) || ask_makes_it_at(t, i)) return true;
     // Most words have no apostrophe and none of the length of a word that takes back: no copy, no search.
     const std::string& text = t[i].text;
     const bool plain = text.find('\'') == std::string::npos;

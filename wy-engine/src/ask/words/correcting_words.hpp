@@ -1,7 +1,7 @@
 #pragma once
 // Words that take back what was asked and put what follows in its place:
 // "Sorry, 85.", "Oops, I meant 24 and 40.", "Actually make that the 10th.",
-// "never mind, lcm", "No, 97.". An apology for something ("Sorry for the bother") and a
+// "never mind, lcm", "No, 97.", "Make that 40.". An apology for something ("Sorry for the bother") and a
 // word that sets something apart ("rather than the lcm", "instead of the gcd")
 // take nothing back.
 //
@@ -18,6 +18,13 @@ bool ask_corrects_at(const QuestionTokens& tokens, size_t i);
 
 // "never mind" at i: what was asked is taken back, both words with it.
 bool ask_never_mind_at(const QuestionTokens& tokens, size_t i);
+
+// "make that 40", "make it the 10th" at i: the value after the two words is put in place of one
+// asked; "make it to 10" and "make 5 cents" put none.
+bool ask_makes_it_at(const QuestionTokens& tokens, size_t i);
+
+// "don't", "not", "never" at i: the words after it are declined, not said ("Don't make that 40").
+bool ask_declines_at(const QuestionTokens& tokens, size_t i);
 
 // "rather than", "instead of" at i: what follows is set apart, not asked.
 bool ask_sets_apart_at(const QuestionTokens& tokens, size_t i);
