@@ -77,6 +77,7 @@ TEST(AskCompoundRefusal, OpensTheCapabilityTheQuestionAsksFirst) {
         // One more result asked after a whole clause that another capability answers: that clause's page.
         {"Factor 360, and also the number of divisors.", "prime_factorization", R"({"n":360})",
          "'and also the number of divisors' is a second question"},
+        {"Factor 360 and count its divisors.", "prime_factorization", R"({"n":360})", "'and count its divisors' is a second question"},
         // A condition going on after "and" is no second question.
         {"How many primes are odd and are below 100?", "prime_counting", R"({"x":99})", "'odd'"},
         // One result compared with a number, on no page its words name: the notation's page.

@@ -102,10 +102,18 @@ std::optional<JsonValue> ask_opened_on_first_of_two_results(const ModelPack& pac
     // "Factor 360, and also the number of divisors", "gcd of 4 and 6, then the lcm". "3 plus 4" and
     // "if p then q" join no clause.
     static constexpr std::array<std::string_view, 3> kAdding = {"also", "then", "plus"};
+    // "Factor 360 and count its divisors": "and" before a verb that asks for a result begins a clause
+    // of its own as plainly.
+    static constexpr std::array<std::string_view, 7> kAsking = {"count", "find", "list", "compute", "calculate", "determine", "give"};
+    const auto word_in = [&](size_t k, const auto& words) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::WordToken &&
+               std::find(words.begin(), words.end(), tokens[k].text) != words.end();
+    };
     for (size_t i = 1; i + 1 < tokens.size(); ++i) {
-        if (tokens[i].kind != TokenKind::WordToken || std::find(kAdding.begin(), kAdding.end(), tokens[i].text) == kAdding.end()) continue;
+        const bool and_asking = tokens[i].kind == TokenKind::WordToken && tokens[i].text == "and" && word_in(i + 1, kAsking);
+        if (!and_asking && !word_in(i, kAdding)) continue;
         size_t end = i;
-        bool set_off = false;
+        bool set_off = and_asking;
         while (end > 0 && ((tokens[end - 1].kind == TokenKind::PunctToken && tokens[end - 1].raw == ",") ||
                            (tokens[end - 1].kind == TokenKind::WordToken && tokens[end - 1].text == "and"))) {
             set_off = true;
