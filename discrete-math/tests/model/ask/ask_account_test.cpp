@@ -148,6 +148,9 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         "RSA: e = 17, n = 3233, encrypt m = 65. Make that 3234.",
         "What is phi(36)? Don't make that 40.",
         "Is 51 prime? Don't wait, 53.",
+        // A "!" glued to the value written anew may be its factorial: 7! is no prime.
+        "Is 5 prime? Make that 7!",
+        "What is phi(36)? I meant 40!",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

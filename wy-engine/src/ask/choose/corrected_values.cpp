@@ -69,6 +69,10 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     size_t last = c;
     for (; last < tokens.size(); ++last) {
         const QuestionToken& t = tokens[last];
+        // "Make that 40!": a "!" glued to the value written anew may be its factorial as well as the
+        // sentence's end; which value it writes is not plain.
+        if (!given.empty() && given.back().second == last && t.kind == TokenKind::PunctToken && t.raw == "!" && !t.space_before)
+            return std::nullopt;
         if (!given.empty() && t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "!" || t.raw == "?")) {
             out.claims.push_back({last++, ClaimRole::End, SIZE_MAX});
             break;
