@@ -324,6 +324,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                                     ask_reply_message(replied.reply).rfind(name + ": ", 0) == 0;
     if (!capability_refused)
         replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
+    ask_quote_whole_unread_spans(replied.reply);
     return std::move(replied.reply);
 }
 

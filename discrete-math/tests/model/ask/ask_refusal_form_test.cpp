@@ -1122,6 +1122,17 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "the asked 'really'"},
         {"How many numbers less than 20 are relatively prime to 20?", "the bound 'less than 20' is not read", "the asked 'less'"},
         {"How far is E from A (BFS) in the graph with edges A-B, B-C, C-D, D-E?", "the asked 'far'", "says 'far'"},
+        // Words no step read are quoted as the whole stretch the account leaves unread, never its tail,
+        // with a typed apostrophe of either kind; a value with its word is a stretch not read, never a
+        // word asked about.
+        {"I'm not sure but is 97 prime?", "'I'm not sure but'", "'sure but'"},
+        {"I\u2019m not sure but is 97 prime?", "'I\u2019m not sure but'", "'sure but'"},
+        {"Compute phi(36) -- for the 2nd time", "the question says '2nd time'", "asks about '2nd'"},
+        // A word that says what the question is like, then "one" closing its clause, speaks of the question.
+        {"Quick one (n = 9) - How many edges does K_10 have?", "'one'", "the number 'one'"},
+        {"Easy one (n = 9) - how many edges does K_10 have?", "'Easy one'", "the number 'one'"},
+        // After a verb that takes it, "one" is the value taken.
+        {"Pick one from 5", "the number 'one' is written in words", "'Pick one'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -4,6 +4,8 @@
 #include "ask/reply/whole_account.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
 #include "ask/reply/framed_reply.hpp"
+#include "ask/reply/needs_message.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/tokens.hpp"
@@ -38,6 +41,142 @@ JsonValue ask_unaccounted(const ModelPack& pack, JsonValue reply, const std::vec
     }
     if (!out.find("needs")) out.set("needs", JsonValue::array());
     return out;
+}
+
+namespace {
+
+constexpr std::string_view kSaysOpen = "the question says '";
+constexpr std::string_view kSaysClose = "', which this reading does not account for";
+constexpr std::string_view kAsksOpen = "the question asks about '";
+constexpr std::string_view kAsksClose = "', which this capability does not mention";
+
+bool word_byte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
+// Whether the byte at `k` belongs to a letter: ASCII, an apostrophe (' or the typographic one), or a
+// letter of the two-byte Latin, Greek and Cyrillic blocks; never a sign such as "≤".
+bool letter_at(std::string_view s, size_t k) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (std::isalpha(byte(k)) || s[k] == '\'') return true;
+    size_t lead = k;
+    while (lead > 0 && (byte(lead) & 0xC0) == 0x80) --lead;
+    if (byte(lead) >= 0xC3 && byte(lead) <= 0xD3) return k - lead < 2;
+    return s.substr(lead, 3) == "\u2019" && k - lead < 3;
+}
+
+// The words of the unclaimed span that holds `quote` as whole words, taken with it: the words next
+// to it that no step read either, up to a value or a mark, which says more than words ("I'm not sure
+// but" of "sure but"). None where no span holds the quote or no word joins it.
+// A word another clause quotes alone ("the word 'not' changes the meaning", "'A' and 'B' are not read
+// as source") is said there: it is not taken in again.
+std::optional<std::string> unread_words_around(const std::vector<std::string>& unread, std::string_view quote,
+                                               const std::vector<std::string>& said_elsewhere) {
+    if (quote.empty()) return std::nullopt;
+    for (const std::string& span : unread) {
+        if (span.size() <= quote.size()) continue;
+        for (size_t at = span.find(quote); at != std::string::npos; at = span.find(quote, at + 1)) {
+            size_t b = at, e = at + quote.size();
+            if ((b > 0 && word_byte(span[b - 1]) && word_byte(quote.front())) ||
+                (e < span.size() && word_byte(span[e]) && word_byte(quote.back())))
+                continue;
+            // Whole words only: a word is letters (and its apostrophes), from a blank to a blank.
+            const auto word_before = [&](size_t k) {
+                size_t w = k;
+                while (w > 0 && letter_at(span, w - 1)) --w;
+                return w < k && (w == 0 || span[w - 1] == ' ') ? w : k;
+            };
+            const auto word_after = [&](size_t k) {
+                size_t w = k;
+                while (w < span.size() && letter_at(span, w)) ++w;
+                return w > k && (w == span.size() || span[w] == ' ') ? w : k;
+            };
+            const auto free = [&](size_t from, size_t to) {
+                return std::find(said_elsewhere.begin(), said_elsewhere.end(), span.substr(from, to - from)) == said_elsewhere.end();
+            };
+            while (b >= 2 && span[b - 1] == ' ' && letter_at(quote, 0) && word_before(b - 1) < b - 1 && free(word_before(b - 1), b - 1))
+                b = word_before(b - 1);
+            while (e + 1 < span.size() && span[e] == ' ' && letter_at(quote, quote.size() - 1) && word_after(e + 1) > e + 1 &&
+                   free(e + 1, word_after(e + 1)))
+                e = word_after(e + 1);
+            if (e - b > quote.size()) return span.substr(b, e - b);
+        }
+    }
+    return std::nullopt;
+}
+
+// The quote of a clause opening with `open` and closing with `close`, or none.
+std::optional<std::string_view> clause_quote(std::string_view clause, std::string_view open, std::string_view close) {
+    if (!clause.starts_with(open) || !clause.ends_with(close) || clause.size() < open.size() + close.size()) return std::nullopt;
+    const std::string_view quote = clause.substr(open.size(), clause.size() - open.size() - close.size());
+    if (quote.find('\'') != std::string_view::npos && quote.find("', '") != std::string_view::npos) return std::nullopt;
+    return quote;
+}
+
+}  // namespace
+
+void ask_quote_whole_unread_spans(JsonValue& reply) {
+    if (ask_reply_text(reply, "outcome") != NEEDS_INPUT) return;
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return;
+    std::vector<std::string> unread;
+    for (const JsonValue& span : account->items())
+        if (ask_reply_text(span, "role") == "unclaimed") unread.push_back(ask_reply_text(span, "text"));
+    if (unread.empty()) return;
+    const std::string message = ask_reply_message(reply);
+    static constexpr std::string_view kCauses = ", but ", kEnd = ". Check the inputs";
+    const size_t from = message.find(kCauses), to = message.rfind(kEnd);
+    if (from == std::string::npos || to == std::string::npos || to < from) return;
+    const std::string_view causes = std::string_view(message).substr(from + kCauses.size(), to - from - kCauses.size());
+    // The quotes of every clause, each clause's own apart.
+    std::vector<std::vector<std::string>> quoted;
+    for (size_t at = 0; at <= causes.size();) {
+        size_t next = causes.find("; ", at);
+        if (next == std::string_view::npos) next = causes.size();
+        const std::string_view clause = causes.substr(at, next - at);
+        std::vector<std::string>& its = quoted.emplace_back();
+        for (size_t i = 0; i < clause.size(); ++i) {
+            if (clause[i] != '\'' || (i > 0 && clause[i - 1] != ' ' && clause[i - 1] != '(')) continue;
+            size_t close = i + 1;
+            while (close < clause.size() &&
+                   !(clause[close] == '\'' && (close + 1 == clause.size() || std::string_view(" ,;.):").find(clause[close + 1]) != std::string_view::npos)))
+                ++close;
+            if (close >= clause.size()) break;
+            its.emplace_back(clause.substr(i + 1, close - i - 1));
+            i = close;
+        }
+        at = next + 2;
+    }
+    std::vector<std::string> clauses;
+    bool changed = false;
+    size_t index = 0;
+    for (size_t at = 0; at <= causes.size();) {
+        size_t next = causes.find("; ", at);
+        if (next == std::string_view::npos) next = causes.size();
+        const std::string_view clause = causes.substr(at, next - at);
+        std::vector<std::string> elsewhere;
+        for (size_t j = 0; j < quoted.size(); ++j)
+            if (j != index) elsewhere.insert(elsewhere.end(), quoted[j].begin(), quoted[j].end());
+        ++index;
+        std::string made(clause);
+        if (const std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose)) {
+            if (const std::optional<std::string> whole = unread_words_around(unread, *quote, elsewhere))
+                made = std::string(kSaysOpen) + *whole + std::string(kSaysClose);
+        } else if (const std::optional<std::string_view> asked = clause_quote(clause, kAsksOpen, kAsksClose);
+                   asked && !asked->empty() && std::isdigit(static_cast<unsigned char>(asked->front()))) {
+            // A value is not a word the question asks about: it is a stretch no step read.
+            if (std::find(unread.begin(), unread.end(), std::string(*asked)) != unread.end())
+                made = std::string(kSaysOpen) + std::string(*asked) + std::string(kSaysClose);
+            else if (const std::optional<std::string> whole = unread_words_around(unread, *asked, elsewhere))
+                made = std::string(kSaysOpen) + *whole + std::string(kSaysClose);
+        }
+        changed = changed || made != clause;
+        if (std::find(clauses.begin(), clauses.end(), made) == clauses.end()) clauses.push_back(std::move(made));
+        else changed = true;
+        at = next + 2;
+    }
+    if (!changed) return;
+    std::string out = message.substr(0, from + kCauses.size());
+    for (size_t i = 0; i < clauses.size(); ++i) out += (i ? "; " : "") + clauses[i];
+    out += message.substr(to);
+    reply.set("message", JsonValue::string(std::move(out)));
 }
 
 namespace {

@@ -16,6 +16,12 @@ namespace wy {
 // read, as typed; the page opens with the values read.
 JsonValue ask_unaccounted(const ModelPack& pack, JsonValue reply, const std::vector<std::string>& unclaimed);
 
+// A refusal's message quotes what no step read as the account holds it: a
+// quote of words that lies inside one span the account leaves unclaimed
+// ("sure but" of "I'm not sure but") is that whole span, and a value said to
+// be asked about ("2nd" of "for the 2nd time") is only a stretch not read.
+void ask_quote_whole_unread_spans(JsonValue& reply);
+
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a
 // Caesar shift) says something of the question: it is not set aside, and

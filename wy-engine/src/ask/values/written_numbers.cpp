@@ -14,6 +14,7 @@
 #include "ask/tokens.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_classes.hpp"
+#include "ask/words/asker_words.hpp"
 #include "ask/words/superlative_words.hpp"
 
 namespace wy {
@@ -553,6 +554,10 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> t, size_t i) {
     // "gets the right one:", "which odd one?": a determiner and a word that is no count before a "one"
     // that closes its clause picks one of the things ("the number one" is a value).
     const bool closes = i + 1 >= t.size() || t[i + 1].kind == TokenKind::PunctToken;
+    // "Quick one (n = 9) - ...", "Tricky one: ...": a word that says what a question is like, then a
+    // "one" that closes its clause, speaks of the question itself ("a quick one"), no count.
+    if (closes && ask_asker_word_class(before) == AskerWord::Judgement && !before.ends_with("ing") && !count_word(t[i - 1]))
+        return true;
     return closes && i >= 2 && word(i - 2) && std::find(kDeterminers.begin(), kDeterminers.end(), t[i - 2].text) != kDeterminers.end() &&
            !count_word(t[i - 1]) && !ordinal_word(before) && before != "number";
 }
