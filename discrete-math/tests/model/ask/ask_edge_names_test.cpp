@@ -170,6 +170,10 @@ const Worded kGraphsByName[] = {
     {"How many edges does K5 have?", "graph_degrees", R"({"edges":[[1,2],[1,3],[1,4],[1,5],[2,3],[2,4],[2,5],[3,4],[3,5],[4,5]]})",
      "edges", "10"},
     {"How many edges does K_10 have?", "combinations", R"({"n":10,"k":2})", "combinations", "45"},
+    // A name in words too large to list is still the graph its symbol names: the count is read from it.
+    {"How many edges does the complete graph on 22 vertices have?", "combinations", R"({"n":22,"k":2})", "combinations",
+     "231"},
+    {"How many edges does the complete graph on 40 nodes have?", "combinations", R"({"n":40,"k":2})", "combinations", "780"},
 };
 
 TEST(AskEdgeNames, AGraphWrittenByItsNameIsTheGraphItNames) {
@@ -184,7 +188,8 @@ TEST(AskEdgeNames, AGraphWrittenByItsNameIsTheGraphItNames) {
     EXPECT_TRUE(claimed) << json_write(*account);
     // The name gives no vertex its name: a vertex the question or the result names by number asks.
     for (const char* question : {"Is K_4 or C_5 bipartite?", "Is K_4 bipartite? Its edges are 1-2, 2-3, 3-1.",
-                                 "chromatic number of K_40", "Is K_1 bipartite?", "What are the articulation points of K_{1,3}?",
+                                 "chromatic number of K_40", "chromatic number of the complete graph on 40 vertices",
+                                 "Is K_1 bipartite?", "What are the articulation points of K_{1,3}?",
                                  "How many walks of length 2 from 1 to 3 are there in C_4?", "BFS order from 1 in the 5-cycle"}) {
         SCOPED_TRACE(question);
         EXPECT_NE(testing::text_at(ask_question(dm_model(), question), "outcome"), "SOLVED");

@@ -103,6 +103,20 @@ std::optional<Replied> reply_with_named_graphs(const ModelPack& pack, const std:
     return free ? std::optional<Replied>(std::move(replied)) : std::nullopt;
 }
 
+// "How many edges does the complete graph on 22 vertices have?": a graph named
+// in words is the graph its symbol names, so a documented wording that reads a
+// count from the symbol ("How many edges does K_10 have?") reads it from the
+// words too, at any size. Only a documented wording read whole answers so.
+std::optional<Replied> reply_with_graph_symbols(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                const QuestionTokens& tokens) {
+    const std::optional<QuestionTokens> symbols = ask_with_graph_symbols(tokens);
+    if (!symbols) return std::nullopt;
+    Replied replied = ask_reply_to_question(pack, index, *symbols);
+    if (ask_reply_text(replied.reply, "outcome") != SOLVED || ask_reply_text(replied.reply, "reading") != "form")
+        return std::nullopt;
+    return replied;
+}
+
 // "What is seven choose three?": count words read as the numbers they write,
 // where that answers the question and none of them is a word the capability
 // names itself by ("sum of two squares", "two's complement").
@@ -219,6 +233,8 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
         if (std::optional<Replied> edges = reply_with_edge_runs(pack, index, tokens)) return std::move(*edges);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> graphs = reply_with_named_graphs(pack, index, tokens)) return std::move(*graphs);
+    if (ask_reply_asks_the_user(replied.reply))
+        if (std::optional<Replied> graphs = reply_with_graph_symbols(pack, index, tokens)) return std::move(*graphs);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) return std::move(*numbers);
     if (ask_reply_asks_the_user(replied.reply))

@@ -184,4 +184,40 @@ std::optional<QuestionTokens> ask_with_named_graphs(const QuestionTokens& t) {
     return out;
 }
 
+std::optional<QuestionTokens> ask_with_graph_symbols(const QuestionTokens& t) {
+    QuestionTokens out;
+    bool any = false;
+    for (size_t i = 0; i < t.size();) {
+        const bool worded = word_at(t, i, "complete") || word_at(t, i, "cycle");
+        const Named g = worded ? named_at(t, i) : Named{};
+        if (g.shape != Shape::Complete && g.shape != Shape::Cycle) {
+            out.push_back(t[i]);
+            ++i;
+            continue;
+        }
+        // "complete graph on 22 vertices": the words up to "on", the count, the noun.
+        const size_t count = g.end - 2;
+        QuestionToken letter = t[i];
+        letter.raw = g.shape == Shape::Complete ? "K" : "C";
+        letter.text = g.shape == Shape::Complete ? "k" : "c";
+        letter.end = t[count - 1].end;
+        QuestionToken mark = t[count - 1];
+        mark.kind = TokenKind::PunctToken;
+        mark.raw = mark.text = "_";
+        mark.value = std::numeric_limits<double>::quiet_NaN();
+        mark.space_before = false;
+        mark.begin = mark.end = t[count - 1].end;  // made up: it spans nothing typed
+        QuestionToken number = t[count];
+        number.space_before = false;
+        number.end = t[g.end - 1].end;
+        out.push_back(std::move(letter));
+        out.push_back(std::move(mark));
+        out.push_back(std::move(number));
+        any = true;
+        i = g.end;
+    }
+    if (!any) return std::nullopt;
+    return out;
+}
+
 }  // namespace wy

@@ -22,4 +22,12 @@ namespace wy {
 // typed. None when the tokens name no graph.
 std::optional<QuestionTokens> ask_with_named_graphs(const QuestionTokens& tokens);
 
+// The tokens with each graph named in words ("the complete graph on 22
+// vertices", "the cycle on 40 vertices") written as its symbol ("K_22",
+// "C_40"), whatever its size: a name too large to list is still the graph a
+// documented wording names by its symbol. The letter spans the words before
+// the count, the count its digits and the noun after them. None when the
+// tokens name no graph in words.
+std::optional<QuestionTokens> ask_with_graph_symbols(const QuestionTokens& tokens);
+
 }  // namespace wy
