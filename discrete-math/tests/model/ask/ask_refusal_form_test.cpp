@@ -846,9 +846,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Evaluate p & q when p = 1, q = 1\u0305.", "'1\u0305'", "does not give"},
         {"!9 = ? (the subfactorial)", "9", "does not give"},
         {"Catalan 9\u2032", "'9\u2032' is not read as n", "the value 9"},
-        // A word of the language is itself, never read as a model word near it; a description is cut outside brackets.
-        {"How many compositions of 10 are there?", "how many compositions", "decomposition"},
-        {"How many compositions of 10 are there?", "gives the number of distinct prime factors", "[p."},
+        // A word of the language is itself, never read as a model word near it that adds a prefix to
+        // it: no capability counts compositions, none is opened.
+        {"How many compositions of 10 are there?", "No capability of this model reads this question", "decomposition"},
+        {"How many compositions of 10 are there?", "No capability of this model reads this question", "prime factors"},
         // An ordinal is the index of what is asked of, never the yes-or-no's subject.
         {"Is the 10th Catalan number even?", "a yes or no of '10th Catalan number even'", "whether 10 is"},
         // A truth constant is quoted with its formula, never a value with no place.

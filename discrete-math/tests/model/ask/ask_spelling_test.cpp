@@ -50,6 +50,9 @@ TEST(AskSpelling, WordsOfTheLanguageAreNotReadAsModelWords) {
         {"Find the achromatic number of a pentagon.", "chromatic_number"},
         // Opening with the opposite of a model word's opening names the other thing ("maxterm", "minterm").
         {"Find the maxterms of p | q.", "truth_table"},
+        // A prefix the model's word adds names another thing, though the two share a stem.
+        {"How many compositions does 18 have?", "prime_factorization"},
+        {"How many compositions does 18 have?", "stirling1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -356,9 +356,20 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     if (!d) return {};
     std::vector<std::string> out;
     if (could_be_english(*d, typed)) {
+        // A word of the model that shares a stem with the typed one is meant only where it opens
+        // as that stem or the typed word does: a prefix the model's word adds is part of what it
+        // names, which a question without it does not say ("compositions" is no "decomposition",
+        // though both stand on "composition").
+        const std::string lower_typed = ask_lower(typed);
+        const auto opens_as = [](std::string_view word, std::string_view other) {
+            const size_t n = std::min<size_t>(other.size(), 3);
+            return word.substr(0, n) == other.substr(0, n);
+        };
         const std::vector<std::string> own = d->stems(typed);
         for (WordMatch& m : near)
-            if (std::ranges::any_of(d->stems(m.word), [&](const std::string& s) { return std::ranges::find(own, s) != own.end(); }))
+            if (std::ranges::any_of(d->stems(m.word), [&](const std::string& s) {
+                    return std::ranges::find(own, s) != own.end() && (opens_as(m.word, s) || opens_as(m.word, lower_typed));
+                }))
                 out.push_back(std::move(m.word));
         return out;
     }
