@@ -545,14 +545,16 @@ bool opens_a_clause_with_name_of(const InputReaderState& s, const Procedure& oth
     const std::string name = ask_lower(s.procedure.name);
     const std::string verb = name.substr(0, name.find(' '));
     if (verb.empty()) return false;
-    const auto writes = [&](const std::string& text) { return ask_writes_whole(ask_lower(text), verb); };
-    if (writes(other.name) || std::any_of(other.keywords.begin(), other.keywords.end(), writes)) return false;
-    for (size_t k = 0; k < s.tokens.size(); ++k) {
+    // The clause's opening word first: it is rarely there, and the sibling's words cost more to compare.
+    bool opens = false;
+    for (size_t k = 0; k < s.tokens.size() && !opens; ++k) {
         if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].text != verb) continue;
         const std::string& before = k == 0 ? std::string() : s.tokens[k - 1].raw;
-        if (k == 0 || before == ";" || before == "." || before == ":" || before == ",") return true;
+        opens = k == 0 || before == ";" || before == "." || before == ":" || before == ",";
     }
-    return false;
+    if (!opens) return false;
+    const auto writes = [&](const std::string& text) { return ask_writes_whole(ask_lower(text), verb); };
+    return !writes(other.name) && std::none_of(other.keywords.begin(), other.keywords.end(), writes);
 }
 
 }  // namespace
