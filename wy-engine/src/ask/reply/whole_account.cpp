@@ -125,12 +125,16 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
     const size_t from = message.find(kCauses), to = message.rfind(kEnd);
     if (from == std::string::npos || to == std::string::npos || to < from) return;
     const std::string_view causes = std::string_view(message).substr(from + kCauses.size(), to - from - kCauses.size());
-    // The quotes of every clause, each clause's own apart.
-    std::vector<std::vector<std::string>> quoted;
+    std::vector<std::string_view> causes_said;
     for (size_t at = 0; at <= causes.size();) {
         size_t next = causes.find("; ", at);
         if (next == std::string_view::npos) next = causes.size();
-        const std::string_view clause = causes.substr(at, next - at);
+        causes_said.push_back(causes.substr(at, next - at));
+        at = next + 2;
+    }
+    // The quotes of every clause, each clause's own apart.
+    std::vector<std::vector<std::string>> quoted;
+    for (const std::string_view clause : causes_said) {
         std::vector<std::string>& its = quoted.emplace_back();
         for (size_t i = 0; i < clause.size(); ++i) {
             if (clause[i] != '\'' || (i > 0 && clause[i - 1] != ' ' && clause[i - 1] != '(')) continue;
@@ -142,19 +146,14 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
             its.emplace_back(clause.substr(i + 1, close - i - 1));
             i = close;
         }
-        at = next + 2;
     }
     std::vector<std::string> clauses;
     bool changed = false;
-    size_t index = 0;
-    for (size_t at = 0; at <= causes.size();) {
-        size_t next = causes.find("; ", at);
-        if (next == std::string_view::npos) next = causes.size();
-        const std::string_view clause = causes.substr(at, next - at);
+    for (size_t index = 0; index < causes_said.size(); ++index) {
+        const std::string_view clause = causes_said[index];
         std::vector<std::string> elsewhere;
         for (size_t j = 0; j < quoted.size(); ++j)
             if (j != index) elsewhere.insert(elsewhere.end(), quoted[j].begin(), quoted[j].end());
-        ++index;
         std::string made(clause);
         if (const std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose)) {
             if (const std::optional<std::string> whole = unread_words_around(unread, *quote, elsewhere))
@@ -170,7 +169,6 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
         changed = changed || made != clause;
         if (std::find(clauses.begin(), clauses.end(), made) == clauses.end()) clauses.push_back(std::move(made));
         else changed = true;
-        at = next + 2;
     }
     if (!changed) return;
     std::string out = message.substr(0, from + kCauses.size());
