@@ -576,23 +576,30 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
 }
 
 // The doubts the account of the question's roles raises against a reading, worked out on a copy.
-std::vector<std::string> role_doubts(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+std::vector<std::string> role_doubts(const ModelPack& pack, const AskIndex& index, const QuestionRole& role,
                                      const QuestionTokens& tokens, const Reading& r) {
     Reading copy = r;
     std::vector<bool> read(tokens.size(), r.read.empty());
     for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
     std::vector<std::string> doubts;
-    ask_account_for_roles(pack, index, question.role, tokens, read, copy, doubts);
+    ask_account_for_roles(pack, index, role, tokens, read, copy, doubts);
     return doubts;
+}
+
+// Whether the account, for the question's roles as `role` has them, finds that no result of the
+// reading's capability gives what is asked.
+bool gives_nothing_of(const ModelPack& pack, const AskIndex& index, const QuestionRole& role, const QuestionTokens& tokens,
+                      const Reading& r) {
+    const std::vector<std::string> doubts = role_doubts(pack, index, role, tokens, r);
+    return std::any_of(doubts.begin(), doubts.end(),
+                       [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
 }
 
 // Whether the question asks, by its form and noun ("how many divisors"), for what no result of
 // the reading's capability gives.
 bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                          const QuestionTokens& tokens, const Reading& r) {
-    const std::vector<std::string> doubts = role_doubts(pack, index, question, tokens, r);
-    return std::any_of(doubts.begin(), doubts.end(),
-                       [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
+    return gives_nothing_of(pack, index, question.role, tokens, r);
 }
 
 // Whether the reading's capability counts what the asked noun's qualifiers narrow ("divisors" of "how
@@ -604,20 +611,14 @@ bool counts_the_head(const ModelPack& pack, const AskIndex& index, const Questio
     QuestionRole head = role;
     head.noun.words = {role.noun.head()};
     head.noun.first = role.noun.last - 1;
-    Reading copy = r;
-    std::vector<bool> read(tokens.size(), r.read.empty());
-    for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
-    std::vector<std::string> doubts;
-    ask_account_for_roles(pack, index, head, tokens, read, copy, doubts);
-    return std::none_of(doubts.begin(), doubts.end(),
-                        [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
+    return !gives_nothing_of(pack, index, head, tokens, r);
 }
 
 // Whether the question's form asks what no result of the reading's capability tells: a count or a
 // thing it does not give, or a yes or no it does not tell ("Is it prime?" of the n-th prime).
 bool tells_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                          const QuestionTokens& tokens, const Reading& r) {
-    const std::vector<std::string> doubts = role_doubts(pack, index, question, tokens, r);
+    const std::vector<std::string> doubts = role_doubts(pack, index, question.role, tokens, r);
     return std::any_of(doubts.begin(), doubts.end(), [](const std::string& d) {
         return d.find("; this capability gives ") != std::string::npos ||
                (d.starts_with("the question asks whether ") && d.ends_with(", which this capability does not tell"));
@@ -628,7 +629,7 @@ bool tells_nothing_asked(const ModelPack& pack, const AskIndex& index, const Que
 // inside another result's phrase ("Is m perfect?" of "true when n is a perfect square").
 bool tells_no_yes_or_no_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                               const QuestionTokens& tokens, const Reading& r) {
-    const std::vector<std::string> doubts = role_doubts(pack, index, question, tokens, r);
+    const std::vector<std::string> doubts = role_doubts(pack, index, question.role, tokens, r);
     return std::any_of(doubts.begin(), doubts.end(), [](const std::string& d) {
         return d.starts_with("the question asks whether ") &&
                (d.find(", which this capability tells only as ") != std::string::npos ||
@@ -790,7 +791,7 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             const Reading& was = *best_reading;
             for (Reading& r : readings)
                 if (&r != &was && fit(r.key) && r.unread <= was.unread && r.score * ASK_SAME_QUANTITY_RATIO >= was.score &&
-                    role_doubts(pack, index, question, tokens, r).empty()) {
+                    role_doubts(pack, index, question.role, tokens, r).empty()) {
                     // The asked word is what it tells of: that no result is named is not so.
                     std::erase_if(r.doubt, [](const std::string& d) {
                         return d == "the question does not name a result this capability gives";
