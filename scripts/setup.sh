@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential g++ cmake pkg-config ninja-build
   libgmp-dev libmpfr-dev libpcre2-dev libicu-dev libhunspell-dev hunspell-en-us
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libgoogle-perftools-dev
   libsdl2-dev libimgui-dev libgl-dev libegl-dev libstb-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev
   fonts-dejavu-core fonts-dejavu-extra
