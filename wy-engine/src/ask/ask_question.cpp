@@ -120,8 +120,6 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
         tokens = std::move(*ordinals);
         if (std::optional<QuestionTokens> quoted = ask_with_ordinal_words(shown, *index)) shown = std::move(*quoted);
     }
-    // Held once the index stands: built once per process, it is no work of this question's.
-    const AskStepBudget steps;
     // Searches out of steps found nothing: no reply read from them stands.
     const auto out_of_steps = [] { return ask_reply_without_reading(INVALID_INPUT, std::string(ASK_OUT_OF_STEPS)); };
     Replied replied = ask_reply_to_tokens(pack, index, tokens);
@@ -331,6 +329,11 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+    // One budget for the question, whichever of its parts are read: the parts of a question said
+    // twice are readings of this question, not questions of their own with a limit each. The
+    // index, built once per process, is no work of this question's: it stands before the budget.
+    ask_index(pack);
+    const AskStepBudget steps;
     JsonValue whole = reply_to_whole_question(pack, question);
     // A question said twice ("Is 221 a prime? I mean, is 221 prime or is it composite?") asks
     // once: each part is read on its own, one after the other, and where the second says the

@@ -167,7 +167,7 @@ std::optional<Outer> ask_named_around(const ModelPack& pack, const std::shared_p
     const JsonValue* inputs = read.find("inputs");
     if (ask_reply_text(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())
         return std::nullopt;
-    return Outer{chosen->key, ask_typed_part(tokens, from, to)};
+    return Outer{chosen->key, ask_typed_part(tokens, from, to), std::nullopt};
 }
 
 namespace {
