@@ -32,6 +32,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A story's number and a label's are not the asked value, which the part that asks writes; a
         // part that asks of the story's thing ("of it") asks, with no value the story gave.
         {"I love the number 7. What is phi of it?", "{}", "has no place"},
+        // "number" before a value names the value asked of, no count of blocks.
+        {"What is the Stirling number S(8)?", "{}", "does not give n"},
         // A list the question says goes on past what it writes is no list it gives, whether the words
         // that say so follow a comma or an "and": never left aside, never held in the form.
         {"gcd of 12, 18, 24, etc.?", "{}", "the question says 'etc.'"},
