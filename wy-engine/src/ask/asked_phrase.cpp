@@ -123,6 +123,10 @@ size_t ask_request_opening_end(const QuestionTokens& tokens, size_t i, size_t en
                                     w == "now" || w == "just");
             }
             if (!words_alone && !wanting && !polite) return i;
+            // A pronoun before a copula ("We are 4 friends", "I am stuck") is the subject of a
+            // statement, no request: the copula after it asks no yes or no.
+            if (!wanting && !polite && (is(j, "am") || is(j, "are") || is(j, "is") || is(j, "was") || is(j, "were")))
+                return i;
             i = j;
         } else
             return i;

@@ -212,10 +212,12 @@ const Worded kTuples[] = {
     {"What are the degrees of the vertices in the graph with edges AB, BC, CA, CD?", "graph_degrees",
      R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "degree_sequence", "[3,2,2,1]"},
     {"Is the graph AB, BC, CA a tree?", "is_tree", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "is_tree", "false"},
-    // A list whose first pair is not read ("{AB" glued to its brace, a dash among glued pairs) is read
-    // not at all: its later pairs are no edge list of their own. A run the braces of a set close
-    // around is read whole; one a brace opens and none closes is not.
-    {"Is the graph with edge set E = {AB, BC, CA, CD} bipartite?", "bipartite", "{}", nullptr, nullptr},
+    // A list whose first pair is not read (a dash among glued pairs) is read not at all: its later
+    // pairs are no edge list of their own. A run the braces of a set close around is read whole, also
+    // after a letter that names it ("E = {AB, ...}"), never cut to its inner pairs; one a brace opens
+    // and none closes is not.
+    {"Is the graph with edge set E = {AB, BC, CA, CD} bipartite?", "bipartite",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", nullptr, nullptr},
     {"How many triangles does the graph with edges {A-B, B-C, C-A, C-D} have?", "graph_triangles",
      R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "triangles", "1"},
     {"How many triangles does the graph with edges {A-B, B-C, C-A, C-D have?", "graph_triangles", "{}", nullptr, nullptr},

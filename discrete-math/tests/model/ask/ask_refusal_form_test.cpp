@@ -32,6 +32,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A story's number and a label's are not the asked value, which the part that asks writes; a
         // part that asks of the story's thing ("of it") asks, with no value the story gave.
         {"I love the number 7. What is phi of it?", "{}", "has no place"},
+        // "number" before a value names the value asked of, no count of blocks.
+        {"What is the Stirling number S(8)?", "{}", "does not give n"},
         // A list the question says goes on past what it writes is no list it gives, whether the words
         // that say so follow a comma or an "and": never left aside, never held in the form.
         {"gcd of 12, 18, 24, etc.?", "{}", "the question says 'etc.'"},
@@ -97,6 +99,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many integers within [1, 1000] are divisible by 3 or 5?", "{}", "has no place"},
         // ... but a row of numbers is no rival to the edges a graph is given by.
         {"Are vertices 1 and 2 adjacent in the graph 1-2, 2-3?", R"({"edges":[[1,2],[2,3]]})", "does not give edges"},
+        // A list after a letter that names only number inputs elsewhere (RSA's e, Diffie-Hellman's g) is
+        // the graph's all the same, never consumed as that number.
+        {"How many spanning trees does G have, E = 1-2, 2-3, 3-1?", R"({"edges":[[1,2],[2,3],[3,1]]})", "edges is not read"},
+        {"chromatic number of G = {{1,2}, {2,3}, {3,1}}", R"({"edges":[[1,2],[2,3],[3,1]]})", "edges is not read"},
         // A count of things is no bare number: the integer partitions of 7 are no partitions of 7 items.
         {"How many partitions of 7 items are there?", "{}", "has no place"},
         {"How many partitions of seven items are there?", "{}", "has no place"},

@@ -65,6 +65,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Is the number of derangements of 5 objects prime?",
          "a yes or no of 'the number of derangements of 5 objects prime'", "whether it is objects"},
         {"Are there exactly 15 primes below 50?", "a yes or no of 'there exactly 15 primes below 50'", "whether it has exactly"},
+        // A pronoun before the copula states: a story sentence asks no yes or no.
+        {"We are 4 friends studying together and we disagree on this one. two's complement of -162 with 12 bits",
+         "Two's complement", "yes or no"},
         // A yes or no asks for no thing: the noun it says is quoted as said.
         {"Is 97 a twin prime?", "the question says 'twin prime', and 'twin' is not a word", "asks for the twin prime"},
         {"What is the second largest prime below 100?", "asks for the second largest prime, and 'second'", "says 'second"},

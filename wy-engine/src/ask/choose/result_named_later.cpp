@@ -406,6 +406,9 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
             for (const std::string& w : said)
                 if (words.count(w)) {
                     ++n.total;
+                    // "number" heads the meaning of every count ("number of vertices"): alone it tells
+                    // no result ("I got a different number than my friend").
+                    if (w == "number") continue;
                     n.telling = n.telling || !given.count(w) ||
                                 (!named_as_given && std::find(pieces.begin(), pieces.end(), w) != pieces.end());
                 }

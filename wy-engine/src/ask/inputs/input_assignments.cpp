@@ -375,6 +375,15 @@ void ask_read_assignments(InputReaderState& s) {
             continue;
         if (!in) {
             bool value_token = t[v].kind == TokenKind::NumberToken || t[v].kind == TokenKind::ListToken;
+            // A list given to a name that every capability's input of that name takes as a number
+            // ("E = {1-2, 2-3}" beside RSA's exponent e) is no value of that input.
+            if (t[v].kind == TokenKind::ListToken) {
+                bool number_only = false, list_taker = false;
+                for (const Procedure& p : s.pack.procedures)
+                    for (const InputDecl& d : p.inputs)
+                        if (ask_lower(d.symbol) == t[i].text) (ask_is_number_type(d.type) ? number_only : list_taker) = true;
+                if (number_only && !list_taker) value_token = false;
+            }
             // A truth value given to a formula's variable is the formula's, whatever input shares its name.
             if (value_token && (s.index.input_names.count(t[i].text) || names_a_result(s.procedure, t[i], equals)) &&
                 !(takes_formula && formula_variable())) {

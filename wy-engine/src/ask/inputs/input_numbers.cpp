@@ -290,6 +290,21 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     if (span == 0 && p + 2 < t.size() && t[p + 1].raw == "-" && !t[p + 1].space_before &&
         t[p + 2].kind == TokenKind::WordToken && !t[p + 2].space_before)
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 0.5f && w.word == "number"; });
+    // "the Stirling number 8", "the Stirling number S(8)": "number" right before the value, or before
+    // the call that holds it, names that value itself, no count that an input's "number of ..."
+    // means. An input whose meaning is a number itself ("a number") is named by it all the same.
+    const bool counts_only = std::all_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& in) {
+        const std::string meaning = ask_lower(in.meaning);
+        for (size_t at = meaning.find("number"); at != std::string::npos; at = meaning.find("number", at + 1))
+            if (meaning.compare(at, 10, "number of ") != 0) return false;
+        return true;
+    });
+    size_t named_at = p;
+    if (p > 2 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "(" && !t[p - 1].space_before &&
+        t[p - 2].kind == TokenKind::WordToken)
+        named_at = p - 2;
+    if (span == 0 && counts_only && named_at > 0 && t[named_at - 1].kind == TokenKind::WordToken && t[named_at - 1].text == "number")
+        std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.0f && w.word == "number"; });
     // "number of ways to distribute 10": the "number" before the value counts
     // what follows its "of" (see ProcedureWords::number_input_words).
     for (size_t k = p; k-- > 0;) {

@@ -154,6 +154,12 @@ size_t numbering(Line s, size_t p) {
     }
     const size_t e = item_id(s, p, true);  // "3a)": a bracket closed and never opened is no formula's
     if (e && e < s.size() && (s[e] == U'.' || s[e] == U')') && apart(s, e + 1)) return e + 1;
+    // "7 a)", "12 (b)": an item's number, a blank, then its part's letter closed by its own mark.
+    if (e && label_digit(s[p]) && e < s.size() && label_blank(s[e])) {
+        const size_t part = after_blanks(s, e);
+        if (part < s.size() && !label_digit(s[part]) && s[part] != U'#' && s[part] != U'\u00A7')
+            if (const size_t f = numbering(s, part)) return f;
+    }
     // "4.1 Is 221 a prime?": a number of two levels before a sentence's capital ("0.5 as a
     // fraction" is a value); one of three levels or more ("1.2.3") is no value anywhere.
     const size_t next = after_blanks(s, e);

@@ -351,6 +351,15 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     // A word that opens with the opposite of the model word's opening ("maxterm" beside "minterm")
     // names the other thing, never the model's typed wrong.
     std::erase_if(near, [&](const WordMatch& m) { return ask_opposite_openings(folded, m.word); });
+    // The digits of a word are a number typed, never letters typed wrong: "rot14" says a shift of 14,
+    // not the model's "rot13".
+    const auto digits = [](std::string_view w) {
+        std::string d;
+        for (char c : w)
+            if (c >= '0' && c <= '9') d.push_back(c);
+        return d;
+    };
+    std::erase_if(near, [&](const WordMatch& m) { return digits(m.word) != digits(folded); });
     if (near.empty()) return {};
     const SpellDictionary* d = dictionary();
     if (!d) return {};

@@ -107,6 +107,9 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
         {"1. Is 97 prime?", "Is 97 prime?", "1."},
         {"3) Is 97 prime?", "Is 97 prime?", "3)"},
         {"(b) Is 97 prime?", "Is 97 prime?", "(b)"},
+        {"7 a) Compute L(21).", "Compute L(21).", "7 a)"},
+        {"12 (b) Is 97 prime?", "Is 97 prime?", "12 (b)"},
+        {"2 (a + b) mod 5", "2 (a + b) mod 5", ""},  // a bracket of a formula after a number, no item's part
         {"iv. Is 97 prime?", "Is 97 prime?", "iv."},
         {"#3 Is 97 prime?", "Is 97 prime?", "#3"},
         {"- 1. Is 97 prime?", "Is 97 prime?", "- | 1."},
