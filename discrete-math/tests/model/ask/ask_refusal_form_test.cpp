@@ -174,6 +174,16 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A worksheet label's values are the label's, even where the part that asks writes none.
         {"Q3 (shift = 5): Encrypt HELLO with a Caesar cipher.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         {"Q8 (n = 12): What is the Catalan number?", "{}", "has no place"},
+        // ... and so are those of a label whose item's word is cut short, or that says its values after a comma
+        // or in square brackets; the item's word is no word asked.
+        {"Ex. 26, variables = 57: number of non-negative integer solutions of x1 + x2 = 9", "{}", "the asked 'Ex'"},
+        {"Lesson 3 [k = 8]: How many ways are there to choose 3 books from 10?", R"({"n":10,"k":3})", "has no place"},
+        // The asker's own sentence run on from the part that asks with no stop between gives it no value; a
+        // clause that goes on with what the asker could do with the question's things is the question's.
+        {"how many ways can 4 balls out of 13 be chosen I love the number 16.", R"({"n":13})", "has no place"},
+        {"Is 97 prime my lucky number is 13", "{}", "has no place"},
+        {"permutations of 11 items taken 4 at a time with repetition I love the number 33.", "{}", "has no place"},
+        {"How many groups of 6 we could pick from 11 people are there?", R"({"n":11,"k":6})", "has no place"},
         // ... and so are those of a label standing whole in brackets, with no colon after it.
         {"(Problem 5, n = 8) What is the Bell number?", "{}", "has no place"},
         {"(Exercise 7, n = 4) How many derangements of 5 letters are there?", "{}", "has no place"},

@@ -1126,6 +1126,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (d.rfind("the asked '", 0) == 0) {
             const size_t close = d.find('\'', 11);
             if (close != std::string::npos && quantifiers.has(d.substr(11, close - 11))) return false;
+            // ... nor the item a label names, cut short ("Ex. 26, n = 57: ..."): it is no word asked.
+            if (close != std::string::npos && label_words.has(ask_lower(d.substr(11, close - 11))) &&
+                d.compare(close, std::string::npos, "' is not a word of this capability") == 0) {
+                const std::string word = ask_lower(d.substr(11, close - 11));
+                for (size_t k = 0; k + 1 < question.size(); ++k) {
+                    const size_t n = k + 1 < question.size() && question[k + 1].raw == "." ? k + 2 : k + 1;
+                    if (ask_lower(question[k].raw) == word && n < question.size() && question[n].kind == TokenKind::NumberToken)
+                        return false;
+                }
+            }
         }
         return negation_said || !names_a_negation(d);
     };
