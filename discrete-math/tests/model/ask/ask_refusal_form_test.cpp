@@ -766,6 +766,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'keeping'", "without spaces or"},
         // A quote that holds a quote mark of its own, quoted whole; the head of an arrow bounds nothing.
         {"Decode the Pr\u00FCfer sequence [4', 4, 4, 5].", "\"[4', 4, 4, 5]\" is not read as sequence", ", 4, 4, 5]'"},
+        // ... and so is a list whose mark is set in typeset maths, whatever spacing stands before the mark.
+        {"What is the clique number of [[$1\\,'$, 2], [2, 3], [3, 1], [3, 4]]?",
+         "\"[[$1\\,'$, 2], [2, 3], [3, 1], [3, 4]]\" is not read as edges", "'[[1'"},
+        {"Is the graph [[1, 2], [$2\\quad '$, 3], [3, 1]] bipartite?", "\"[[1, 2], [$2\\quad '$, 3], [3, 1]]\"", "[2', 3]"},
         {"Find a topological sort of the directed graph with edges 1->2, 1->3, 3->4 without the edge 1->3.", "'without'",
          "bound"},
         // A part about the given ("The edges are weighted") names no result named as the given is.
