@@ -184,6 +184,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is 97 prime my lucky number is 13", "{}", "has no place"},
         {"permutations of 11 items taken 4 at a time with repetition I love the number 33.", "{}", "has no place"},
         {"How many groups of 6 we could pick from 11 people are there?", R"({"n":11,"k":6})", "has no place"},
+        // A number said to be only near the value meant, or past it, is not the value.
+        {"bracelets of 7 beads with roughly 4 colours", R"({"beads":7})", "has no place"},
+        {"necklaces of 7 beads with over 4 colours", R"({"beads":7})", "has no place"},
+        {"How many ways can nearly 4 marbles out of 13 be chosen?", R"({"n":13})", "has no place"},
         // ... and so are those of a label standing whole in brackets, with no colon after it.
         {"(Problem 5, n = 8) What is the Bell number?", "{}", "has no place"},
         {"(Exercise 7, n = 4) How many derangements of 5 letters are there?", "{}", "has no place"},

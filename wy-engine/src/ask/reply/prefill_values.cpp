@@ -1093,6 +1093,15 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
     return operation(j - 2) || another_of_its_kind;
 }
 
+// Whether the number at k is said to be only near the value meant, or past it, by a word or mark no step
+// read right before it ("nearly 7 beads", "with over 4 colours", "~12"): the value is not the number written.
+bool prefill_approximated(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    static constexpr std::array<std::string_view, 10> kNear = {"nearly", "almost", "roughly", "approximately", "approx",
+                                                              "about", "around", "over", "circa", "~"};
+    if (k == 0 || t[k].kind != TokenKind::NumberToken || claims[k - 1].role != ClaimRole::Unclaimed) return false;
+    return ask_in_list(kNear, ask_lower(t[k - 1].raw));
+}
+
 // Whether the number at k is an operand of a sign no step read between it and another number no step
 // read ("a shift of 3 \u2295 1", "2 \u2218 7"): the value written is what the sign makes of both.
 bool prefill_operand_of_unread_sign(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
@@ -1528,6 +1537,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
+                                              (number && prefill_approximated(t, claims, at.front())) ||
                                               prefill_named_opposite(t, claims, at.front(), in.name) ||
                                               prefill_divided_by(t, at.front(), declared(procedure, in.name)) ||
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
@@ -1895,8 +1905,10 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
             continue;
         }
         const bool other_things = value.is_number() && at.size() == 1 && prefill_other_things_number(procedure, tokens, claims, at.front(), name);
+        const bool approximated = value.is_number() && !at.empty() && prefill_approximated(tokens, claims, at.front());
         if (value.is_bool() || text_written ||
-            (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && !other_things && judge.keeps(name, at, part)))
+            (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && !other_things && !approximated &&
+             judge.keeps(name, at, part)))
             kept.set(name, value);
         else taken_off.push_back(name);
     }
