@@ -573,6 +573,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
     } cases[] = {
         // A negation that bears on nothing asked: the words not read, quoted whole.
         {"Can't stand it, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't stand it, so here goes.'", "changes the meaning"},
+        // A word of a label or a sentence of its own, apart from the words that name the capability, is
+        // not read: never a word asked.
+        {"Ticket #42: Continued fraction of 415/93.", "the question says 'Ticket'", "the asked"},
+        {"Vertex 2 is deleted. Centre of [[1, 2], [2, 3], [3, 4]].", "the question says 'Vertex'", "the asked"},
         // Words no step read before a "but" that turns to the question, and a closing clause that speaks of
         // the one asked, are quoted whole: their negation turns nothing asked. One that may speak of the
         // result ("not rounded") is said to change the meaning.
