@@ -188,7 +188,16 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         // A sign glued to a number under a power is the power's: -2^4 is -(2^4), no base -2.
         {"What is -2^4 mod 7?", "'-2^4'", "modulus", "base"},
         {"Compute \u22123^2 mod 5", "'\u22123^2'", "modulus", "base"},
+        // A joining word right after another and right before a value says how many roughly or at the
+        // least ("with over 4", "of about 7"), where it joins no two things: the value is not the number.
+        {"bracelets of 7 beads with over 4 colours", "'over'", "beads", "colours"},
+        {"necklaces of about 7 beads, each bead one of 4 colours", "'about'", "colours", "beads"},
+        {"how many ways can over 4 marbles out of 13 be chosen", "'over'", "n", "k"},
+        {"Solve 12x + 18y = over 30 in integers.", "'over'", "a", "c"},
     };
+    // ... while the same word that joins two things is read as the joint it is.
+    EXPECT_EQ(output_value(ask_question(dm_model(), "number of length-8 sequences over 3 symbols"), "sequences"), "6561");
+    EXPECT_EQ(output_value(ask_question(dm_model(), "Jacobi symbol of 2 over 15."), "symbol"), "1");
     // An odd exponent gives the same value whichever the sign is on: -2^5 is (-2)^5.
     EXPECT_EQ(output_value(ask_question(dm_model(), "What is -2^5 mod 7?"), "result"), "3");
     for (const Marked& c : cases) {

@@ -180,6 +180,20 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A worksheet label's values are the label's, even where the part that asks writes none.
         {"Q3 (shift = 5): Encrypt HELLO with a Caesar cipher.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         {"Q8 (n = 12): What is the Catalan number?", "{}", "has no place"},
+        // ... and so are those of a label whose item's word is cut short, or that says its values after a comma
+        // or in square brackets; the item's word is no word asked.
+        {"Ex. 26, variables = 57: number of non-negative integer solutions of x1 + x2 = 9", "{}", "the asked 'Ex'"},
+        {"Lesson 3 [k = 8]: How many ways are there to choose 3 books from 10?", R"({"n":10,"k":3})", "has no place"},
+        // The asker's own sentence run on from the part that asks with no stop between gives it no value; a
+        // clause that goes on with what the asker could do with the question's things is the question's.
+        {"how many ways can 4 balls out of 13 be chosen I love the number 16.", R"({"n":13})", "has no place"},
+        {"Is 97 prime my lucky number is 13", "{}", "has no place"},
+        {"permutations of 11 items taken 4 at a time with repetition I love the number 33.", "{}", "has no place"},
+        {"How many groups of 6 we could pick from 11 people are there?", R"({"n":11,"k":6})", "has no place"},
+        // A number said to be only near the value meant, or past it, is not the value.
+        {"bracelets of 7 beads with roughly 4 colours", R"({"beads":7})", "has no place"},
+        {"necklaces of 7 beads with over 4 colours", R"({"beads":7})", "has no place"},
+        {"How many ways can nearly 4 marbles out of 13 be chosen?", R"({"n":13})", "has no place"},
         // ... and so are those of a label standing whole in brackets, with no colon after it.
         {"(Problem 5, n = 8) What is the Bell number?", "{}", "has no place"},
         {"(Exercise 7, n = 4) How many derangements of 5 letters are there?", "{}", "has no place"},
@@ -565,6 +579,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
     } cases[] = {
         // A negation that bears on nothing asked: the words not read, quoted whole.
         {"Can't stand it, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't stand it, so here goes.'", "changes the meaning"},
+        // A word of a label or a sentence of its own, apart from the words that name the capability, is
+        // not read: never a word asked.
+        {"Ticket #42: Continued fraction of 415/93.", "the question says 'Ticket'", "the asked"},
+        {"Vertex 2 is deleted. Centre of [[1, 2], [2, 3], [3, 4]].", "the question says 'Vertex'", "the asked"},
         // Words no step read before a "but" that turns to the question, and a closing clause that speaks of
         // the one asked, are quoted whole: their negation turns nothing asked. One that may speak of the
         // result ("not rounded") is said to change the meaning.
@@ -762,6 +780,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'keeping'", "without spaces or"},
         // A quote that holds a quote mark of its own, quoted whole; the head of an arrow bounds nothing.
         {"Decode the Pr\u00FCfer sequence [4', 4, 4, 5].", "\"[4', 4, 4, 5]\" is not read as sequence", ", 4, 4, 5]'"},
+        // ... and so is a list whose mark is set in typeset maths, whatever spacing stands before the mark.
+        {"What is the clique number of [[$1\\,'$, 2], [2, 3], [3, 1], [3, 4]]?",
+         "\"[[$1\\,'$, 2], [2, 3], [3, 1], [3, 4]]\" is not read as edges", "'[[1'"},
+        {"Is the graph [[1, 2], [$2\\quad '$, 3], [3, 1]] bipartite?", "\"[[1, 2], [$2\\quad '$, 3], [3, 1]]\"", "[2', 3]"},
         {"Find a topological sort of the directed graph with edges 1->2, 1->3, 3->4 without the edge 1->3.", "'without'",
          "bound"},
         // A part about the given ("The edges are weighted") names no result named as the given is.

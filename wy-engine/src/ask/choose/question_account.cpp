@@ -1594,6 +1594,24 @@ bool glued_after_value(const QuestionTokens& t, size_t i) {
             t[i - 1].raw == "]");
 }
 
+// Whether the word at i is "over", "about" or "around" right before a value and
+// right after a word that joins or a verb ("with over 4 colours", "of about 7
+// beads", "can over 4 marbles be chosen"): set so it is no joint of its own but
+// says of the number ("more than", "roughly"). "sequences over 3 symbols" and
+// "2 over 15" keep the joint.
+bool approximating_before_value(const QuestionTokens& t, size_t i, const std::vector<std::string>& value_of) {
+    static constexpr std::string_view kWords[] = {"over", "about", "around"};
+    static constexpr std::string_view kBefore[] = {"of", "with", "from", "in", "for", "to", "among", "into", "by", "on",
+                                                   "at", "than", "can", "could", "be", "is", "are", "was", "were",
+                                                   "has", "have", "had", "choose", "pick", "select", "using", "use",
+                                                   "many", "="};
+    if (i == 0 || i + 1 >= t.size() || t[i].kind != TokenKind::WordToken || t[i + 1].kind != TokenKind::NumberToken ||
+        value_of[i + 1].empty() || (t[i - 1].kind != TokenKind::WordToken && t[i - 1].raw != "="))
+        return false;
+    return std::find(std::begin(kWords), std::end(kWords), t[i].text) != std::end(kWords) &&
+           std::find(std::begin(kBefore), std::end(kBefore), t[i - 1].text) != std::end(kBefore);
+}
+
 // A mark that ends a sentence: "?", "!", "." or ";" at the end or before the
 // next sentence. A "!" glued to a number or a closing bracket, or set apart
 // from it by a blank only, is a factorial as much as an exclamation ("5!",
@@ -1805,6 +1823,10 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 if (i > 0 && claims[i - 1].role == ClaimRole::Value && a.procedure && names_counted_things(w) &&
                     !input_counts_things(*a.procedure, claims[i - 1].input))
                     break;
+                // "with over 4 colours", "of about 7 beads": a word that may join two things, right after
+                // a word that joins already and right before a value, says how many roughly or at the
+                // least: the value is not the number written, and no step reads what the word does.
+                if (approximating_before_value(a.t, i, value_of)) break;
                 c.role = ask_is_stop_word(w) ? ClaimRole::Asking
                          : result.count(w) && !input_names.count(w) ? ClaimRole::Result
                          : name.count(w)     ? ClaimRole::Capability

@@ -1051,12 +1051,53 @@ Reading beside_as_accounted(const Reading& reading, const QuestionTokens& t, std
 
 }  // namespace
 
+namespace {
+
+// A word said to be asked ("the asked 'Ticket' is not a word of this capability") that stands in a
+// sentence or a label of its own, apart from every word that names the
+// capability or its result ("Ticket #42: Continued fraction expansion of \u221A61.", "(Hint: think
+// about 18.) Use the CRT to ..."), is no word asked: that it is not read is all that is known. The
+// reading with such doubts said so, or none where there is none.
+std::optional<Reading> asked_words_outside_restated(const Reading& reading, const QuestionTokens& t) {
+    static constexpr std::string_view kAsked = "the asked '", kNotWord = "' is not a word of this capability";
+    if (reading.claims.size() != t.size()) return std::nullopt;
+    const auto naming = [&](size_t k) { return reading.claims[k].role == ClaimRole::Result || reading.claims[k].role == ClaimRole::Capability; };
+    if (std::none_of(t.begin(), t.end(), [&](const QuestionToken& k) { return naming(static_cast<size_t>(&k - t.data())); }))
+        return std::nullopt;
+    // Sentences and labels end at their stops and colons; a remark in brackets inside a sentence
+    // ("How far is E from A (BFS) ...") is that sentence's.
+    const auto boundary = [&](size_t k) { return t[k].kind == TokenKind::PunctToken && t[k].raw.find_first_of(".?!:") != std::string::npos; };
+    std::optional<Reading> out;
+    for (size_t d = 0; d < reading.doubt.size(); ++d) {
+        const std::string& doubt = reading.doubt[d];
+        if (!doubt.starts_with(kAsked) || !doubt.ends_with(kNotWord)) continue;
+        const std::string word = doubt.substr(kAsked.size(), doubt.size() - kAsked.size() - kNotWord.size());
+        size_t at = t.size();
+        for (size_t k = 0; k < t.size() && at == t.size(); ++k)
+            if (t[k].kind == TokenKind::WordToken && (t[k].raw == word || t[k].text == word || ask_lower(t[k].raw) == ask_lower(word))) at = k;
+        if (at == t.size()) continue;
+        size_t b = at, e = at;
+        while (b > 0 && !boundary(b - 1)) --b;
+        while (e < t.size() && !boundary(e)) ++e;
+        bool names = false;
+        for (size_t k = b; k < e && !names; ++k) names = naming(k);
+        if (names) continue;
+        if (!out) out = reading;
+        out->doubt[d] = "the question says '" + text_echo(t[at].raw) + "', which this reading does not account for";
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& given,
                               const QuestionTokens& question) {
     std::optional<std::string> beside_claimed;
     const std::optional<Reading> accounted =
         given.beside.empty() ? std::nullopt : std::optional<Reading>(beside_as_accounted(given, question, beside_claimed));
-    const Reading& reading = accounted ? *accounted : given;
+    const Reading& read = accounted ? *accounted : given;
+    const std::optional<Reading> restated = asked_words_outside_restated(read, question);
+    const Reading& reading = restated ? *restated : read;
     const std::string text = question_text(question);
     const QuotedIn quoted_in(text);
     std::vector<std::string> causes;
@@ -1126,6 +1167,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (d.rfind("the asked '", 0) == 0) {
             const size_t close = d.find('\'', 11);
             if (close != std::string::npos && quantifiers.has(d.substr(11, close - 11))) return false;
+            // ... nor the item a label names, cut short ("Ex. 26, n = 57: ..."): it is no word asked.
+            if (close != std::string::npos && label_words.has(ask_lower(d.substr(11, close - 11))) &&
+                d.compare(close, std::string::npos, "' is not a word of this capability") == 0) {
+                const std::string word = ask_lower(d.substr(11, close - 11));
+                for (size_t k = 0; k + 1 < question.size(); ++k) {
+                    const size_t n = k + 1 < question.size() && question[k + 1].raw == "." ? k + 2 : k + 1;
+                    if (ask_lower(question[k].raw) == word && n < question.size() && question[n].kind == TokenKind::NumberToken)
+                        return false;
+                }
+            }
         }
         return negation_said || !names_a_negation(d);
     };

@@ -424,11 +424,14 @@ std::optional<size_t> opening_label_end(const QuestionTokens& t) {
     const size_t letters = static_cast<size_t>(std::find_if(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; }) - head.begin());
     const bool glued = letters > 0 && letters <= 2 && letters < head.size();  // "Q3", "P2b"
     if (!glued) {
-        if (std::find(std::begin(kItems), std::end(kItems), head) == std::end(kItems) || k >= t.size() ||
+        // The item's word may be cut short with a full stop: "Ex. 26:", "Q. 4:".
+        if (k + 1 < t.size() && t[k].raw == "." && !t[k].space_before && t[k + 1].kind == TokenKind::NumberToken) ++k;
+        if ((std::find(std::begin(kItems), std::end(kItems), head) == std::end(kItems) &&
+             !ask_word_class("worksheet_label_words").has(head)) || k >= t.size() ||
             t[k].kind != TokenKind::NumberToken)
             return std::nullopt;
         ++k;
-        while (k < t.size() && !t[k].space_before && t[k].raw != ":" && t[k].raw != "(") ++k;  // "3b", "4.2"
+        while (k < t.size() && !t[k].space_before && t[k].raw != ":" && t[k].raw != "(" && t[k].raw != ",") ++k;  // "3b", "4.2"
     }
     if (bracketed) {
         const std::string_view close = t[0].raw == "(" ? ")" : "]";
@@ -436,10 +439,17 @@ std::optional<size_t> opening_label_end(const QuestionTokens& t) {
         // Only a label that the question goes on after is one.
         return k + 1 < t.size() && (t[k].raw == close || t[k].raw == std::string(close) + ":") ? std::optional<size_t>(k + 1) : std::nullopt;
     }
-    if (k < t.size() && t[k].raw == "(") {
-        while (k < t.size() && t[k].raw != ")" && t[k].raw != "):") ++k;
-        if (k < t.size() && t[k].raw == "):") return k + 1;
+    if (k < t.size() && (t[k].raw == "(" || t[k].raw == "[")) {
+        const std::string close = t[k].raw == "(" ? ")" : "]";
+        while (k < t.size() && t[k].raw != close && t[k].raw != close + ":") ++k;
+        if (k < t.size() && t[k].raw == close + ":") return k + 1;
         ++k;
+    } else if (k < t.size() && t[k].raw == ",") {
+        // What the label says after a comma, up to its colon: "Ex. 26, n = 57:".
+        for (size_t j = k + 1; j < t.size() && j < k + 8; ++j) {
+            if (t[j].raw == ":") return j + 1;
+            if (t[j].kind != TokenKind::WordToken && t[j].kind != TokenKind::NumberToken && t[j].raw != "=") break;
+        }
     }
     return k < t.size() && t[k].raw == ":" ? std::optional<size_t>(k + 1) : std::nullopt;
 }
@@ -644,6 +654,8 @@ struct FormJudge {
             while (last < t.size() && !claim_sentence_end(t[last])) ++last;
             if (asker_sentence(t, first) && (last < part_first || first >= part_last))
                 for (size_t k = first; k < last; ++k) asker[k] = true;
+            else if (std::optional<size_t> run = run_on_asker(first, last, asked))
+                for (size_t k = *run; k < last; ++k) asker[k] = true;
             first = last + 1;
         }
         // A remark in brackets whose words no step read tells of the story, not of the inputs:
@@ -666,6 +678,45 @@ struct FormJudge {
             writes_values = !asker[k] && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) &&
                             claims[k].role != ClaimRole::Value;
         if (!writes_values) asker.assign(t.size(), false);
+    }
+
+    // Where the asker's own sentence runs on from the part that asks with no stop between
+    // ("how many ways can 4 balls out of 13 be chosen I love the number 16", "Is 97 prime my
+    // lucky number is 13"): the token it opens at. It opens with the asker's word after the
+    // asked clause, not after a word that takes a pronoun ("can I choose", "of my 10 books"),
+    // and names neither the capability nor its result, so nothing it writes is the question's.
+    std::optional<size_t> run_on_asker(size_t first, size_t last, size_t asked) const {
+        static constexpr std::array<std::string_view, 9> kAsker = {"i", "im", "ive", "id", "ill", "my", "me", "we", "our"};
+        static constexpr std::string_view kTakesPronoun[] = {
+            "can", "could", "do", "does", "did", "should", "would", "may", "might", "must", "will", "shall", "if", "when",
+            "that", "and", "or", "but", "so", "how", "what", "which", "who", "where", "why", "as", "than", "because", "of",
+            "for", "to", "with", "from", "by", "in", "on", "at", "about", "have", "has", "had", "am", "are", "is", "was",
+            "were", "after", "before", "until", "while", "since", "let", "help", "tell", "give", "show", "all", "ways", "way"};
+        static constexpr std::string_view kModals[] = {"can", "could", "would", "should", "will", "may", "might", "must",
+                                                       "need", "have", "had", "did", "do", "get", "got", "want", "shall"};
+        for (size_t j = std::max(first + 1, asked + 1); j < last && j < t.size(); ++j) {
+            if (t[j].kind != TokenKind::WordToken || !ask_in_list(kAsker, ask_without_apostrophes(t[j].text))) continue;
+            const QuestionToken& before = t[j - 1];
+            if (before.kind != TokenKind::WordToken && before.kind != TokenKind::NumberToken) continue;
+            if (claims[j - 1].role == ClaimRole::Unclaimed ||
+                (before.kind == TokenKind::WordToken &&
+                 std::find(std::begin(kTakesPronoun), std::end(kTakesPronoun), before.text) != std::end(kTakesPronoun)))
+                continue;
+            // A clause that goes on with a modal says what the asker can do with the question's
+            // things ("groups of 6 we could pick from the 11"): it is the question's own.
+            if (j + 1 < last && std::find(std::begin(kModals), std::end(kModals), t[j + 1].text) != std::end(kModals)) continue;
+            // The part before has written its values already.
+            bool valued = false;
+            for (size_t k = first; k < j && !valued; ++k) valued = value_token(t[k]);
+            if (!valued) continue;
+            for (size_t k = j; k < last; ++k)
+                if (claims[k].role == ClaimRole::Result || claims[k].role == ClaimRole::Capability ||
+                    claims[k].role == ClaimRole::Condition ||
+                    (t[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, t[k].text)))
+                    return std::nullopt;
+            return j;
+        }
+        return std::nullopt;
     }
 
     // Whether the number at k is one of two the question offers for one
@@ -1040,6 +1091,15 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
                                      given.count(ask_fold_word(t[j - 2].text)) && t[j - 3].kind == TokenKind::WordToken &&
                                      !ask_is_stop_word(t[j - 3].text) && claims[j - 3].role == ClaimRole::Unclaimed;
     return operation(j - 2) || another_of_its_kind;
+}
+
+// Whether the number at k is said to be only near the value meant, or past it, by a word or mark no step
+// read right before it ("nearly 7 beads", "with over 4 colours", "~12"): the value is not the number written.
+bool prefill_approximated(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    static constexpr std::array<std::string_view, 10> kNear = {"nearly", "almost", "roughly", "approximately", "approx",
+                                                              "about", "around", "over", "circa", "~"};
+    if (k == 0 || t[k].kind != TokenKind::NumberToken || claims[k - 1].role != ClaimRole::Unclaimed) return false;
+    return ask_in_list(kNear, ask_lower(t[k - 1].raw));
 }
 
 // Whether the number at k is an operand of a sign no step read between it and another number no step
@@ -1477,6 +1537,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
+                                              (number && prefill_approximated(t, claims, at.front())) ||
                                               prefill_named_opposite(t, claims, at.front(), in.name) ||
                                               prefill_divided_by(t, at.front(), declared(procedure, in.name)) ||
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
@@ -1844,8 +1905,10 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
             continue;
         }
         const bool other_things = value.is_number() && at.size() == 1 && prefill_other_things_number(procedure, tokens, claims, at.front(), name);
+        const bool approximated = value.is_number() && !at.empty() && prefill_approximated(tokens, claims, at.front());
         if (value.is_bool() || text_written ||
-            (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && !other_things && judge.keeps(name, at, part)))
+            (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && !other_things && !approximated &&
+             judge.keeps(name, at, part)))
             kept.set(name, value);
         else taken_off.push_back(name);
     }

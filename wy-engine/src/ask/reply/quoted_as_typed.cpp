@@ -480,8 +480,16 @@ std::string quotes_as_typed(std::string_view typed_message, std::string_view typ
         }
         // A quote whose text holds a mark of its own ("'[4', 4, 4, 5]'") ends at the
         // last mark of its clause that closes a text the question holds.
+        // A list quoted as read, its marks typed in typeset maths ("'[[1', 2], [2, 3]]'" of "[[$1\\,'$, 2],
+        // [2, 3]]"), ends where its brackets close.
+        const auto open_brackets = [&](size_t from, size_t to) {
+            int depth = 0;
+            for (size_t k = from; k < to; ++k) depth += message[k] == '[' ? 1 : message[k] == ']' ? -1 : 0;
+            return depth;
+        };
         for (size_t later = close + 1; mark == '\'' && later < message.size() && message[later] != ';'; ++later)
-            if (closes_quote(message, later) && typed.find(message.substr(i + 1, later - i - 1)) != std::string_view::npos)
+            if (closes_quote(message, later) && (typed.find(message.substr(i + 1, later - i - 1)) != std::string_view::npos ||
+                                                 (open_brackets(i + 1, close) > 0 && open_brackets(i + 1, later) == 0)))
                 close = later;
         const std::string_view quote = message.substr(i + 1, close - i - 1);
         std::string replaced(quote);
