@@ -999,6 +999,33 @@ bool rival_unsettled(const Procedure& procedure, const std::vector<std::string>&
     return false;
 }
 
+// Whether the number claimed at `at` for `input` was taken while its sentence
+// writes a count in words that no step read as a value, and a required input
+// of the same type stays empty ("How many subsets of 12 elements have three
+// elements?", read k = 12 with n empty): the count in words may as well be
+// this input, so which number is which the reading did not settle. "one"
+// is left out: it is as often a thing picked ("the right one") as a count.
+bool word_rival_unsettled(const Procedure& procedure, const std::vector<std::string>& filled, const QuestionTokens& t,
+                          const std::vector<TokenClaim>& claims, const std::string& input, const std::vector<size_t>& at) {
+    const InputDecl* decl = declared(procedure, input);
+    if (!decl || at.empty() || claims.size() != t.size()) return false;
+    const bool rival = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+        return d.required && d.symbol != input && d.type == decl->type && std::find(filled.begin(), filled.end(), d.symbol) == filled.end();
+    });
+    if (!rival) return false;
+    size_t first = at.front(), last = at.back();
+    while (first > 0 && !claim_sentence_end(t[first - 1])) --first;
+    while (last < t.size() && !claim_sentence_end(t[last])) ++last;
+    static constexpr std::array<std::string_view, 10> kNotCounts = {"one", "half", "quarter", "twice", "once", "thrice", "dozen",
+                                                                   "hundred", "thousand", "million"};
+    for (size_t k = first; k < last; ++k) {
+        if (t[k].kind != TokenKind::WordToken || claims[k].role == ClaimRole::Value || claims[k].role == ClaimRole::Replaced) continue;
+        if (std::find(kNotCounts.begin(), kNotCounts.end(), t[k].text) != kNotCounts.end()) continue;
+        if (ask_word_class("number_words").has(t[k].text)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -1586,7 +1613,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::vector<std::string> filled;
         for (const NamedInput& f : reading.inputs) filled.push_back(f.name);
-        const bool unsettled = number && rival_unsettled(procedure, filled, t, claims, in.name, at);
+        const bool unsettled = number && (rival_unsettled(procedure, filled, t, claims, in.name, at) ||
+                                                  word_rival_unsettled(procedure, filled, t, claims, in.name, at));
         // The input's name written as a variable of the question's own, in a
         // term ("2n people ... for n = 4"): the value given it is that
         // variable's, not the input's (2n people are no n = 4 items).
@@ -1836,7 +1864,8 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
                                     (value.is_number() && judge.base_number_elsewhere(at, declared(procedure, name)));
         std::vector<std::string> filled;
         for (const auto& [other, v] : inputs->members()) filled.push_back(other);
-        const bool unsettled = value.is_number() && rival_unsettled(procedure, filled, tokens, claims, name, at);
+        const bool unsettled = value.is_number() && (rival_unsettled(procedure, filled, tokens, claims, name, at) ||
+                                                         word_rival_unsettled(procedure, filled, tokens, claims, name, at));
         if (const std::optional<std::string> offered =
                 value.is_number() ? offered_bases(tokens, claims, std::atoll(value.number_text().c_str()), at) : std::nullopt) {
             notes.push_back("the question offers " + *offered + " as " + name + ", not one value");
