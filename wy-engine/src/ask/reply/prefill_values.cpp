@@ -665,7 +665,10 @@ struct FormJudge {
         for (size_t k = 0; k < t.size() && !writes_values; ++k)
             writes_values = !asker[k] && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) &&
                             claims[k].role != ClaimRole::Value;
-        if (!writes_values) asker.assign(t.size(), false);
+        // Only a sentence before the part that asks is referred back to; one after it that tells the
+        // asker's own thought ("How many derangements? I think it's 19.") speaks of the answer, not of an input.
+        if (!writes_values)
+            for (size_t k = 0; k < part_first && k < t.size(); ++k) asker[k] = false;
     }
 
     // Whether the number at k is one of two the question offers for one
