@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -1308,6 +1309,26 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             return false;
         });
     });
+    // A lone value with a base word right after it and no other base named ("777 octal"): the base word
+    // may be the base the value is written in or the one to write it in. The value is read well enough;
+    // which side the base is on is what the question leaves open.
+    if (procedure && reading.claims.size() == question.size() && values.size() == 1) {
+        std::optional<size_t> base_at;
+        size_t base_words = 0;
+        for (size_t k = 0; k < question.size(); ++k)
+            if (question[k].kind == TokenKind::WordToken && (ask_base_word(question[k].text) != 0 || question[k].text == "base")) {
+                ++base_words;
+                if (k > 0 && question[k - 1].kind == TokenKind::NumberToken && reading.claims[k - 1].role == ClaimRole::Unclaimed &&
+                    ask_base_word(question[k].text) != 0 && values.front() == question[k - 1].raw)
+                    base_at = k;
+            }
+        if (base_at && base_words == 1) {
+            causes.push_back("the question does not say whether " + values.front() + " is written in " + question[*base_at].raw +
+                             " or is to be written in it");
+            values.clear();
+            values_said = true;
+        }
+    }
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
     if (values_placed && !values_said) not_read_as(values, value_takers, unplaced_noun(unplaced, values.size()));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
