@@ -1827,6 +1827,20 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         });
         if (!held) c = c.substr(0, as + 1) + " is not read";
     }
+    // A question that writes a keyword of the capability ("factorial" of "5 factorial", a word the
+    // permutations are known by) does name something of it: the word is said, and that it is not the
+    // name of a result, never that the question names nothing this capability gives.
+    if (procedure && reading.claims.size() == question.size())
+        for (std::string& c : causes) {
+            if (c != "the question does not name a result this capability gives") continue;
+            for (size_t k = 0; k < question.size(); ++k) {
+                if (question[k].kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Value) continue;
+                const std::string w = ask_lower(question[k].text);
+                if (std::find(procedure->keywords.begin(), procedure->keywords.end(), w) == procedure->keywords.end()) continue;
+                c = "the question says '" + question[k].raw + "', a word of this capability that is not the name of a result it gives";
+                break;
+            }
+        }
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;
