@@ -415,7 +415,16 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
             return ask_is_stop_word(w) || std::find(name.begin(), name.end(), w) != name.end();
         });
     };
-    const auto kind = [&](const NamedCapability& n) { return std::make_pair(!fit(n.key), !in_name(n)); };
+    // A capability whose reading finds the question asking about a word it never mentions ("HELLO" of
+    // "Encrypt HELLO with E(x)=5x+8 mod 26" to RSA, which takes a number) fits it less than one named
+    // alike that reads that word, whichever name writes the verb.
+    const auto misses_a_word = [&](const NamedCapability& n) {
+        auto r = read(n.key);
+        return r != readings.end() && std::any_of(r->doubt.begin(), r->doubt.end(), [](const std::string& d) {
+                   return d.rfind("the question asks about '", 0) == 0 && d.ends_with("', which this capability does not mention");
+               });
+    };
+    const auto kind = [&](const NamedCapability& n) { return std::make_tuple(!fit(n.key), misses_a_word(n), !in_name(n)); };
     // The numbers written, each value once ("Is 97 prime? Ist 97 eine Primzahl?" writes one).
     std::vector<std::string> values_written;
     for (const QuestionToken& t : tokens)
