@@ -1016,6 +1016,18 @@ bool word_rival_unsettled(const Procedure& procedure, const std::vector<std::str
         return d.required && d.symbol != input && d.type == decl->type && std::find(filled.begin(), filled.end(), d.symbol) == filled.end();
     });
     if (!rival) return false;
+    // A word of this input's alone beside the number ("32-bit", "length 8") says which input it is.
+    const WordSet own = ask_input_words(decl->symbol, decl->meaning);
+    const auto telling = [&](size_t j) {
+        if (j >= t.size() || t[j].kind != TokenKind::WordToken) return false;
+        const std::string w = ask_fold_word(ask_lower(t[j].raw));
+        if (ask_char_count(w) < 3 || ask_is_stop_word(w) || !own.count(w)) return false;
+        return std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+            return d.symbol != input && ask_input_words(d.symbol, d.meaning).count(w) > 0;
+        });
+    };
+    for (size_t k : at)
+        if (telling(k + 1) || (k > 0 && telling(k - 1)) || (k + 2 < t.size() && t[k + 1].raw == "-" && telling(k + 2))) return false;
     size_t first = at.front(), last = at.back();
     while (first > 0 && !claim_sentence_end(t[first - 1])) --first;
     while (last < t.size() && !claim_sentence_end(t[last])) ++last;
