@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "ask/ask.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/choose/choose.hpp"
 #include "ask/words/fuzzy_match.hpp"
 #include "ask/asked_phrase.hpp"
@@ -415,16 +416,25 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
             return ask_is_stop_word(w) || std::find(name.begin(), name.end(), w) != name.end();
         });
     };
-    // A capability whose reading finds the question asking about a word it never mentions ("HELLO" of
-    // "Encrypt HELLO with E(x)=5x+8 mod 26" to RSA, which takes a number) fits it less than one named
-    // alike that reads that word, whichever name writes the verb.
-    const auto misses_a_word = [&](const NamedCapability& n) {
+    // A capability that takes no text, whose reading finds the question asking about a word typed in
+    // capitals it never mentions ("HELLO" of "Encrypt HELLO with E(x)=5x+8 mod 26" to RSA, which takes
+    // the message as a number), fits it less than one named alike that may read that text.
+    const auto misses_a_text = [&](const NamedCapability& n) {
         auto r = read(n.key);
-        return r != readings.end() && std::any_of(r->doubt.begin(), r->doubt.end(), [](const std::string& d) {
-                   return d.rfind("the question asks about '", 0) == 0 && d.ends_with("', which this capability does not mention");
-               });
+        const Procedure* p = pack_find_procedure(pack.procedures, n.key);
+        if (r == readings.end() || !p ||
+            std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.type == "text"; }))
+            return false;
+        static constexpr std::string_view kOpen = "the question asks about '", kClose = "', which this capability does not mention";
+        return std::any_of(r->doubt.begin(), r->doubt.end(), [&](const std::string& d) {
+            if (!d.starts_with(kOpen) || !d.ends_with(kClose)) return false;
+            const std::string word = d.substr(kOpen.size(), d.size() - kOpen.size() - kClose.size());
+            return std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) {
+                return t.kind == TokenKind::WordToken && t.text == word && ask_char_count(t.raw) >= 4 && ask_in_capitals(t.raw);
+            });
+        });
     };
-    const auto kind = [&](const NamedCapability& n) { return std::make_tuple(!fit(n.key), misses_a_word(n), !in_name(n)); };
+    const auto kind = [&](const NamedCapability& n) { return std::make_tuple(!fit(n.key), misses_a_text(n), !in_name(n)); };
     // The numbers written, each value once ("Is 97 prime? Ist 97 eine Primzahl?" writes one).
     std::vector<std::string> values_written;
     for (const QuestionToken& t : tokens)

@@ -350,8 +350,14 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
                                                       [&](const NamedInput& in) { return in.name == d.symbol; });
                 }))
                 return;
+        // The value as typed, with what is glued to its digits ("10k", "3rd"): never its digits alone.
+        const size_t subject_end = [&] {
+            size_t e = c.role.subject_number ? *c.role.subject_number + 1 : 0;
+            while (c.role.subject_number && e < c.t.size() && !c.t[e].space_before && c.t[e].kind != TokenKind::PunctToken) ++e;
+            return e;
+        }();
         const std::string subject =
-            c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
+            c.role.subject_number ? written(c.t, *c.role.subject_number, subject_end) : std::string("it");
         // "Is 2 times 97 prime?": a word of an operation after the number writes
         // arithmetic on it, no thing the number is said to be.
         if (c.role.subject_number && c.role.noun.first == *c.role.subject_number + 1 && c.role.noun.first < c.t.size() &&
