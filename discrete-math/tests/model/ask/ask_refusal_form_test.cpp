@@ -1151,6 +1151,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"How many derangements? I think it's 19.", "'I think it's 19.'", "'think'"},
         // The value a yes or no is asked of is quoted with what is glued to its digits.
         {"Is 10k a happy number?", "whether 10k is", "whether 10 is"},
+        // A long stretch is quoted whole, never cut short.
+        {"Hoy en la universidad el profesor Hern\u00E1ndez nos pregunt\u00F3 si el grafo con aristas A-B, B-C, C-D, D-A, A-C tiene "
+         "un ciclo euleriano. Does it have an Euler circuit?",
+         "'Hoy en la universidad el profesor Hern\u00E1ndez nos pregunt\u00F3 si el grafo con aristas'", "\u2026"},
+        {"Is 12345678901234567890123456789012345678901234567890123456789012345678901234567890 prime?",
+         "12345678901234567890123456789012345678901234567890123456789012345678901234567890 is", "\u2026"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

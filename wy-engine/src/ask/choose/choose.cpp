@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "ask/ask.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/choose/choose.hpp"
 #include "ask/words/fuzzy_match.hpp"
@@ -27,7 +28,6 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/word_sets.hpp"
-#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -564,7 +564,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         meant[typo.token].text = whole == typo.meant ? whole : ask_without_marks(ask_lower(whole));
         // A word of the language ("converted" for "convert") is that word, not one typed wrong.
         if (ask_is_word_of_language(tokens[typo.token].raw)) continue;
-        written.push_back(text_echo(tokens[typo.token].raw));
+        written.push_back(ask_whole_text(tokens[typo.token].raw));
         as.push_back(whole);
     }
     // The question as typed was tried through filler words already; as meant it was not.

@@ -1,5 +1,6 @@
 // The values an asking reply's form is filled with.
 #include "ask/reply/prefill_values.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,6 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "ask/word_classes.hpp"
-#include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -240,7 +240,7 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
             const auto [first, last] = stretch(at.front());
             std::string written;
             for (size_t k = first; k < last; ++k) written += (k > first && t[k].space_before ? " " : "") + t[k].raw;
-            qualified.push_back("'" + text_echo(written) + "' is not read as " + in.name);
+            qualified.push_back("'" + ask_whole_text(written) + "' is not read as " + in.name);
             if (decl && decl->required) reading.needs.push_back(in.name);
             return true;
         }
@@ -401,7 +401,7 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     if (!partial) return std::nullopt;
     std::string text;
     for (size_t m = first; m < last; ++m) text += (m > first && t[m].space_before ? " " : "") + t[m].raw;
-    return text_echo(text);
+    return ask_whole_text(text);
 }
 
 }  // namespace
@@ -1350,7 +1350,7 @@ std::optional<std::string> offered_bases(const QuestionTokens& t, const std::vec
                 std::string typed;
                 for (size_t k = bases[b].first; k < bases[b].last; ++k)
                     typed += (k > bases[b].first && t[k].space_before ? " " : "") + t[k].raw;
-                quoted += "'" + text_echo(typed) + "'";
+                quoted += "'" + ask_whole_text(typed) + "'";
             }
             return quoted;
         }
