@@ -124,14 +124,17 @@ TEST(HostileInputs, QuestionsNeverReadAnInexactNumberAsWhole) {
     }
 }
 
-TEST(HostileInputs, AQuestionEchoesALongNumberByItsFirstSixtyCharacters) {
+// A quote of the question is the stretch as typed, whole: the question's own length bounds it,
+// so a long number makes a message of a few clauses, each at most as long as the question.
+TEST(HostileInputs, AQuestionEchoesALongNumberWhole) {
     std::string q = "Test whether the whole number " + repeat("7", 300) + " is prime.";
     JsonValue r = ask_question(dm_model(), q);
     const JsonValue* message = r.find("message");
     ASSERT_NE(message, nullptr);
-    EXPECT_NE(message->as_string().find("the number '" + repeat("7", 60) + "\u2026' is not a whole number within 64 bits"),
+    EXPECT_NE(message->as_string().find("the number '" + repeat("7", 300) + "' is not a whole number within 64 bits"),
               std::string::npos)
         << message->as_string();
+    EXPECT_LT(message->as_string().size(), 3 * q.size()) << message->as_string();
 }
 
 }  // namespace

@@ -249,7 +249,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Let n = 50. Then n is doubled. What is phi(n)?", "{}", "has no place"},
         // A coefficient glued to its variable is the value of a coefficient alone, with its sign.
         {"Solve x^2 - 5x + 6 = 0", "{}", "does not give"},
-        {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "does not give"},
+        // The affine cipher reads the text; the coefficients of its map are no a or b read.
+        {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", R"({"message":"CRYPTO","mode":"encrypt"})", "does not give"},
         {"Can I pay exactly 100 using only 6-euro and 15-euro vouchers? So 6x + 15y = 100, negatives allowed lol",
          R"({"a":6,"b":15})", "does not give"},
         // A value given to the question's own variable ("2n people ... n = 4") is not the input of that name.
@@ -268,7 +269,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Find the coefficient of x in (x - 4)^3 and of x^2 too.", "{}", "has no place"},
         // A variable's coefficient in an expression no step read is no value of an input that is no coefficient.
         {"How many non-negative integer solutions does 2x + y + z = 10 have?", "{}", "has no place"},
-        {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "has no place"},
+        {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", R"({"message":"CRYPTO","mode":"encrypt"})", "has no place"},
         // One entry of a list written whole is not the list's value.
         {"In how many ways can 10 cents be made from 1, 5 and 10 cent coins?", "{}", "has no place"},
         // A value given by the input's name beside another number the sentence that asks leaves unread,
@@ -510,6 +511,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A quote without a word marks a value, and a question a verb of saying quotes is asked.
         {"Is \"97\" prime?", "{}", "the text"},
         {"My teacher asked \"Is 91 prime?\" and I said yes.", R"({"n":91})", "the text"},
+        // A count in words no step read may be the input the number was put in; a word of the input's
+        // own beside the number settles it.
+        {"How many subsets of 12 elements have three elements?", "{}", "has no place"},
+        {"What is the 32-bit two's complement of minus five?", R"({"bits":32})", "has no place"},
+        // A thought of the asker's after the part that asks speaks of the answer, quoted whole.
+        {"How many derangements? I think it's 19.", "{}", "'think'"},
+        // A base word after a lone value may be either side's: the value is no stretch left unread.
+        {"777 octal", "{}", "is not read as digits"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1162,6 +1171,20 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Easy one (n = 9) - how many edges does K_10 have?", "'Easy one'", "the number 'one'"},
         // After a verb that takes it, "one" is the value taken.
         {"Pick one from 5", "the number 'one' is written in words", "'Pick one'"},
+        // A keyword of the capability is a word of it, though no result's name; a base word after a lone
+        // value leaves its side open; a stretch another clause says more of is not said again.
+        {"5 factorial", "'factorial', a word of this capability", "does not name a result"},
+        {"777 octal", "whether 777 is written in octal", "is not read as"},
+        {"Can you help me? 3rd choose", "'3rd' is not read as n", "the question says '3rd'"},
+        {"How many derangements? I think it's 19.", "'I think it's 19.'", "'think'"},
+        // The value a yes or no is asked of is quoted with what is glued to its digits.
+        {"Is 10k a happy number?", "whether 10k is", "whether 10 is"},
+        // A long stretch is quoted whole, never cut short.
+        {"Hoy en la universidad el profesor Hern\u00E1ndez nos pregunt\u00F3 si el grafo con aristas A-B, B-C, C-D, D-A, A-C tiene "
+         "un ciclo euleriano. Does it have an Euler circuit?",
+         "'Hoy en la universidad el profesor Hern\u00E1ndez nos pregunt\u00F3 si el grafo con aristas'", "\u2026"},
+        {"Is 12345678901234567890123456789012345678901234567890123456789012345678901234567890 prime?",
+         "12345678901234567890123456789012345678901234567890123456789012345678901234567890 is", "\u2026"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1176,6 +1199,50 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         const JsonValue r = ask_question(dm_model(), question);
         EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
         EXPECT_EQ(text_at(r, "capability"), "divisor_functions");
+    }
+}
+
+// A cause two steps find alike is said once.
+TEST(AskRefusalForm, SaysEachCauseOnce) {
+    for (const char* question : {"Can you help me? What is the two-hundredth term?", "Can you help me? 3rd choose"}) {
+        SCOPED_TRACE(question);
+        const std::string message = text_at(ask_question(dm_model(), question), "message");
+        const size_t but = message.find(", but ");
+        ASSERT_NE(but, std::string::npos) << message;
+        std::vector<std::string> clauses;
+        const std::string causes = message.substr(but + 6);
+        for (size_t at = 0, next; at < causes.size(); at = next + 2) {
+            next = causes.find("; ", at);
+            if (next == std::string::npos) next = causes.size();
+            clauses.push_back(causes.substr(at, next - at));
+        }
+        for (size_t i = 0; i < clauses.size(); ++i)
+            for (size_t j = i + 1; j < clauses.size(); ++j) EXPECT_NE(clauses[i], clauses[j]) << message;
+    }
+}
+
+// Where the refusal said what the question does not hold, the reading it stood for: a correction
+// whose value comes with its bound, a result named again in its own words after a greeting, and of
+// capabilities named alike by a verb the one that reads the text the question writes.
+TEST(AskRefusalForm, OpensWhatTheQuestionSays) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* capability;
+        const char* inputs;
+    } cases[] = {
+        {"How many primes below 100? Make it below 200.", "SOLVED", "prime_counting", R"({"x":199})"},
+        {"How many primes below 100? Make it 200.", "SOLVED", "prime_counting", R"({"x":199})"},
+        {"Can you help me? hamiltonian cycle? 1-2, 2-3, 3-4, 4-1", "SOLVED", "hamiltonian_cycle",
+         R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})"},
+        {"Encrypt HELLO with E(x)=5x+8 mod 26", "NEEDS_INPUT", "affine_cipher", R"({"message":"HELLO","mode":"encrypt"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), c.outcome) << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
     }
 }
 

@@ -1,5 +1,6 @@
 // Words a reading takes as its own, said by the question in another sense.
 #include "ask/choose/changed_meaning.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,6 @@
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/values/typed_text.hpp"
-#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -42,7 +42,7 @@ std::string listed(const std::vector<std::string>& parts) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) out += i + 1 == parts.size() ? " and " : ", ";
-        out += "'" + text_echo(parts[i]) + "'";
+        out += "'" + ask_whole_text(parts[i]) + "'";
     }
     return out;
 }
@@ -144,7 +144,7 @@ void joined_formulas(const QuestionTokens& q, size_t formulas_taken, std::vector
     for (const Run& run : runs) {
         const Joined& j = run.joined;
         if (!j.inner.empty()) {
-            doubts.push_back("'" + text_echo(j.whole) + "' writes '" + j.inner +
+            doubts.push_back("'" + ask_whole_text(j.whole) + "' writes '" + j.inner +
                              "' among signs inside brackets, which may join two formulas rather than read as one");
             continue;
         }
@@ -159,7 +159,7 @@ void joined_formulas(const QuestionTokens& q, size_t formulas_taken, std::vector
                                                                        : std::to_string(j.parts.size());
         // "Which of A and B": two formulas, asked of one by one.
         if (!run.chosen.empty() && run.chosen != "whether") doubts.push_back("the question asks about " + count + " formulas, " + listed(j.parts) + ", not one");
-        else doubts.push_back("'" + text_echo(j.whole) + "' may be " + count + " formulas, " + listed(j.parts) + ", rather than one");
+        else doubts.push_back("'" + ask_whole_text(j.whole) + "' may be " + count + " formulas, " + listed(j.parts) + ", rather than one");
     }
 }
 
@@ -281,7 +281,7 @@ void ask_account_for_changed_meaning(const ModelPack& pack, const AskIndex& inde
         auto found = negated->find(piece.folded);
         if (found == negated->end()) continue;
         // What the capability writes is no text of the question: it is said, not quoted.
-        doubts.push_back("the question says '" + text_echo(piece.text) + "', which this capability writes only as " +
+        doubts.push_back("the question says '" + ask_whole_text(piece.text) + "', which this capability writes only as " +
                          found->second);
         return;
     }
@@ -302,7 +302,7 @@ std::optional<std::string> ask_answer_ruled_out(const Procedure& p, const Questi
         const std::string text = ask_without_apostrophes(w.text);
         if (text != "positive" && text != "nonzero" && text != "non-zero") continue;
         if (i > 0 && question[i - 1].kind == TokenKind::WordToken && ask_in_list(kNegating, question[i - 1].text)) continue;
-        return "the question asks for a " + text_echo(w.raw) + " " + symbol + ", and this capability's " + symbol +
+        return "the question asks for a " + ask_whole_text(w.raw) + " " + symbol + ", and this capability's " + symbol +
                " is the smallest non-negative one, 0";
     }
     return std::nullopt;

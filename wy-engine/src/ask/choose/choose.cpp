@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "ask/ask.hpp"
+#include "ask/text/quote_marks.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/choose/choose.hpp"
 #include "ask/words/fuzzy_match.hpp"
 #include "ask/asked_phrase.hpp"
@@ -26,7 +28,6 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/word_sets.hpp"
-#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -415,7 +416,25 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
             return ask_is_stop_word(w) || std::find(name.begin(), name.end(), w) != name.end();
         });
     };
-    const auto kind = [&](const NamedCapability& n) { return std::make_pair(!fit(n.key), !in_name(n)); };
+    // A capability that takes no text, whose reading finds the question asking about a word typed in
+    // capitals it never mentions ("HELLO" of "Encrypt HELLO with E(x)=5x+8 mod 26" to RSA, which takes
+    // the message as a number), fits it less than one named alike that may read that text.
+    const auto misses_a_text = [&](const NamedCapability& n) {
+        auto r = read(n.key);
+        const Procedure* p = pack_find_procedure(pack.procedures, n.key);
+        if (r == readings.end() || !p ||
+            std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.type == "text"; }))
+            return false;
+        static constexpr std::string_view kOpen = "the question asks about '", kClose = "', which this capability does not mention";
+        return std::any_of(r->doubt.begin(), r->doubt.end(), [&](const std::string& d) {
+            if (!d.starts_with(kOpen) || !d.ends_with(kClose)) return false;
+            const std::string word = d.substr(kOpen.size(), d.size() - kOpen.size() - kClose.size());
+            return std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) {
+                return t.kind == TokenKind::WordToken && t.text == word && ask_char_count(t.raw) >= 4 && ask_in_capitals(t.raw);
+            });
+        });
+    };
+    const auto kind = [&](const NamedCapability& n) { return std::make_tuple(!fit(n.key), misses_a_text(n), !in_name(n)); };
     // The numbers written, each value once ("Is 97 prime? Ist 97 eine Primzahl?" writes one).
     std::vector<std::string> values_written;
     for (const QuestionToken& t : tokens)
@@ -545,7 +564,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         meant[typo.token].text = whole == typo.meant ? whole : ask_without_marks(ask_lower(whole));
         // A word of the language ("converted" for "convert") is that word, not one typed wrong.
         if (ask_is_word_of_language(tokens[typo.token].raw)) continue;
-        written.push_back(text_echo(tokens[typo.token].raw));
+        written.push_back(ask_whole_text(tokens[typo.token].raw));
         as.push_back(whole);
     }
     // The question as typed was tried through filler words already; as meant it was not.

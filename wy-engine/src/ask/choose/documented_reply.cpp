@@ -2,6 +2,7 @@
 // form it matches word for word read with its slots, and the reply of the capability they agree on.
 
 #include "ask/choose/documented_reply.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/choose/question_account.hpp"
 
 #include <algorithm>
@@ -25,7 +26,6 @@
 #include "ask/tokens.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/values/written_numbers.hpp"
-#include "text/echo.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 
@@ -162,7 +162,7 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
             const auto decl = std::find_if(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& d) { return d.symbol == in.name; });
             if (decl == p->inputs.end() || !ask_is_list_type(decl->type)) continue;
             if (std::optional<std::string> going_on = ask_list_going_on(tokens, in.written)) {
-                reading.doubt.push_back("'" + text_echo(*going_on) + "' says the list of " + in.name + " goes on past the values it writes");
+                reading.doubt.push_back("'" + ask_whole_text(*going_on) + "' says the list of " + in.name + " goes on past the values it writes");
                 break;
             }
         }

@@ -38,7 +38,6 @@
 #include "ask/values/written_values.hpp"
 #include "ask/values/written_power.hpp"
 #include "ask/text/quote_marks.hpp"
-#include "text/echo.hpp"
 #include "text/utf8.hpp"
 #include "ask/word_sets.hpp"
 
@@ -237,7 +236,7 @@ void read_bounds(Account& a) {
         // "from 0 to 90" where the input is the upper end of a range that starts elsewhere ("1..n"): the
         // range the question counts is another.
         if (const std::optional<size_t> low = range_start_apart(a, *decl, *bound)) {
-            a.doubt("'" + written(a.t, bound->first, number_end(a.t, at)) + "' starts at " + text_echo(a.t[*low].raw) +
+            a.doubt("'" + written(a.t, bound->first, number_end(a.t, at)) + "' starts at " + ask_whole_text(a.t[*low].raw) +
                     ", where the range of " + in.name + " starts at " + range_start_of(*decl) );
             for (size_t k = bound->first; k < bound->last; ++k) a.read[k] = true;
             across.push_back(in.name);
@@ -324,7 +323,7 @@ void point_groups(Account& a) {
     for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
         if (u.thousands.empty()) continue;
         const QuestionToken& n = a.t[u.token];
-        a.doubt("'" + text_echo(n.raw) + "' could be " + u.thousands.substr(0, u.thousands.size() - 3) + " or " +
+        a.doubt("'" + ask_whole_text(n.raw) + "' could be " + u.thousands.substr(0, u.thousands.size() - 3) + " or " +
                 u.thousands);
         take_off_inputs(a, [&](const NamedInput& in) { return account_number_of(in.value) == n.value; });
     }
@@ -362,7 +361,7 @@ void glued_value_words(Account& a) {
         if (held.empty()) continue;
         std::string names;
         for (size_t i = 0; i < held.size(); ++i) names += (i == 0 ? "" : i + 1 == held.size() ? " or " : ", ") + held[i];
-        a.doubt("'" + text_echo(a.t[k].raw + a.t[k + 1].raw) + "' is not read as " + names);
+        a.doubt("'" + ask_whole_text(a.t[k].raw + a.t[k + 1].raw) + "' is not read as " + names);
     }
 }
 
@@ -394,7 +393,7 @@ void unclaimed_marks(Account& a) {
             held = held || same;
             return same;
         });
-        if (held) a.doubt("'" + text_echo(n.raw + a.t[k + 1].raw + a.t[k + 2].raw) + "' takes the power before its sign, which this reader does not work out");
+        if (held) a.doubt("'" + ask_whole_text(n.raw + a.t[k + 1].raw + a.t[k + 2].raw) + "' takes the power before its sign, which this reader does not work out");
     }
     std::vector<UnclaimedMark> marks = ask_unclaimed_marks(a.q.values, a.t, a.read);
     // A mark that changes its value, read by a step as something else ("%" of "47% mod 6" as the
@@ -518,7 +517,7 @@ void powers_as_text(Account& a) {
     take_off_inputs(a, [&](const NamedInput& in) {
         const QuestionToken* power = power_of(in);
         if (!power) return false;
-        a.doubt("'" + text_echo(power->text) + "' is written as a power, not in digits");
+        a.doubt("'" + ask_whole_text(power->text) + "' is written as a power, not in digits");
         return true;
     });
 }
@@ -533,7 +532,7 @@ void unreadable_numbers(Account& a) {
         // "gcd of 1,024 and 768" may mean 1024 or 1 and 24.
         // "[1,000, 2]": the list is not read, nor left in the form as read.
         if (!u.in_list.empty()) {
-            a.doubt("'" + text_echo(u.in_list) + "' could be one number or two");
+            a.doubt("'" + ask_whole_text(u.in_list) + "' could be one number or two");
             if (std::optional<JsonValue> list = ask_read_list_literal(a.t[u.token].raw))
                 take_off_inputs(a, [&](const NamedInput& in) { return ask_json_equal(ask_input_value_to_json(in.value), *list); });
             continue;
@@ -557,7 +556,7 @@ void unreadable_numbers(Account& a) {
             const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
                                       return c == ',' || c == '_' || c == '\'' || c == ' ';
                                   }));
-            a.doubt("'" + text_echo(n.text) + "' could be one number or " +
+            a.doubt("'" + ask_whole_text(n.text) + "' could be one number or " +
                     (groups == 2 ? "two" : groups == 3 ? "three" : "several"));
             continue;
         }
@@ -706,7 +705,7 @@ void places_counted_alike(Account& a) {
         if (!own || names_capability || folded == text.substr(dash == std::string_view::npos ? 0 : dash + 1) || !counts_things_at(a, i - 1) ||
             own_texts_count(*a.procedure, folded))
             continue;
-        a.doubt("'" + written(a.t, i - 1, i + 1) + "' names " + text_echo(count.raw) +
+        a.doubt("'" + written(a.t, i - 1, i + 1) + "' names " + ask_whole_text(count.raw) +
                 " places of one kind, which this reading does not read");
         return;
     }
@@ -767,14 +766,14 @@ void applied_to_a_result(Account& a) {
             // "phi of 36 of phi": the word again, of the first one's value.
             for (const Application& first : apps)
                 if (first.word == w && i > 0 && a.word(i - 1) && a.t[i - 1].text == "of" && value_between(first.of + 1, i)) {
-                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[first.at].raw) +
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + ask_whole_text(a.t[first.at].raw) +
                             "' to a result of its own, which this reader does not work out");
                     return;
                 }
             if (!a.word(j) || j >= end || a.t[j].text != "of") continue;
             for (const Application& first : apps) {
                 if (first.word == w) {
-                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[first.at].raw) +
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + ask_whole_text(a.t[first.at].raw) +
                             "' to a result of its own, which this reader does not work out");
                     return;
                 }
@@ -814,8 +813,8 @@ void applied_to_a_result(Account& a) {
                     return;
                 }
                 if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i) && !asks_anew(first.of + 1, i)) {
-                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[i].raw) + "' inside '" +
-                            text_echo(a.t[first.at].raw) + " of', which this reader does not work out");
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + ask_whole_text(a.t[i].raw) + "' inside '" +
+                            ask_whole_text(a.t[first.at].raw) + " of', which this reader does not work out");
                     return;
                 }
             }
@@ -1133,7 +1132,7 @@ void qualifier_of_another_result(Account& a) {
         if (!ask_is_qualifier_word(w) || asked.count(w)) continue;
         for (const OutputDecl& o : a.procedure->outputs)
             if (o.symbol != target->symbol && ask_input_words(o.symbol, o.meaning).count(w)) {
-                a.doubt("the question says '" + text_echo(a.t[i].raw) + "', which the " + o.symbol +
+                a.doubt("the question says '" + ask_whole_text(a.t[i].raw) + "', which the " + o.symbol +
                         " result has and the asked " + target->symbol + " has not");
                 break;
             }
@@ -2300,7 +2299,7 @@ void truth_letters(Account& a) {
             i = e;
         }
         if (!constant.empty() && (lower || only_truth_letters)) {
-            a.doubt("'" + constant + "' in '" + text_echo(f) + "' may be the truth value " + (constant == "T" ? "true" : "false") +
+            a.doubt("'" + constant + "' in '" + ask_whole_text(f) + "' may be the truth value " + (constant == "T" ? "true" : "false") +
                     " or a variable of that name");
             return;
         }

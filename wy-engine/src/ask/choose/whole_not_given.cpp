@@ -1,5 +1,6 @@
 // A number read as the part and the whole alike, and what says the whole is more.
 #include "ask/choose/whole_not_given.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +10,6 @@
 #include "ask/words/pool_words.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/written_values.hpp"
-#include "text/echo.hpp"
 
 namespace wy {
 
@@ -50,7 +50,7 @@ std::optional<WholeNotGiven> ask_whole_not_given(const Procedure& procedure, con
     if (!ask_part_of(*part, *whole)) std::swap(part, whole);
     if (!ask_part_of(*part, *whole)) return std::nullopt;
     const size_t k = *at;
-    const std::string number = text_echo(t[k].raw);
+    const std::string number = ask_whole_text(t[k].raw);
     // "8 couples": the groups, or the people in them, may be what is arranged; "as units" says which.
     static const WordClass& groups = ask_word_class("member_groups");
     // One word may qualify them ("4 married couples").
@@ -61,7 +61,7 @@ std::optional<WholeNotGiven> ask_whole_not_given(const Procedure& procedure, con
             return x.kind == TokenKind::WordToken && (x.text == "unit" || x.text == "units" || x.text == "block" || x.text == "blocks");
         });
         if (!units)
-            return WholeNotGiven{"'" + ask_written_text(t, k, g + 1) + "' may count the " + text_echo(t[g].raw) +
+            return WholeNotGiven{"'" + ask_written_text(t, k, g + 1) + "' may count the " + ask_whole_text(t[g].raw) +
                                      " or the members of them, which this reading does not tell apart",
                                  {part->symbol, whole->symbol}};
     }
@@ -84,7 +84,7 @@ std::optional<WholeNotGiven> ask_whole_not_given(const Procedure& procedure, con
         const std::string folded = ask_fold_word(t[w].text);
         if (std::find(own.begin(), own.end(), t[w].text) != own.end() || std::find(own.begin(), own.end(), folded) != own.end())
             continue;
-        return WholeNotGiven{"'" + text_echo(t[w].raw) + "' takes the " + number + " from a whole the question does not give",
+        return WholeNotGiven{"'" + ask_whole_text(t[w].raw) + "' takes the " + number + " from a whole the question does not give",
                              {whole->symbol}};
     }
     return std::nullopt;

@@ -13,7 +13,6 @@
 #include "ask/values/literals.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/words/contradiction_words.hpp"
-#include "text/echo.hpp"
 
 namespace wy {
 
@@ -386,7 +385,7 @@ std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry
         // article) is the alignment's cut, not a text the question typed.
         if (text.shape == FormText::Shape::Formula && own.back().kind == TokenKind::PunctToken && own.back().raw != ")")
             return std::nullopt;
-        std::string why = ask_quoted(text_echo(loose.typed()[t])) + " does not read whole as the " + text.name;
+        std::string why = ask_quoted(ask_whole_text(loose.typed()[t])) + " does not read whole as the " + text.name;
         switch (text.shape) {
             case FormText::Shape::Capitals: {
                 // A text already in capitals holds a sign no word of capitals takes ("ATTACK-AT-DAWN").

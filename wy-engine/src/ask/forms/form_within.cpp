@@ -1,5 +1,6 @@
 // Finding a documented question inside a longer question.
 #include "ask/forms/form_within.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -11,7 +12,6 @@
 #include "ask/values/written_numbers.hpp"
 #include "ask/words/contradiction_words.hpp"
 #include "ask/words/harmless_words.hpp"
-#include "text/echo.hpp"
 
 namespace wy {
 
@@ -249,7 +249,7 @@ std::optional<std::string> ask_quoted_stretches(const QuestionTokens& tokens,
         std::string typed;
         for (size_t i = stretches[k].first; i < stretches[k].second && i < tokens.size(); ++i)
             typed += (i > stretches[k].first && tokens[i].space_before ? " " : "") + tokens[i].raw;
-        words += text_echo(typed);
+        words += ask_whole_text(typed);
     }
     return "'" + words + "'";
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ask/words/contradiction_words.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/words/same_qualifier_words.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
@@ -21,7 +22,6 @@
 #include "ask/values/written_values.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/word_classes.hpp"
-#include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -64,7 +64,7 @@ std::optional<std::string> plural_number_doubt(const InputReaderState& s, const 
         typed = t.raw;
     }
     if (!typed) return std::nullopt;
-    return "the question says '" + text_echo(*typed) + "', which this reading does not account for";
+    return "the question says '" + ask_whole_text(*typed) + "', which this reading does not account for";
 }
 
 std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_word) {
@@ -78,12 +78,12 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
     const std::string typed = ask_lower(piece);
     const bool plural = ask_plural_of_number_word(typed);
     if (!ask_possessive_word(piece) && !plural && (numbers.has(folded) || (ask_reads_number_word(word) && !of_word)))
-        return "the number '" + text_echo(piece) + "' is written in words, and this reading does not read it";
-    if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; })) return "'" + text_echo(piece) + "' is not read";
+        return "the number '" + ask_whole_text(piece) + "' is written in words, and this reading does not read it";
+    if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; })) return "'" + ask_whole_text(piece) + "' is not read";
     if (!of_word) return std::nullopt;
     const bool ordinal = ask_reads_number_word(word) ||
                          (placing.has(folded) && (folded.ends_with("st") || folded.ends_with("nd") || folded.ends_with("th")));
-    if (ordinal || ask_char_count(piece) <= 2) return "'" + text_echo(piece) + "' is not read";
+    if (ordinal || ask_char_count(piece) <= 2) return "'" + ask_whole_text(piece) + "' is not read";
     return std::nullopt;
 }
 
@@ -297,7 +297,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 return in.type == "text" && ask_fold_word(ask_lower(in.symbol)) == f;
             })) {
             if (s.asked().form == AskedForm::Rewrite) continue;
-            s.doubt("the asked '" + text_echo(f) + "' is what this capability takes, not a result it gives");
+            s.doubt("the asked '" + ask_whole_text(f) + "' is what this capability takes, not a result it gives");
             return;
         }
         // So is one with its number right after it ("Encrypt the message 42 using ...").
@@ -347,30 +347,30 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 pronoun = k;
         }
         if (pronoun)
-            s.doubt("the question says '" + text_echo(s.tokens[*pronoun - 1].raw + " " + s.tokens[*pronoun].raw) +
+            s.doubt("the question says '" + ask_whole_text(s.tokens[*pronoun - 1].raw + " " + s.tokens[*pronoun].raw) +
                     "', which this reading does not account for");
-        else if (ask_written_as_possessive(s.question->possessive_forms(), h)) s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
+        else if (ask_written_as_possessive(s.question->possessive_forms(), h)) s.doubt("the asked '" + ask_whole_text(f) + "' is not a word of this capability");
         else if (std::optional<std::string> plural = plural_number_doubt(s, h)) s.doubt(*plural);
         else if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
         // A word of no language the reader reads ("Mi amigo", "Je ne comprends")
         // is not known to be what is asked: it is only not read.
         else if (!ask_is_word_of_language(h) && ask_spell_dictionary())
-            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
+            s.doubt("the question says '" + ask_whole_text(h) + "', which this reading does not account for");
         // A word before or after the clause that asks ("Agent 007 says: encrypt ...") is no word asked:
         // it is only not read.
         else if (const std::optional<std::string> typed = ask_written_outside_asking(*s.question, f))
-            s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
+            s.doubt("the question says '" + ask_whole_text(*typed) + "', which this reading does not account for");
         // "Encrypt hello world with ...": the object of a verb that acts on what is given is what the
         // question gives, no thing it asks for; that it is not read is all that is known.
         else if (s.asked().form == AskedForm::Rewrite || owned_by_a_person(s.tokens, h))
-            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
+            s.doubt("the question says '" + ask_whole_text(h) + "', which this reading does not account for");
         // A word before the asked noun only qualifies it ("How many distinct bracelets", "possible PINs"):
         // the noun is what is asked, and the word is only one the capability does not mention. One
         // before a text typed in capitals names that text ("the secret ATTACKATDAWN"), said of the text.
         // A word an input's meaning holds ("the message m = 28" of RSA's m) is one the capability
         // mentions: that it is not read is all that is true of it.
         else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(s.tokens, f))
-            s.doubt("the question says '" + text_echo(h) + "', which " +
+            s.doubt("the question says '" + ask_whole_text(h) + "', which " +
                     (names_text_input() ? "this reading does not account for" : "this capability does not mention"));
         // A word typed glued to a mark before it ("1" of "edges:\n1") is a piece of that run, no word
         // asked: only that it is not read is known.
@@ -378,21 +378,21 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                      const QuestionToken& before = *(&t - 1);
                      return t.kind == TokenKind::WordToken && t.raw == h && !t.space_before && before.kind == TokenKind::PunctToken;
                  }))
-            s.doubt("'" + text_echo(h) + "' is not read");
+            s.doubt("'" + ask_whole_text(h) + "' is not read");
         // A word written as a label before a colon ("edges:") names what follows it, no result asked.
         else if (std::any_of(s.tokens.begin(), s.tokens.end() - (s.tokens.empty() ? 0 : 1), [&](const QuestionToken& t) {
                      const QuestionToken& after = *(&t + 1);
                      return t.kind == TokenKind::WordToken && t.raw == h && !after.space_before && after.raw == ":";
                  }))
-            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
+            s.doubt("the question says '" + ask_whole_text(h) + "', which this reading does not account for");
         // A word that only turns the talk ("What is it really?", "truly") names nothing asked; after "how"
         // ("How far is 4?") it asks a measure.
         else if (ask_asker_word_class(ask_lower(h)) == AskerWord::Discourse &&
                  std::none_of(s.tokens.begin() + (s.tokens.empty() ? 0 : 1), s.tokens.end(), [&](const QuestionToken& t) {
                      return t.kind == TokenKind::WordToken && t.raw == h && (&t - 1)->text == "how";
                  }))
-            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
-        else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
+            s.doubt("the question says '" + ask_whole_text(h) + "', which this reading does not account for");
+        else s.doubt("the asked '" + ask_whole_text(f) + "' is not a word of this capability");
         return;
     }
 }
@@ -576,7 +576,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
                                                : plural_number_doubt(s, piece)                                   ? plural_number_doubt(s, piece)
                                                                                                                   : asked_value_doubt(piece, true);
             if (value) s.doubt(*value);
-            else s.doubt("the question asks about '" + text_echo(piece) + "', which this capability does not mention");
+            else s.doubt("the question asks about '" + ask_whole_text(piece) + "', which this capability does not mention");
             return;
         }
 }

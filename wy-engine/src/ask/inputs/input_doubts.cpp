@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/roles/asked_output.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -15,7 +16,6 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
-#include "text/echo.hpp"
 #include "ask/values/graph_shape_names.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_classes.hpp"
@@ -343,7 +343,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
             const std::string next = ask_fold_word(s.tokens[i + 1].text);
             for (size_t k = 0; k < s.procedure.outputs.size(); ++k)
                 if (k != asked_at && holds(k, extreme) && s.words->target_words[k].count(next)) {
-                    s.doubt("the question says '" + text_echo(s.tokens[i].raw) + "', which the " + *s.reading.target +
+                    s.doubt("the question says '" + ask_whole_text(s.tokens[i].raw) + "', which the " + *s.reading.target +
                             " result does not tell");
                     return;
                 }
@@ -477,7 +477,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         if (!has || !other) continue;
         const bool named = k + 1 < s.tokens.size() && s.tokens[k + 1].kind == TokenKind::WordToken && s.tokens[k + 1].space_before &&
                            !ask_is_stop_word(s.tokens[k + 1].text);
-        s.doubt("the question says '" + text_echo(t.raw) + (named ? " " + text_echo(s.tokens[k + 1].raw) : std::string()) +
+        s.doubt("the question says '" + ask_whole_text(t.raw) + (named ? " " + ask_whole_text(s.tokens[k + 1].raw) : std::string()) +
                 "', which this reading does not account for");
         return;
     }
@@ -507,18 +507,18 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
             }
             break;
         }
-        s.doubt("the number '" + text_echo(quoted) + "' is written in words, and this reading does not read it");
+        s.doubt("the number '" + ask_whole_text(quoted) + "' is written in words, and this reading does not read it");
     }
     // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about,
     // nor is a relative pronoun ("the graph whose edges are ...").
     else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether" ||
              word.text == "whose")
-        s.doubt("the question says '" + text_echo(*found) + "', which this reading does not account for");
+        s.doubt("the question says '" + ask_whole_text(*found) + "', which this reading does not account for");
     // Only a word of the clause that asks is something asked about; one before or after it
     // ("On page 212 of my book: Convert ...") is only not read.
     else if (const std::optional<std::string> typed = ask_written_outside_asking(*s.question, *found))
-        s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
-    else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
+        s.doubt("the question says '" + ask_whole_text(*typed) + "', which this reading does not account for");
+    else s.doubt("the question asks about '" + ask_whole_text(*found) + "', which this capability does not mention");
 }
 
 namespace {
@@ -630,7 +630,7 @@ void ask_doubt_siblings(InputReaderState& s) {
             const std::string_view after = at == std::string::npos ? std::string_view() : std::string_view(k.text).substr(at + telling.size());
             const bool prefixed = at != std::string::npos && at > 0 && telling.size() >= 5 && (after.empty() || after == "s" || after == "es");
             if (at == 0 || camel || prefixed) {
-                s.doubt("'" + text_echo(k.raw) + "' is not read");
+                s.doubt("'" + ask_whole_text(k.raw) + "' is not read");
                 return;
             }
         }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -20,7 +21,6 @@
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_power.hpp"
 #include "ask/values/written_values.hpp"
-#include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -508,7 +508,7 @@ void ask_place_numbers(InputReaderState& s) {
         if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
             for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
             if (!power->value) {
-                s.doubt("the number '" + text_echo(power->written) + "' is not read: " +
+                s.doubt("the number '" + ask_whole_text(power->written) + "' is not read: " +
                         (power->beyond ? "it is beyond 64 bits" : "more arithmetic is written beside it"));
                 ++s.reading.unread;
                 p = power->last;

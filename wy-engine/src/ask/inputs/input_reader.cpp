@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "ask/inputs/input_reader.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/values/written_numbers.hpp"
-#include "text/echo.hpp"
 
 namespace wy {
 
@@ -99,7 +99,7 @@ void doubt_list_going_on(InputReaderState& s) {
         auto at = s.written.find(in.symbol);
         if (at == s.written.end()) continue;
         if (std::optional<std::string> going_on = ask_list_going_on(s.tokens, at->second)) {
-            s.doubt("'" + text_echo(*going_on) + "' says the list of " + in.symbol + " goes on past the values it writes");
+            s.doubt("'" + ask_whole_text(*going_on) + "' says the list of " + in.symbol + " goes on past the values it writes");
             return;
         }
     }
@@ -204,11 +204,11 @@ std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionTo
     if (integer) {
         int64_t v = 0;
         if (num_exact_whole(number.raw, v) == ExactWhole::Fits) return InputValue::integer(v);
-        s.doubt("the number '" + text_echo(ask_as_written(number)) + "' is not a whole number within 64 bits");
+        s.doubt("the number '" + ask_whole_text(ask_as_written(number)) + "' is not a whole number within 64 bits");
         return std::nullopt;
     }
     if (!ask_double_is_exact(number.raw, number.value)) {
-        s.doubt("the number '" + text_echo(ask_as_written(number)) + "' has more digits than a number input holds exactly");
+        s.doubt("the number '" + ask_whole_text(ask_as_written(number)) + "' has more digits than a number input holds exactly");
         return std::nullopt;
     }
     return InputValue::floating(number.value);

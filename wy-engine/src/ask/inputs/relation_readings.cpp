@@ -7,9 +7,9 @@
 #include <map>
 
 #include "ask/values/literals.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/inputs/relation_reader.hpp"
 #include "num/number_text.hpp"
-#include "text/echo.hpp"
 
 namespace wy {
 
@@ -118,7 +118,7 @@ std::optional<Reading> read_relation(const ModelPack& pack, const AskIndex& inde
         for (std::string& piece : ask_fold_pieces(text, '_')) target_words.insert(std::move(piece));
     for (const std::string& w : q.leftover)
         if (!target_words.count(w) && !ask_is_data_set_word(w)) {
-            r.doubt.push_back("the asked '" + text_echo(w) + "' is not part of " + target->desc);
+            r.doubt.push_back("the asked '" + ask_whole_text(w) + "' is not part of " + target->desc);
             break;
         }
     return r;

@@ -24,6 +24,7 @@
 #include "ask/reply/reply_inputs.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 
@@ -52,6 +53,24 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     if (!named) return std::nullopt;
     // "n=7; prime": the lone word after the clause that sets the value is what is asked, no later part.
     if (const QuestionRole role = ask_question_form(tokens); role.lone_predicate && role.noun.first >= *later) return std::nullopt;
+    // A later part whose every word names the result answered, or the capability that gives it
+    // ("Can you help me? Hamiltonian cycle? 1-2, ...": the words of "true when a Hamiltonian cycle
+    // exists"), names that result again: no other result.
+    if (named->result.empty() && !named->corrects) {
+        WordSet own = ask_name_word_set(p->name);
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol == answered) own.merge(ask_input_words(o.symbol, o.meaning));
+        bool any = false, all_own = true;
+        for (size_t k = named->first; k < named->last && k < tokens.size() && all_own; ++k) {
+            if (tokens[k].kind != TokenKind::WordToken) continue;
+            for (const std::string& w : ask_words(tokens[k].text)) {
+                if (ask_is_stop_word(w)) continue;
+                any = true;
+                all_own = all_own && own.count(ask_fold_word(w)) > 0;
+            }
+        }
+        if (any && all_own) return std::nullopt;
+    }
     // The later part is the question's own: no text of it was the asker's.
     size_t last = named->last;
     while (last > named->first + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -30,7 +31,6 @@
 #include "ask/values/written_values.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "json/json.hpp"
-#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -177,7 +177,7 @@ std::vector<std::string> unclaimed_value_spans(const Reading& reading, const Que
     for (const auto& [b, e] : spans) {
         std::string text;
         for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + t[k].raw;
-        out.push_back(ask_quoted(text_echo(text)));
+        out.push_back(ask_quoted(ask_whole_text(text)));
     }
     return out;
 }
@@ -268,7 +268,7 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
                 const size_t b = call_before ? call->first : i, e = call_before ? i + 1 : call->last;
                 std::string text;
                 for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + ask_as_written(t[k]);
-                out.expressions.push_back(text_echo(text));
+                out.expressions.push_back(ask_whole_text(text));
                 continue;
             }
         }
@@ -382,11 +382,11 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             const bool pair = end == i + 3 && t[i + 1].raw == "/" && b == (signed_number ? i - 1 : i) && e == end;
             if (range) {
                 out.quoted = true;
-                out.values.push_back(text_echo(text));
+                out.values.push_back(ask_whole_text(text));
             } else if (pair) {
-                out.pairs.push_back(text_echo(text));
+                out.pairs.push_back(ask_whole_text(text));
             } else {
-                out.expressions.push_back(text_echo(text));
+                out.expressions.push_back(ask_whole_text(text));
             }
             i = std::max(end, e) - 1;
             continue;
@@ -410,7 +410,7 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
                 text = before + text;
             }
         }
-        out.values.push_back(text_echo(text));
+        out.values.push_back(ask_whole_text(text));
         i = end - 1;
     }
     if (out.quoted)
@@ -498,7 +498,7 @@ bool formula_piece(const QuestionTokens& t, size_t k, bool& connective, bool& va
 // A stretch typed twice ("KAFFEE? ... of KAFFEE?") is quoted once: one
 // text, one claim about it.
 void quote_once(std::vector<std::string>& out, const std::string& text) {
-    std::string quoted = "'" + text_echo(text) + "'";
+    std::string quoted = "'" + ask_whole_text(text) + "'";
     if (std::find(out.begin(), out.end(), quoted) == out.end()) out.push_back(std::move(quoted));
 }
 
@@ -660,7 +660,7 @@ std::vector<std::string> unread_vertex_names(const Reading& reading, const Quest
     for (size_t i = 0; i < t.size(); ++i) {
         // A vertex named by a number is an unplaced value, which the values' own cause names.
         const bool name = t[i].kind == TokenKind::WordToken;
-        const std::string quoted = "'" + text_echo(t[i].raw) + "'";
+        const std::string quoted = "'" + ask_whole_text(t[i].raw) + "'";
         if (name && !reading.read[i] && vertices.count(t[i].raw) && std::find(out.begin(), out.end(), quoted) == out.end())
             out.push_back(quoted);
     }
@@ -967,7 +967,7 @@ std::vector<std::string> unclaimed_stretches(const Reading& reading, const Quest
         if (word) {
             std::string text;
             for (size_t k = i; k < e; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
-            out.push_back("'" + text_echo(text) + "'");
+            out.push_back("'" + ask_whole_text(text) + "'");
         }
         i = e;
     }
@@ -1297,7 +1297,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             if (question[i].kind == TokenKind::ListToken && reading.claims[i].role != ClaimRole::Value &&
                 (question[i].raw.front() == '[' || question[i].raw.front() == '(') &&
                 question[i].end - question[i].begin == question[i].raw.size() && !stretch_counted_over(question, i))
-                lists.push_back("'" + text_echo(question[i].raw) + "'");
+                lists.push_back("'" + ask_whole_text(question[i].raw) + "'");
         // Numbers written apart ("the lcm of 12 and 24") may be a list of numbers too.
         const bool numbers_listed = std::all_of(list_inputs.begin(), list_inputs.end(), [&](const std::string& m) {
             return std::any_of(procedure->inputs.begin(), procedure->inputs.end(),
@@ -1359,6 +1359,26 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             return false;
         });
     });
+    // A lone value with a base word right after it and no other base named ("777 octal"): the base word
+    // may be the base the value is written in or the one to write it in. The value is read well enough;
+    // which side the base is on is what the question leaves open.
+    if (procedure && reading.claims.size() == question.size() && values.size() == 1) {
+        std::optional<size_t> base_at;
+        size_t base_words = 0;
+        for (size_t k = 0; k < question.size(); ++k)
+            if (question[k].kind == TokenKind::WordToken && (ask_base_word(question[k].text) != 0 || question[k].text == "base")) {
+                ++base_words;
+                if (k > 0 && question[k - 1].kind == TokenKind::NumberToken && reading.claims[k - 1].role == ClaimRole::Unclaimed &&
+                    ask_base_word(question[k].text) != 0 && values.front() == question[k - 1].raw)
+                    base_at = k;
+            }
+        if (base_at && base_words == 1) {
+            causes.push_back("the question does not say whether " + values.front() + " is written in " + question[*base_at].raw +
+                             " or is to be written in it");
+            values.clear();
+            values_said = true;
+        }
+    }
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
     if (values_placed && !values_said) not_read_as(values, value_takers, unplaced_noun(unplaced, values.size()));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
@@ -1685,7 +1705,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             for (size_t k = 0; k < question.size(); ++k)
                 if (question[k].kind == TokenKind::ListToken && stretch_counted_over(question, k))
                     std::erase_if(spans, [&](const std::string& q) {
-                        const bool is = q == ask_quoted(text_echo(question[k].raw));
+                        const bool is = q == ask_quoted(ask_whole_text(question[k].raw));
                         if (is) over.push_back(q);
                         return is;
                     });
@@ -1857,6 +1877,20 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         });
         if (!held) c = c.substr(0, as + 1) + " is not read";
     }
+    // A question that writes a keyword of the capability ("factorial" of "5 factorial", a word the
+    // permutations are known by) does name something of it: the word is said, and that it is not the
+    // name of a result, never that the question names nothing this capability gives.
+    if (procedure && reading.claims.size() == question.size())
+        for (std::string& c : causes) {
+            if (c != "the question does not name a result this capability gives") continue;
+            for (size_t k = 0; k < question.size(); ++k) {
+                if (question[k].kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Value) continue;
+                const std::string w = ask_lower(question[k].text);
+                if (std::find(procedure->keywords.begin(), procedure->keywords.end(), w) == procedure->keywords.end()) continue;
+                c = "the question says '" + question[k].raw + "', a word of this capability that is not the name of a result it gives";
+                break;
+            }
+        }
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;

@@ -1,5 +1,6 @@
 // The values an asking reply's form is filled with.
 #include "ask/reply/prefill_values.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,6 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "ask/word_classes.hpp"
-#include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -240,7 +240,7 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
             const auto [first, last] = stretch(at.front());
             std::string written;
             for (size_t k = first; k < last; ++k) written += (k > first && t[k].space_before ? " " : "") + t[k].raw;
-            qualified.push_back("'" + text_echo(written) + "' is not read as " + in.name);
+            qualified.push_back("'" + ask_whole_text(written) + "' is not read as " + in.name);
             if (decl && decl->required) reading.needs.push_back(in.name);
             return true;
         }
@@ -401,7 +401,7 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     if (!partial) return std::nullopt;
     std::string text;
     for (size_t m = first; m < last; ++m) text += (m > first && t[m].space_before ? " " : "") + t[m].raw;
-    return text_echo(text);
+    return ask_whole_text(text);
 }
 
 }  // namespace
@@ -677,7 +677,10 @@ struct FormJudge {
         for (size_t k = 0; k < t.size() && !writes_values; ++k)
             writes_values = !asker[k] && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) &&
                             claims[k].role != ClaimRole::Value;
-        if (!writes_values) asker.assign(t.size(), false);
+        // Only a sentence before the part that asks is referred back to; one after it that tells the
+        // asker's own thought ("How many derangements? I think it's 19.") speaks of the answer, not of an input.
+        if (!writes_values)
+            for (size_t k = 0; k < part_first && k < t.size(); ++k) asker[k] = false;
     }
 
     // Where the asker's own sentence runs on from the part that asks with no stop between
@@ -1050,6 +1053,45 @@ bool rival_unsettled(const Procedure& procedure, const std::vector<std::string>&
     return false;
 }
 
+// Whether the number claimed at `at` for `input` was taken while its sentence
+// writes a count in words that no step read as a value, and a required input
+// of the same type stays empty ("How many subsets of 12 elements have three
+// elements?", read k = 12 with n empty): the count in words may as well be
+// this input, so which number is which the reading did not settle. "one"
+// is left out: it is as often a thing picked ("the right one") as a count.
+bool word_rival_unsettled(const Procedure& procedure, const std::vector<std::string>& filled, const QuestionTokens& t,
+                          const std::vector<TokenClaim>& claims, const std::string& input, const std::vector<size_t>& at) {
+    const InputDecl* decl = declared(procedure, input);
+    if (!decl || at.empty() || claims.size() != t.size()) return false;
+    const bool rival = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+        return d.required && d.symbol != input && d.type == decl->type && std::find(filled.begin(), filled.end(), d.symbol) == filled.end();
+    });
+    if (!rival) return false;
+    // A word of this input's alone beside the number ("32-bit", "length 8") says which input it is.
+    const WordSet own = ask_input_words(decl->symbol, decl->meaning);
+    const auto telling = [&](size_t j) {
+        if (j >= t.size() || t[j].kind != TokenKind::WordToken) return false;
+        const std::string w = ask_fold_word(ask_lower(t[j].raw));
+        if (ask_char_count(w) < 3 || ask_is_stop_word(w) || !own.count(w)) return false;
+        return std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+            return d.symbol != input && ask_input_words(d.symbol, d.meaning).count(w) > 0;
+        });
+    };
+    for (size_t k : at)
+        if (telling(k + 1) || (k > 0 && telling(k - 1)) || (k + 2 < t.size() && t[k + 1].raw == "-" && telling(k + 2))) return false;
+    size_t first = at.front(), last = at.back();
+    while (first > 0 && !claim_sentence_end(t[first - 1])) --first;
+    while (last < t.size() && !claim_sentence_end(t[last])) ++last;
+    static constexpr std::array<std::string_view, 10> kNotCounts = {"one", "half", "quarter", "twice", "once", "thrice", "dozen",
+                                                                   "hundred", "thousand", "million"};
+    for (size_t k = first; k < last; ++k) {
+        if (t[k].kind != TokenKind::WordToken || claims[k].role == ClaimRole::Value || claims[k].role == ClaimRole::Replaced) continue;
+        if (std::find(kNotCounts.begin(), kNotCounts.end(), t[k].text) != kNotCounts.end()) continue;
+        if (ask_word_class("number_words").has(t[k].text)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -1368,7 +1410,7 @@ std::optional<std::string> offered_bases(const QuestionTokens& t, const std::vec
                 std::string typed;
                 for (size_t k = bases[b].first; k < bases[b].last; ++k)
                     typed += (k > bases[b].first && t[k].space_before ? " " : "") + t[k].raw;
-                quoted += "'" + text_echo(typed) + "'";
+                quoted += "'" + ask_whole_text(typed) + "'";
             }
             return quoted;
         }
@@ -1647,7 +1689,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::vector<std::string> filled;
         for (const NamedInput& f : reading.inputs) filled.push_back(f.name);
-        const bool unsettled = number && rival_unsettled(procedure, filled, t, claims, in.name, at);
+        const bool unsettled = number && (rival_unsettled(procedure, filled, t, claims, in.name, at) ||
+                                                  word_rival_unsettled(procedure, filled, t, claims, in.name, at));
         // The input's name written as a variable of the question's own, in a
         // term ("2n people ... for n = 4"): the value given it is that
         // variable's, not the input's (2n people are no n = 4 items).
@@ -1897,7 +1940,8 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
                                     (value.is_number() && judge.base_number_elsewhere(at, declared(procedure, name)));
         std::vector<std::string> filled;
         for (const auto& [other, v] : inputs->members()) filled.push_back(other);
-        const bool unsettled = value.is_number() && rival_unsettled(procedure, filled, tokens, claims, name, at);
+        const bool unsettled = value.is_number() && (rival_unsettled(procedure, filled, tokens, claims, name, at) ||
+                                                         word_rival_unsettled(procedure, filled, tokens, claims, name, at));
         if (const std::optional<std::string> offered =
                 value.is_number() ? offered_bases(tokens, claims, std::atoll(value.number_text().c_str()), at) : std::nullopt) {
             notes.push_back("the question offers " + *offered + " as " + name + ", not one value");

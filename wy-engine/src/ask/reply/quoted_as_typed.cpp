@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ask/values/edge_runs.hpp"
-#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -585,7 +584,7 @@ std::string quotes_as_typed(std::string_view typed_message, std::string_view typ
                                 while (e < typed.size() && !((typed[e] == '.' || typed[e] == '?' || typed[e] == '!') &&
                                                              (e + 1 == typed.size() || typed[e + 1] == ' ')))
                                     ++e;
-                                replaced = text_echo(typed.substr(b, std::min(e + 1, typed.size()) - b));
+                                replaced = ask_whole_text(typed.substr(b, std::min(e + 1, typed.size()) - b));
                             }
                             break;
                         }

@@ -114,12 +114,6 @@ std::optional<std::string_view> clause_quote(std::string_view clause, std::strin
 
 void ask_quote_whole_unread_spans(JsonValue& reply) {
     if (ask_reply_text(reply, "outcome") != NEEDS_INPUT) return;
-    const std::optional<JsonValue> account = ask_reply_account(reply);
-    if (!account || !account->is_array()) return;
-    std::vector<std::string> unread;
-    for (const JsonValue& span : account->items())
-        if (ask_reply_text(span, "role") == "unclaimed") unread.push_back(ask_reply_text(span, "text"));
-    if (unread.empty()) return;
     const std::string message = ask_reply_message(reply);
     static constexpr std::string_view kCauses = ", but ", kEnd = ". Check the inputs";
     const size_t from = message.find(kCauses), to = message.rfind(kEnd);
@@ -131,6 +125,26 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
         if (next == std::string_view::npos) next = causes.size();
         causes_said.push_back(causes.substr(at, next - at));
         at = next + 2;
+    }
+    const auto said = [&](const std::vector<std::string>& clauses) {
+        std::string out = message.substr(0, from + kCauses.size());
+        for (size_t i = 0; i < clauses.size(); ++i) out += (i ? "; " : "") + clauses[i];
+        out += message.substr(to);
+        reply.set("message", JsonValue::string(std::move(out)));
+    };
+    // A cause two steps found alike ("the number 'two-hundredth' is written in words ...") is said once,
+    // whether or not the account leaves a span unread.
+    std::vector<std::string> once;
+    for (const std::string_view clause : causes_said)
+        if (std::find(once.begin(), once.end(), clause) == once.end()) once.emplace_back(clause);
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    std::vector<std::string> unread;
+    if (account && account->is_array())
+        for (const JsonValue& span : account->items())
+            if (ask_reply_text(span, "role") == "unclaimed") unread.push_back(ask_reply_text(span, "text"));
+    if (unread.empty()) {
+        if (once.size() != causes_said.size()) said(once);
+        return;
     }
     // The quotes of every clause, each clause's own apart.
     std::vector<std::vector<std::string>> quoted;
@@ -166,15 +180,17 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
             else if (const std::optional<std::string> whole = unread_words_around(unread, *asked, elsewhere))
                 made = std::string(kSaysOpen) + *whole + std::string(kSaysClose);
         }
+        // A stretch another clause says more of ("'3rd' is not read as n") is not said again as unaccounted.
+        if (const std::optional<std::string_view> quote = clause_quote(made, kSaysOpen, kSaysClose);
+            quote && std::find(elsewhere.begin(), elsewhere.end(), *quote) != elsewhere.end()) {
+            changed = true;
+            continue;
+        }
         changed = changed || made != clause;
         if (std::find(clauses.begin(), clauses.end(), made) == clauses.end()) clauses.push_back(std::move(made));
         else changed = true;
     }
-    if (!changed) return;
-    std::string out = message.substr(0, from + kCauses.size());
-    for (size_t i = 0; i < clauses.size(); ++i) out += (i ? "; " : "") + clauses[i];
-    out += message.substr(to);
-    reply.set("message", JsonValue::string(std::move(out)));
+    if (changed) said(clauses);
 }
 
 namespace {

@@ -1,11 +1,11 @@
 // A bit pattern of the question's own width is no integer input.
 #include "ask/reply/width_pattern.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <variant>
 
 #include "ask/account.hpp"
-#include "text/echo.hpp"
 
 namespace wy {
 
@@ -40,7 +40,7 @@ void ask_drop_width_patterns(const Procedure& procedure, const QuestionTokens& t
             const auto width = static_cast<int64_t>(t[k].raw.size());
             if (std::find(widths.begin(), widths.end(), width) == widths.end()) continue;
             reading.claims[k] = {};
-            dropped.push_back("'" + text_echo(t[k].raw) + "' is not read as " + in.name);
+            dropped.push_back("'" + ask_whole_text(t[k].raw) + "' is not read as " + in.name);
             const bool required = std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                               [&](const InputDecl& d) { return d.symbol == in.name && d.required; });
             if (required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())

@@ -231,7 +231,15 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     std::optional<size_t> has = target && c.boolean(*target) ? target : std::nullopt;
     for (size_t o = 0; o < c.procedure.outputs.size() && being && !has; ++o)
         if (c.boolean(o) && contains(c.roles.outputs[o].having, head)) has = o;
-    if (being && has && contains(c.roles.outputs[*has].having, head))
+    // Only a question that writes a verb of being before the noun ("Is it a Hamiltonian cycle?") asks
+    // whether it is one; the noun alone ("hamiltonian cycle? 1-2, 2-3, 3-4, 4-1") names what is asked.
+    const bool being_written = [&] {
+        static const WordClass& linking = ask_word_class("linking_verbs");
+        for (size_t k = 0; k < c.role.noun.first && k < c.t.size(); ++k)
+            if (c.t[k].kind == TokenKind::WordToken && linking.has(c.t[k].text)) return true;
+        return false;
+    }();
+    if (being && has && contains(c.roles.outputs[*has].having, head) && being_written)
         return c.doubt("the question asks whether it is " + noun_with_article(c, "") + "; this capability gives " + gives(c, has));
     if (const std::optional<size_t> o = names_among_values()) return c.retarget(*o);
     // A yes or no of one word that a result's meaning says ("Can p & ~q ever be true?" of "true when some
@@ -342,8 +350,14 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
                                                       [&](const NamedInput& in) { return in.name == d.symbol; });
                 }))
                 return;
+        // The value as typed, with what is glued to its digits ("10k", "3rd"): never its digits alone.
+        const size_t subject_end = [&] {
+            size_t e = c.role.subject_number ? *c.role.subject_number + 1 : 0;
+            while (c.role.subject_number && e < c.t.size() && !c.t[e].space_before && c.t[e].kind != TokenKind::PunctToken) ++e;
+            return e;
+        }();
         const std::string subject =
-            c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
+            c.role.subject_number ? written(c.t, *c.role.subject_number, subject_end) : std::string("it");
         // "Is 2 times 97 prime?": a word of an operation after the number writes
         // arithmetic on it, no thing the number is said to be.
         if (c.role.subject_number && c.role.noun.first == *c.role.subject_number + 1 && c.role.noun.first < c.t.size() &&

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "ask/roles/role_check.hpp"
-#include "text/echo.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/values/written_power.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/word_sets.hpp"
@@ -18,7 +18,7 @@ std::string written(const QuestionTokens& t, size_t from, size_t to) {
         // A number read whole from a power is quoted as typed ("10^5"), not as its digits.
         out += ask_is_written_power(t[i]) ? t[i].text : t[i].raw;
     }
-    return text_echo(out);
+    return ask_whole_text(out);
 }
 
 

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "ask/words/same_qualifier_words.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/values/written_numbers.hpp"
-#include "text/echo.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
@@ -376,7 +376,7 @@ void check_qualifiers(Check& c) {
         if (ask_reads_number_word(word) && n.first + i < c.t.size())
             for (const InputDecl& in : c.procedure.inputs)
                 if (ask_words(in.meaning).size() >= 2 && ask_lower(in.meaning).find("index") != std::string::npos) {
-                    c.doubt("'" + text_echo(c.t[n.first + i].raw) + "' is not read as " + in.symbol);
+                    c.doubt("'" + ask_whole_text(c.t[n.first + i].raw) + "' is not read as " + in.symbol);
                     return;
                 }
         // A number in words ("five factorial divided by two factorial") is a
@@ -384,9 +384,9 @@ void check_qualifiers(Check& c) {
         if (ask_reads_number_word(word) && n.first + i < c.t.size()) {
             // "in thousands": a plural of a number word writes a unit or a vague amount, no number.
             if (ask_plural_of_number_word(ask_lower(c.t[n.first + i].raw)))
-                c.doubt("the question says '" + text_echo(c.t[n.first + i].raw) + "', which this reading does not account for");
+                c.doubt("the question says '" + ask_whole_text(c.t[n.first + i].raw) + "', which this reading does not account for");
             else
-                c.doubt("the number '" + text_echo(c.t[n.first + i].raw) + "' is written in words, and this reading does not read it");
+                c.doubt("the number '" + ask_whole_text(c.t[n.first + i].raw) + "' is written in words, and this reading does not read it");
             return;
         }
         // What is true of the word, not of the result: the capability may give
@@ -412,7 +412,7 @@ void check_qualifiers(Check& c) {
             c.doubt(asked + ", which this reading does not read as a result of this capability");
             return;
         }
-        c.doubt(asked + ", and '" + text_echo(c.t[n.first + lacking].raw) + "' is not a word of this capability");
+        c.doubt(asked + ", and '" + ask_whole_text(c.t[n.first + lacking].raw) + "' is not a word of this capability");
         return;
     }
 }

@@ -22,4 +22,9 @@ bool ask_holds_quote_mark(std::string_view text);
 
 std::string ask_quoted(std::string_view text);
 
+// A stretch of the question as a message says it: whole, as typed. The question itself is
+// bounded (its characters are counted before it is read), so a quote of it is too; a quote cut
+// short would say a stretch the question does not hold.
+inline std::string ask_whole_text(std::string_view text) { return std::string(text); }
+
 }  // namespace wy

@@ -1,12 +1,12 @@
 // One expression grammar over the question's tokens: values with their marks,
 // calls with what applies to their values, and the marks a reading left unread.
 #include "ask/values/written_values.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_power.hpp"
-#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -388,7 +388,7 @@ std::string ask_written_text(Tokens t, size_t first, size_t last) {
         if (k > first && t[k].space_before) s += ' ';
         s += ask_as_written(t[k]);
     }
-    return text_echo(s);
+    return ask_whole_text(s);
 }
 
 std::vector<UnclaimedMark> ask_unclaimed_marks(const WrittenValues& values, Tokens t, const std::vector<bool>& read) {

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "ask/words/bound_words.hpp"
 #include "ask/words/contradiction_words.hpp"
 
 namespace wy {
@@ -44,7 +46,16 @@ bool says_no_to_value(const QuestionTokens& t, size_t i) {
         return false;
     size_t k = i + 2;
     if (correcting_word_is(t[k], "the") && k + 1 < t.size()) ++k;
-    return t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
+    const auto value_at = [&](size_t p) { return t[p].kind == TokenKind::NumberToken || t[p].kind == TokenKind::ListToken; };
+    if (value_at(k)) return true;
+    // "make it below 200", "make that at most 50": the value put in place comes with the bound it is
+    // written as, whose words open right after the two.
+    for (size_t p = k + 1; p < t.size() && p <= k + 3; ++p)
+        if (value_at(p)) {
+            const std::optional<WrittenBound> bound = ask_written_bound(t, p);
+            return bound && !bound->negation && bound->first == k && bound->last == p;
+        }
+    return false;
 }
 
 }  // namespace
@@ -64,7 +75,16 @@ bool ask_makes_it_at(const QuestionTokens& t, size_t i) {
     if (i > 0 && ask_declines_at(t, i - 1)) return false;
     size_t k = i + 2;
     if (correcting_word_is(t[k], "the") && k + 1 < t.size()) ++k;
-    return t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
+    const auto value_at = [&](size_t p) { return t[p].kind == TokenKind::NumberToken || t[p].kind == TokenKind::ListToken; };
+    if (value_at(k)) return true;
+    // "make it below 200", "make that at most 50": the value put in place comes with the bound it is
+    // written as, whose words open right after the two.
+    for (size_t p = k + 1; p < t.size() && p <= k + 3; ++p)
+        if (value_at(p)) {
+            const std::optional<WrittenBound> bound = ask_written_bound(t, p);
+            return bound && !bound->negation && bound->first == k && bound->last == p;
+        }
+    return false;
 }
 
 bool ask_sets_apart_at(const QuestionTokens& t, size_t i) {
