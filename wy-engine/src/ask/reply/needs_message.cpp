@@ -1083,7 +1083,7 @@ std::optional<Reading> asked_words_outside_restated(const Reading& reading, cons
         for (size_t k = b; k < e && !names; ++k) names = naming(k);
         if (names) continue;
         if (!out) out = reading;
-        out->doubt[d] = "the question says '" + text_echo(t[at].raw) + "', which this reading does not account for";
+        out->doubt[d] = "the question says '" + ask_whole_text(t[at].raw) + "', which this reading does not account for";
     }
     return out;
 }
