@@ -291,6 +291,10 @@ TEST(AskFreeWording, CallsNamingTheCapabilitysResults) {
         {"gcd(12,18) and lcm(12,18)", "gcd_lcm", "gcd", "6"},
         {"gcd(20,30) and lcm(4,6)", "gcd_lcm", nullptr, nullptr, "could not be placed"},
         {"gcd(12,18) + lcm(12,18)", "gcd_lcm", nullptr, nullptr, "is arithmetic"},
+        // The library a call is qualified with names no result; the call's own name does.
+        {"math.comb(10, 3)", "combinations", "combinations", "120"},
+        {"math.perm(5, 2)", "permutations", "permutations", "20"},
+        {"What is math.comb(52, 5)?", "combinations", "combinations", "2598960"},
     };
     testing::expect_asked_or_refused(table);
 }
@@ -315,6 +319,34 @@ TEST(AskFreeWording, TuplesOfNamesAndShortFollowUps) {
         {"Is 91 prime? What factor?", "is_prime", nullptr, nullptr, "'What factor'"},
         {"Is 17 prime? What next?", "is_prime", nullptr, nullptr, "'What next?'"},
         {"What are the divisors of 496? Is it perfect?", "divisor_functions", nullptr, nullptr, "'Is it perfect'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// Two things asked in one sentence, joined by "and": one the reading's result, the other opened
+// by a word only another capability is named by. The reading answers one of them, so it asks
+// which; the capability's own wordings that join its inputs with "and" are answered.
+TEST(AskFreeWording, ResultJoinedToAnotherCapabilitysResult) {
+    const testing::AskedOrRefused table[] = {
+        {"Factor 360 and its divisors.", nullptr, nullptr, nullptr, "'Factor' names another result"},
+        {"Find the prime factors and the divisors of 360.", nullptr, nullptr, nullptr, "'prime factors'"},
+        {"how many shortest paths going 6 blocks right and 2 blocks up", "lattice_paths", "paths", "28"},
+        {"RSA with primes 61 and 53 and public exponent 17: private key?", "rsa_keygen", "d", "2753"},
+        {"Encrypt HELLO with the Vigenère cipher and the key KEY.", "vigenere_cipher", "result", "\"RIJVS\""},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A name of two words whose second word other names end in too ("symbol", "function") is
+// written by its first word alone where that word names the capability and no other; a
+// first word other capabilities are named by too ("RSA") or a second word that tells the
+// capability ("degree sequence") is still needed.
+TEST(AskFreeWording, NameWrittenByItsOwnWordAlone) {
+    const testing::AskedOrRefused table[] = {
+        {"Jacobi (30/77)", "jacobi_symbol", "symbol", "-1"},
+        {"Compute Jacobi (2/15).", "jacobi_symbol", "symbol", "1"},
+        {"Legendre (3/7)", "legendre_symbol", "symbol", "-1"},
+        {"In the graph with edges A-B, A-C, A-D, B-C, what's the max degree?", "graph_degrees", "max_degree", "3"},
     };
     testing::expect_asked_or_refused(table);
 }

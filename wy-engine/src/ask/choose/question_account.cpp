@@ -2239,6 +2239,95 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
     }
 }
 
+// "Factor 360 and its divisors", "Find the divisors of 360 and factorise it": two
+// things asked in one sentence, joined by "and". One side names the reading's
+// result or capability; the other opens with a word the reading took for a
+// word of asking that only another capability is named by (a word of its name
+// or a one-word keyword, in any form), which this capability's own names and
+// documented questions never write, nor its inputs' words ("walk 6 right and 4
+// up", "with primes 61 and 53 and public exponent 17" are its own wordings).
+// The reading answers one side only: it asks which.
+void result_joined_to_another(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure || !a.capability || !a.doubts.empty()) return;
+    const size_t own = *a.capability;
+    const auto names_result = [&](size_t k) {
+        return claims[k].role == ClaimRole::Result || claims[k].role == ClaimRole::Capability;
+    };
+    const auto any_result = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (names_result(k)) return true;
+        return false;
+    };
+    // This capability's own names: its name's words, its one-word keywords and its results'
+    // symbols. A keyword phrase does not name it by one of its words ("factors of" is said of
+    // the divisors; "Factor 360" asks for the factorization).
+    const auto own_names = [&](const std::string& stem) {
+        for (const std::string& w : ask_words(a.procedure->name))
+            if (ask_word_stem(w) == stem) return true;
+        for (const std::string& k : a.procedure->keywords)
+            if (k.find(' ') == std::string::npos && ask_word_stem(ask_fold_word(ask_lower(k))) == stem) return true;
+        for (const OutputDecl& o : a.procedure->outputs)
+            for (const std::string& w : ask_words(ask_underscores_to_blanks(ask_lower(o.symbol))))
+                if (ask_word_stem(w) == stem) return true;
+        return false;
+    };
+    // An input's word, or the word as a documented question writes it, after the same word or
+    // opening it ("prime divisors" is the factorization's; "the divisors" is not).
+    const auto own_wording = [&](size_t k) {
+        const std::string lower = ask_lower(a.t[k].text);
+        for (const InputDecl& in : a.procedure->inputs)
+            if (ask_input_words(in.symbol, in.meaning).count(ask_fold_word(lower)) > 0) return true;
+        const std::string before = k > 0 ? ask_lower(a.t[k - 1].raw) : std::string();
+        for (const std::string& q : a.procedure->questions) {
+            const QuestionTokens own = ask_tokenize(q);
+            for (size_t i = 0; i < own.size(); ++i)
+                if (own[i].kind == TokenKind::WordToken && ask_lower(own[i].text) == lower &&
+                    (i > 0 ? ask_lower(own[i - 1].raw) : std::string()) == before)
+                    return true;
+        }
+        return false;
+    };
+    // The word that opens [from, to) past its articles, where the reading asks with it and
+    // it names another capability only.
+    static constexpr std::array<std::string_view, 7> kOpening = {"the", "a", "an", "its", "their", "then", "also"};
+    const auto other_named = [&](size_t from, size_t to) -> std::optional<size_t> {
+        size_t k = from;
+        while (k < to && a.word(k) && ask_in_list(kOpening, a.t[k].text)) ++k;
+        if (k >= to || !a.word(k) || claims[k].role != ClaimRole::Asking) return std::nullopt;
+        const std::string lower = ask_lower(a.t[k].text);
+        const std::string stem = ask_word_stem(ask_fold_word(lower));
+        if (ask_char_count(stem) < 3 || ask_is_stop_word(stem) || own_names(stem)) return std::nullopt;
+        bool other = false;
+        for (size_t c = 0; c < a.index.naming_stems.size() && !other; ++c)
+            other = c != own && a.index.naming_stems[c].count(stem) > 0;
+        if (!other || own_wording(k)) return std::nullopt;
+        return k;
+    };
+    size_t start = 0;
+    for (size_t j = 0; j < claims.size(); ++j) {
+        if (sentence_end(a.t[j])) {
+            start = j + 1;
+            continue;
+        }
+        if (!a.word(j) || a.t[j].text != "and" || claims[j].role == ClaimRole::Value) continue;
+        // "and count its divisors", "and also the number of divisors": a clause of its own, which the
+        // reply opens on the first question's page (two_questions.hpp).
+        static constexpr std::array<std::string_view, 10> kClauseOfItsOwn = {
+            "count", "find", "list", "compute", "calculate", "determine", "give", "also", "then", "plus"};
+        if (a.word(j + 1) && ask_in_list(kClauseOfItsOwn, a.t[j + 1].text)) continue;
+        size_t end = j + 1;
+        while (end < claims.size() && !sentence_end(a.t[end])) ++end;
+        std::optional<size_t> other;
+        if (any_result(j + 1, end) && !any_result(start, j)) other = other_named(start, j);
+        else if (any_result(start, j) && !any_result(j + 1, end)) other = other_named(j + 1, end);
+        if (!other) continue;
+        const std::string target = a.reading.target ? *a.reading.target : a.procedure->primary;
+        a.doubt("the question asks for " + (target.empty() || target == "result" ? std::string("the result") : "the " + target + " result") +
+                ", and '" + written(a.t, *other, *other + 1) + "' names another result");
+        return;
+    }
+}
+
 // The reading's text inputs that hold a formula, by their declared meaning.
 std::vector<const std::string*> formula_texts(const Account& a) {
     std::vector<const std::string*> out;
@@ -2600,6 +2689,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     capability_named_beside(a, reading.claims);
     list_without_joiner(a, reading.claims);
     joined_other_result(a, reading.claims);
+    result_joined_to_another(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     truth_letters(a);
