@@ -351,4 +351,17 @@ TEST(AskFreeWording, NameWrittenByItsOwnWordAlone) {
     testing::expect_asked_or_refused(table);
 }
 
+// A base named right beside the digits is their own base, whatever word places the base
+// they are converted to ("into", "in" where the documented questions write "to").
+TEST(AskFreeWording, BaseNamedBesideTheDigits) {
+    const testing::AskedOrRefused table[] = {
+        {"Convert 777 octal into binary.", "base_convert", "result", "\"111111111\""},
+        {"Convert octal 777 into binary.", "base_convert", "result", "\"111111111\""},
+        {"255 hex into binary", "base_convert", "result", "\"1001010101\""},
+        {"777 octal in hex", "base_convert", "result", "\"1FF\""},
+        {"Convert 255 into binary.", "base_convert", "result", "\"11111111\""},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace wy::dm

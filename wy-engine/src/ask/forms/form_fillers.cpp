@@ -385,6 +385,11 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
             (value_at(j + 1) ||
              (j + 2 < tokens.size() && filler_value_token(tokens[j + 2]) && names_an_input(procedure, tokens[j + 1]))))
             continue;
+        // A base named right beside a value ("777 octal", "octal 777") is that value's own base:
+        // never filler, else "777 octal into binary" would read as "255 to binary", the digits
+        // taken as decimal.
+        if (ask_base_word(ask_fold_word(t.text)) != 0 && ((j > 0 && filler_value_token(tokens[j - 1])) || before_value(tokens, j)))
+            continue;
         // The word a negation negates ("not composite") is what it says: never filler.
         if (j > 0 && tokens[j - 1].kind == TokenKind::WordToken &&
             ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[j - 1].text)))
