@@ -364,4 +364,15 @@ TEST(AskFreeWording, BaseNamedBesideTheDigits) {
     testing::expect_asked_or_refused(table);
 }
 
+// A colon between an input's name and its value labels the value; it opens no clause, so the
+// word after the last value is still what the question asks for.
+TEST(AskFreeWording, ValuesLabelledWithAColon) {
+    const testing::AskedOrRefused table[] = {
+        {"n: 10 k: 3 combinations?", "combinations", "combinations", "120"},
+        {"n: 10, k: 3: permutations?", "permutations", "permutations", "720"},
+        {"The graph [[1, 2], [2, 3]]: is it connected?", "connected_components", "is_connected", "true"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace wy::dm
