@@ -375,4 +375,17 @@ TEST(AskFreeWording, ValuesLabelledWithAColon) {
     testing::expect_asked_or_refused(table);
 }
 
+// A capital letter that names the graph whose edges are given ("the graph G with edges ...")
+// is read as "the graph" is, wherever the question writes it again; a letter that is one of
+// the graph's vertices is never taken for its name.
+TEST(AskFreeWording, GraphNamedByALetter) {
+    const testing::AskedOrRefused table[] = {
+        {"Is the graph G with edges (1,2), (2,3) connected?", "connected_components", "is_connected", "true"},
+        {"Diameter of G with edges 1-2, 2-3, 3-4?", "graph_diameter", "diameter", "3"},
+        {"Let G have edges (1,2), (2,3), (3,1). Is G bipartite?", "bipartite", "is_bipartite", "false"},
+        {"Is G connected, with edges G-H, H-I?", "connected_components", nullptr, nullptr, "'G'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace wy::dm

@@ -722,6 +722,51 @@ void whole_not_given(Account& a) {
     take_off_inputs(a, [&](const NamedInput& in) { return std::find(w->unsure.begin(), w->unsure.end(), in.name) != w->unsure.end(); });
 }
 
+// "the graph G with edges 1-2, 2-3", "Is G with edges ... connected?", "Let G have edges ...":
+// a capital letter standing alone, right after "graph" or right before the words that give
+// the graph its edges, names the graph the reading reads the edges of, as "the graph" does;
+// so does the same letter wherever else the question writes it ("Is G connected?"). Never a
+// letter that is a vertex of those edges, nor one any input reads.
+void graph_names(Account& a) {
+    if (!a.procedure) return;
+    const NamedInput* edges = nullptr;
+    for (const InputDecl& d : a.procedure->inputs)
+        if (d.type == "edges")
+            for (const NamedInput& in : a.reading.inputs)
+                if (in.name == d.symbol) edges = &in;
+    if (!edges) return;
+    const JsonValue pairs = ask_input_value_to_json(edges->value);
+    const auto vertex = [&](const std::string& name) {
+        if (!pairs.is_array()) return true;
+        for (const JsonValue& e : pairs.items()) {
+            if (!e.is_array()) return true;
+            for (const JsonValue& v : e.items())
+                if ((v.is_string() && v.as_string() == name) || (!v.is_string() && json_write(v) == name)) return true;
+        }
+        return false;
+    };
+    const auto lone_capital = [&](size_t k) {
+        const std::string& r = a.t[k].raw;
+        return a.word(k) && r.size() == 1 && r[0] >= 'A' && r[0] <= 'Z' && !a.read[k] && !vertex(r);
+    };
+    static constexpr std::array<std::string_view, 5> kGiving = {"with", "has", "have", "having", "whose"};
+    std::string named;
+    for (size_t k = 0; k < a.t.size() && named.empty(); ++k) {
+        if (!lone_capital(k)) continue;
+        const bool after_graph = k > 0 && a.word(k - 1) && ask_fold_word(a.t[k - 1].text) == "graph";
+        const bool before_edges = a.word(k + 1) && ask_in_list(kGiving, a.t[k + 1].text) && a.word(k + 2) &&
+                                  ask_fold_word(a.t[k + 2].text) == "edge";
+        if (after_graph || before_edges) named = a.t[k].raw;
+    }
+    if (named.empty()) return;
+    for (size_t k = 0; k < a.t.size(); ++k)
+        if (lone_capital(k) && a.t[k].raw == named) a.read[k] = true;
+    // What the reading said of the letter before it was known for the graph's name no longer holds.
+    std::vector<std::string>& said = a.reading.doubt;
+    const std::string unread = "'" + ask_lower(named) + "' is not read";
+    said.erase(std::remove_if(said.begin(), said.end(), [&](const std::string& d) { return ask_lower(d) == unread; }), said.end());
+}
+
 // "phi of phi of 100", "the number of divisors of the number of divisors of
 // 360", "the gcd of 12 and the lcm of 4 and 6": the capability's word applied
 // to what another application of it gives. The reading places the values on
@@ -2670,6 +2715,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);
     ask_account_for_changed_meaning(pack, index, question, reading, a.read, a.doubts);
     applied_to_a_result(a);
+    graph_names(a);
     places_counted_alike(a);
     whole_not_given(a);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
