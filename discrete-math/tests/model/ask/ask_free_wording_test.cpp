@@ -384,6 +384,10 @@ TEST(AskFreeWording, GraphNamedByALetter) {
         {"Diameter of G with edges 1-2, 2-3, 3-4?", "graph_diameter", "diameter", "3"},
         {"Let G have edges (1,2), (2,3), (3,1). Is G bipartite?", "bipartite", "is_bipartite", "false"},
         {"Is G connected, with edges G-H, H-I?", "connected_components", nullptr, nullptr, "'G'"},
+        // "whose edges are" gives the edges as "with edges" does.
+        {"What's the degree sequence of a graph whose edges are (1,5), (4,6), (5,6), (6,7)?", "graph_degrees",
+         "degree_sequence", "[3,2,1,1,1]"},
+        {"How many connected components does a graph whose edges are [(1, 3), (2, 4)] have?", "connected_components", "count", "2"},
     };
     testing::expect_asked_or_refused(table);
 }

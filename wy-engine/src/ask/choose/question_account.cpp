@@ -726,7 +726,8 @@ void whole_not_given(Account& a) {
 // a capital letter standing alone, right after "graph" or right before the words that give
 // the graph its edges, names the graph the reading reads the edges of, as "the graph" does;
 // so does the same letter wherever else the question writes it ("Is G connected?"). Never a
-// letter that is a vertex of those edges, nor one any input reads.
+// letter that is a vertex of those edges, nor one any input reads. "whose" between the graph
+// and "edges" gives them as "with" does.
 void graph_names(Account& a) {
     if (!a.procedure) return;
     const NamedInput* edges = nullptr;
@@ -758,13 +759,23 @@ void graph_names(Account& a) {
                                   ask_fold_word(a.t[k + 2].text) == "edge";
         if (after_graph || before_edges) named = a.t[k].raw;
     }
+    std::vector<std::string>& said = a.reading.doubt;
+    const auto now_read = [&](const std::string& doubt) {
+        said.erase(std::remove_if(said.begin(), said.end(), [&](const std::string& d) { return ask_lower(d) == ask_lower(doubt); }),
+                   said.end());
+    };
+    // "a graph whose edges are 1-2, 2-3": "whose" ties the graph to its edges as "with" does.
+    for (size_t k = 1; k + 1 < a.t.size(); ++k)
+        if (a.word(k) && a.t[k].text == "whose" && !a.read[k] && a.word(k + 1) && ask_fold_word(a.t[k + 1].text) == "edge" &&
+            a.word(k - 1) && (ask_fold_word(a.t[k - 1].text) == "graph" || (!named.empty() && a.t[k - 1].raw == named))) {
+            a.read[k] = true;
+            now_read("the question says 'whose', which this reading does not account for");
+        }
     if (named.empty()) return;
     for (size_t k = 0; k < a.t.size(); ++k)
         if (lone_capital(k) && a.t[k].raw == named) a.read[k] = true;
     // What the reading said of the letter before it was known for the graph's name no longer holds.
-    std::vector<std::string>& said = a.reading.doubt;
-    const std::string unread = "'" + ask_lower(named) + "' is not read";
-    said.erase(std::remove_if(said.begin(), said.end(), [&](const std::string& d) { return ask_lower(d) == unread; }), said.end());
+    now_read("'" + named + "' is not read");
 }
 
 // "phi of phi of 100", "the number of divisors of the number of divisors of
