@@ -360,6 +360,10 @@ TEST(AskFreeWording, BaseNamedBesideTheDigits) {
         {"255 hex into binary", "base_convert", "result", "\"1001010101\""},
         {"777 octal in hex", "base_convert", "result", "\"1FF\""},
         {"Convert 255 into binary.", "base_convert", "result", "\"11111111\""},
+        // A base word is a value, never a word left out: one said again, or a word of the capability's
+        // said twice, is not read.
+        {"Convert 777 octal to binary octal", "base_convert", nullptr, nullptr, ""},
+        {"Convert 777 octal to hex convert", "base_convert", nullptr, nullptr, "worded around a documented question"},
     };
     testing::expect_asked_or_refused(table);
 }
@@ -388,6 +392,8 @@ TEST(AskFreeWording, GraphNamedByALetter) {
         {"What's the degree sequence of a graph whose edges are (1,5), (4,6), (5,6), (6,7)?", "graph_degrees",
          "degree_sequence", "[3,2,1,1,1]"},
         {"How many connected components does a graph whose edges are [(1, 3), (2, 4)] have?", "connected_components", "count", "2"},
+        {"Find the degree sequence of the graph whose edges are A-B, A-C, B-C and C-D.", "graph_degrees", "degree_sequence",
+         "[3,2,2,1]"},
     };
     testing::expect_asked_or_refused(table);
 }

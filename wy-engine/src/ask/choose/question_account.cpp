@@ -2384,6 +2384,75 @@ void result_joined_to_another(Account& a, const std::vector<TokenClaim>& claims)
     }
 }
 
+// "Is [[1, 2], [2, 3], [3, 1]] a tree? I need the edges.", "... from A to B? From the end.": a
+// sentence after the one that asks, which gives no value and names neither the capability nor
+// the asked result, is the question's own all the same. Where its words name another result of
+// the capability (by that result's symbol, whatever input shares it), it asks which; where they
+// are not all words of asking or courtesy, they say something of the question no step read.
+void later_sentences(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure) return;
+    const std::string target = a.reading.target ? *a.reading.target : a.procedure->primary;
+    // The sentence that asks: the one of the last value or name read, closed by a question mark.
+    size_t k = claims.size();
+    for (size_t i = claims.size(); i-- > 0 && k == claims.size();)
+        if (claims[i].role == ClaimRole::Value || claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability) k = i;
+    while (k < claims.size() && !sentence_end(a.t[k])) ++k;
+    if (k >= claims.size() || a.t[k].raw != "?") return;
+    const auto answer_choice = [&](size_t i) { return i >= a.q.answer_choice.first && i < a.q.answer_choice.second; };
+    for (size_t from = k + 1; from < claims.size();) {
+        size_t end = from;
+        while (end < claims.size() && !sentence_end(a.t[end])) ++end;
+        bool gives = false, names = false, words = false, all_asking = true;
+        for (size_t i = from; i < end; ++i) {
+            gives = gives || claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken;
+            names = names || claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability;
+            if (!a.word(i) || answer_choice(i)) continue;
+            words = true;
+            all_asking = all_asking && claims[i].role == ClaimRole::Asking;
+        }
+        size_t last = end;
+        while (last > from && a.t[last - 1].kind == TokenKind::PunctToken) --last;
+        if (words && !gives && !names && all_asking && last > from) {
+            for (size_t i = from; i < end; ++i) {
+                if (!a.word(i)) continue;
+                const std::string w = ask_fold_word(ask_lower(a.t[i].text));
+                for (const OutputDecl& o : a.procedure->outputs)
+                    if (o.symbol != target && o.symbol.find('_') == std::string::npos && ask_char_count(o.symbol) > 2 &&
+                        ask_fold_word(ask_lower(o.symbol)) == w) {
+                        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, last) + "' names the " +
+                                o.symbol + " result");
+                        return;
+                    }
+            }
+            // Words of asking or courtesy, or one of the capability's own keyword phrases written whole
+            // ("Order does not matter"), or only words it is named by ("(the subfactorial)"), say
+            // nothing more; a word its texts merely write ("end") may say something of its own.
+            std::string sentence = " ";
+            for (size_t i = from; i < end; ++i)
+                if (a.word(i)) sentence += ask_lower(a.t[i].text) + " ";
+            bool said = std::any_of(a.procedure->keywords.begin(), a.procedure->keywords.end(), [&](const std::string& kw) {
+                return kw.find(' ') != std::string::npos && sentence.find(" " + ask_lower(kw) + " ") != std::string::npos;
+            });
+            bool own_only = true;
+            for (size_t i = from; i < end && !said; ++i) {
+                if (!a.word(i) || answer_choice(i)) continue;
+                const std::string w = ask_fold_word(ask_without_apostrophes(ask_lower(a.t[i].text)));
+                if (ask_is_stop_word(w) || ask_is_question_frame_word(w) || ask_is_harmless_word(w) || ask_is_request_verb(w) ||
+                    ask_in_list(QUESTION_VERBS, w))
+                    continue;
+                own_only = own_only && a.capability && a.index.naming_stems[*a.capability].count(ask_word_stem(w)) > 0;
+                if (!own_only) break;
+            }
+            said = said || own_only;
+            if (!said) {
+                a.doubt("the question says '" + written(a.t, from, last) + "', which this reading does not account for");
+                return;
+            }
+        }
+        from = end + 1;
+    }
+}
+
 // The reading's text inputs that hold a formula, by their declared meaning.
 std::vector<const std::string*> formula_texts(const Account& a) {
     std::vector<const std::string*> out;
@@ -2747,6 +2816,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     list_without_joiner(a, reading.claims);
     joined_other_result(a, reading.claims);
     result_joined_to_another(a, reading.claims);
+    later_sentences(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     truth_letters(a);

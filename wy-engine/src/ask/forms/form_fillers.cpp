@@ -364,6 +364,24 @@ bool skips_other_base(const Procedure* procedure, TokenSpan core, const std::vec
     return false;
 }
 
+// Whether the words a match left out write twice a word the capability is named by ("Convert 777
+// octal to hex convert"), or a base word the question writes elsewhere too ("Convert 777 octal
+// to binary octal"): a word said again says something no step read, no filler. ("cards" of "5
+// cards from a 52-card deck" names nothing.)
+bool skips_a_word_twice(TokenSpan core, const std::vector<size_t>& skipped, const WordSet& naming) {
+    for (size_t j : skipped) {
+        if (core[j].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_fold_word(ask_lower(core[j].text));
+        const bool base = ask_base_word(w) != 0;
+        if (!base && !naming.count(ask_word_stem(w))) continue;
+        for (size_t k = 0; k < core.size(); ++k) {
+            if (k == j || core[k].kind != TokenKind::WordToken || ask_fold_word(ask_lower(core[k].text)) != w) continue;
+            if (base || std::find(skipped.begin(), skipped.end(), k) != skipped.end()) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* procedure, size_t capability,
@@ -450,7 +468,9 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
         std::vector<size_t> skipped;
         std::optional<std::vector<NamedInput>> inputs =
             ask_match_form_with_fillers(form, core, flags->second, form_filler_words(pack, index, form), &skipped);
-        if (!inputs || skips_other_base(pack_find_procedure(pack.procedures, form.key), core, skipped, *inputs)) continue;
+        if (!inputs || skips_other_base(pack_find_procedure(pack.procedures, form.key), core, skipped, *inputs) ||
+            skips_a_word_twice(core, skipped, index.naming_stems[c]))
+            continue;
         if (!found) {
             found = FormReading{&form, std::move(*inputs), {}};
             for (size_t j : skipped) found->skipped.push_back(core[j].at);
