@@ -162,11 +162,16 @@ std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
     // with edges ...: does it have one?": with no question word, the sentence or
     // the clause after a colon that ends with the question mark asks, not the
     // one that gives.
+    // A colon between a name and the value it labels ("n: 10 k: 3 combinations?") gives that
+    // value; it opens no clause.
+    const auto labels_a_value = [&](size_t i) {
+        return tokens[i].raw == ":" && i > 0 && is_word(tokens[i - 1]) && tokens[i + 1].kind == TokenKind::NumberToken;
+    };
     if (!verb)
         for (size_t i = 0; i + 1 < tokens.size(); ++i)
             if (tokens[i].kind == TokenKind::PunctToken &&
                 (tokens[i].raw == "." || tokens[i].raw == "!" || tokens[i].raw == ";" || tokens[i].raw == ":") &&
-                tokens.back().kind == TokenKind::PunctToken && tokens.back().raw == "?")
+                !labels_a_value(i) && tokens.back().kind == TokenKind::PunctToken && tokens.back().raw == "?")
                 start = i + 1;
     // "Let d = 61. Solve Pell's equation.", "Given d = 2, solve ...": a question that opens by giving
     // asks in the clause after the givens, the first that opens with a word no value is given to.

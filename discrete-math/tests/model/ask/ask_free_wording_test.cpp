@@ -291,6 +291,10 @@ TEST(AskFreeWording, CallsNamingTheCapabilitysResults) {
         {"gcd(12,18) and lcm(12,18)", "gcd_lcm", "gcd", "6"},
         {"gcd(20,30) and lcm(4,6)", "gcd_lcm", nullptr, nullptr, "could not be placed"},
         {"gcd(12,18) + lcm(12,18)", "gcd_lcm", nullptr, nullptr, "is arithmetic"},
+        // The library a call is qualified with names no result; the call's own name does.
+        {"math.comb(10, 3)", "combinations", "combinations", "120"},
+        {"math.perm(5, 2)", "permutations", "permutations", "20"},
+        {"What is math.comb(52, 5)?", "combinations", "combinations", "2598960"},
     };
     testing::expect_asked_or_refused(table);
 }
@@ -315,6 +319,81 @@ TEST(AskFreeWording, TuplesOfNamesAndShortFollowUps) {
         {"Is 91 prime? What factor?", "is_prime", nullptr, nullptr, "'What factor'"},
         {"Is 17 prime? What next?", "is_prime", nullptr, nullptr, "'What next?'"},
         {"What are the divisors of 496? Is it perfect?", "divisor_functions", nullptr, nullptr, "'Is it perfect'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// Two things asked in one sentence, joined by "and": one the reading's result, the other opened
+// by a word only another capability is named by. The reading answers one of them, so it asks
+// which; the capability's own wordings that join its inputs with "and" are answered.
+TEST(AskFreeWording, ResultJoinedToAnotherCapabilitysResult) {
+    const testing::AskedOrRefused table[] = {
+        {"Factor 360 and its divisors.", nullptr, nullptr, nullptr, "'Factor' names another result"},
+        {"Find the prime factors and the divisors of 360.", nullptr, nullptr, nullptr, "'prime factors'"},
+        {"how many shortest paths going 6 blocks right and 2 blocks up", "lattice_paths", "paths", "28"},
+        {"RSA with primes 61 and 53 and public exponent 17: private key?", "rsa_keygen", "d", "2753"},
+        {"Encrypt HELLO with the Vigenère cipher and the key KEY.", "vigenere_cipher", "result", "\"RIJVS\""},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A name of two words whose second word other names end in too ("symbol", "function") is
+// written by its first word alone where that word names the capability and no other; a
+// first word other capabilities are named by too ("RSA") or a second word that tells the
+// capability ("degree sequence") is still needed.
+TEST(AskFreeWording, NameWrittenByItsOwnWordAlone) {
+    const testing::AskedOrRefused table[] = {
+        {"Jacobi (30/77)", "jacobi_symbol", "symbol", "-1"},
+        {"Compute Jacobi (2/15).", "jacobi_symbol", "symbol", "1"},
+        {"Legendre (3/7)", "legendre_symbol", "symbol", "-1"},
+        {"In the graph with edges A-B, A-C, A-D, B-C, what's the max degree?", "graph_degrees", "max_degree", "3"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A base named right beside the digits is their own base, whatever word places the base
+// they are converted to ("into", "in" where the documented questions write "to").
+TEST(AskFreeWording, BaseNamedBesideTheDigits) {
+    const testing::AskedOrRefused table[] = {
+        {"Convert 777 octal into binary.", "base_convert", "result", "\"111111111\""},
+        {"Convert octal 777 into binary.", "base_convert", "result", "\"111111111\""},
+        {"255 hex into binary", "base_convert", "result", "\"1001010101\""},
+        {"777 octal in hex", "base_convert", "result", "\"1FF\""},
+        {"Convert 255 into binary.", "base_convert", "result", "\"11111111\""},
+        // A base word is a value, never a word left out: one said again, or a word of the capability's
+        // said twice, is not read.
+        {"Convert 777 octal to binary octal", "base_convert", nullptr, nullptr, ""},
+        {"Convert 777 octal to hex convert", "base_convert", nullptr, nullptr, "worded around a documented question"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A colon between an input's name and its value labels the value; it opens no clause, so the
+// word after the last value is still what the question asks for.
+TEST(AskFreeWording, ValuesLabelledWithAColon) {
+    const testing::AskedOrRefused table[] = {
+        {"n: 10 k: 3 combinations?", "combinations", "combinations", "120"},
+        {"n: 10, k: 3: permutations?", "permutations", "permutations", "720"},
+        {"The graph [[1, 2], [2, 3]]: is it connected?", "connected_components", "is_connected", "true"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A capital letter that names the graph whose edges are given ("the graph G with edges ...")
+// is read as "the graph" is, wherever the question writes it again; a letter that is one of
+// the graph's vertices is never taken for its name.
+TEST(AskFreeWording, GraphNamedByALetter) {
+    const testing::AskedOrRefused table[] = {
+        {"Is the graph G with edges (1,2), (2,3) connected?", "connected_components", "is_connected", "true"},
+        {"Diameter of G with edges 1-2, 2-3, 3-4?", "graph_diameter", "diameter", "3"},
+        {"Let G have edges (1,2), (2,3), (3,1). Is G bipartite?", "bipartite", "is_bipartite", "false"},
+        {"Is G connected, with edges G-H, H-I?", "connected_components", nullptr, nullptr, "'G'"},
+        // "whose edges are" gives the edges as "with edges" does.
+        {"What's the degree sequence of a graph whose edges are (1,5), (4,6), (5,6), (6,7)?", "graph_degrees",
+         "degree_sequence", "[3,2,1,1,1]"},
+        {"How many connected components does a graph whose edges are [(1, 3), (2, 4)] have?", "connected_components", "count", "2"},
+        {"Find the degree sequence of the graph whose edges are A-B, A-C, B-C and C-D.", "graph_degrees", "degree_sequence",
+         "[3,2,2,1]"},
     };
     testing::expect_asked_or_refused(table);
 }

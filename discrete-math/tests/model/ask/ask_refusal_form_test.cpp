@@ -749,7 +749,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Only the piece of a hyphenated word typed wrong is read as another: the other piece is still said.
         {"M\u00F6bius-Funktion von 35?", "'M\u00F6bius-Funktion' is read as 'M\u00F6bius-function'", "does not say 'mobius'"},
         // Two numbers over a slash may be a symbol's notation: not read, not said to be arithmetic.
-        {"Jacobi (30/77)", "'30/77' is not read", "arithmetic"},
+        {"Jacobi, (30/77)", "'30/77' is not read", "arithmetic"},
         // A qualifier the capability does not write is not a result it does not give.
         {"Diffie\u2013Hellman avec p = 47, g = 5, a = 18, b = 22. What is the common secret?", "", "does not give"},
         // A number in words is a value, not a word the question asks about; "one" after a determiner is a pronoun.

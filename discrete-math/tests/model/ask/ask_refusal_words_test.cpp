@@ -34,7 +34,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Caesar decrypt with a shift of 3: KHOOR", "'KHOOR' is not read as message", "does not give"},
         {"How many anagrams does the word PURPLE-BANANA have?", "'PURPLE-BANANA' is not read as word", "does not give"},
         // A relative pronoun is grammar, never a thing the question asks about.
-        {"Find the degree sequence of the graph whose edges are A-B, A-C, B-C and C-D.", "the question says 'whose'",
+        {"Find the degree sequence of the graph whose list of edges is A-B, A-C, B-C and C-D.", "the question says 'whose'",
          "asks about 'whose'"},
         // A dash parts an edge's ends: a vertex quoted alone is not widened to the edge.
         {"Breadth-first traversal of the graph A\u2013B, A\u2013C, B\u2013D with source B.", "'B' is not read as source",

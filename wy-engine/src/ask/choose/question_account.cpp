@@ -721,6 +721,62 @@ void whole_not_given(Account& a) {
     take_off_inputs(a, [&](const NamedInput& in) { return std::find(w->unsure.begin(), w->unsure.end(), in.name) != w->unsure.end(); });
 }
 
+// "the graph G with edges 1-2, 2-3", "Is G with edges ... connected?", "Let G have edges ...":
+// a capital letter standing alone, right after "graph" or right before the words that give
+// the graph its edges, names the graph the reading reads the edges of, as "the graph" does;
+// so does the same letter wherever else the question writes it ("Is G connected?"). Never a
+// letter that is a vertex of those edges, nor one any input reads. "whose" between the graph
+// and "edges" gives them as "with" does.
+void graph_names(Account& a) {
+    if (!a.procedure) return;
+    const NamedInput* edges = nullptr;
+    for (const InputDecl& d : a.procedure->inputs)
+        if (d.type == "edges")
+            for (const NamedInput& in : a.reading.inputs)
+                if (in.name == d.symbol) edges = &in;
+    if (!edges) return;
+    const JsonValue pairs = ask_input_value_to_json(edges->value);
+    const auto vertex = [&](const std::string& name) {
+        if (!pairs.is_array()) return true;
+        for (const JsonValue& e : pairs.items()) {
+            if (!e.is_array()) return true;
+            for (const JsonValue& v : e.items())
+                if ((v.is_string() && v.as_string() == name) || (!v.is_string() && json_write(v) == name)) return true;
+        }
+        return false;
+    };
+    const auto lone_capital = [&](size_t k) {
+        const std::string& r = a.t[k].raw;
+        return a.word(k) && r.size() == 1 && r[0] >= 'A' && r[0] <= 'Z' && !a.read[k] && !vertex(r);
+    };
+    static constexpr std::array<std::string_view, 5> kGiving = {"with", "has", "have", "having", "whose"};
+    std::string named;
+    for (size_t k = 0; k < a.t.size() && named.empty(); ++k) {
+        if (!lone_capital(k)) continue;
+        const bool after_graph = k > 0 && a.word(k - 1) && ask_fold_word(a.t[k - 1].text) == "graph";
+        const bool before_edges = a.word(k + 1) && ask_in_list(kGiving, a.t[k + 1].text) && a.word(k + 2) &&
+                                  ask_fold_word(a.t[k + 2].text) == "edge";
+        if (after_graph || before_edges) named = a.t[k].raw;
+    }
+    std::vector<std::string>& said = a.reading.doubt;
+    const auto now_read = [&](const std::string& doubt) {
+        said.erase(std::remove_if(said.begin(), said.end(), [&](const std::string& d) { return ask_lower(d) == ask_lower(doubt); }),
+                   said.end());
+    };
+    // "a graph whose edges are 1-2, 2-3": "whose" ties the graph to its edges as "with" does.
+    for (size_t k = 1; k + 1 < a.t.size(); ++k)
+        if (a.word(k) && a.t[k].text == "whose" && !a.read[k] && a.word(k + 1) && ask_fold_word(a.t[k + 1].text) == "edge" &&
+            a.word(k - 1) && (ask_fold_word(a.t[k - 1].text) == "graph" || (!named.empty() && a.t[k - 1].raw == named))) {
+            a.read[k] = true;
+            now_read("the question says 'whose', which this reading does not account for");
+        }
+    if (named.empty()) return;
+    for (size_t k = 0; k < a.t.size(); ++k)
+        if (lone_capital(k) && a.t[k].raw == named) a.read[k] = true;
+    // What the reading said of the letter before it was known for the graph's name no longer holds.
+    now_read("'" + named + "' is not read");
+}
+
 // "phi of phi of 100", "the number of divisors of the number of divisors of
 // 360", "the gcd of 12 and the lcm of 4 and 6": the capability's word applied
 // to what another application of it gives. The reading places the values on
@@ -2260,6 +2316,164 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
     }
 }
 
+// "Factor 360 and its divisors", "Find the divisors of 360 and factorise it": two
+// things asked in one sentence, joined by "and". One side names the reading's
+// result or capability; the other opens with a word the reading took for a
+// word of asking that only another capability is named by (a word of its name
+// or a one-word keyword, in any form), which this capability's own names and
+// documented questions never write, nor its inputs' words ("walk 6 right and 4
+// up", "with primes 61 and 53 and public exponent 17" are its own wordings).
+// The reading answers one side only: it asks which.
+void result_joined_to_another(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure || !a.capability || !a.doubts.empty()) return;
+    const size_t own = *a.capability;
+    const auto names_result = [&](size_t k) {
+        return claims[k].role == ClaimRole::Result || claims[k].role == ClaimRole::Capability;
+    };
+    const auto any_result = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (names_result(k)) return true;
+        return false;
+    };
+    // This capability's own names: its name's words, its one-word keywords and its results'
+    // symbols. A keyword phrase does not name it by one of its words ("factors of" is said of
+    // the divisors; "Factor 360" asks for the factorization).
+    const auto own_names = [&](const std::string& stem) {
+        for (const std::string& w : ask_words(a.procedure->name))
+            if (ask_word_stem(w) == stem) return true;
+        for (const std::string& k : a.procedure->keywords)
+            if (k.find(' ') == std::string::npos && ask_word_stem(ask_fold_word(ask_lower(k))) == stem) return true;
+        for (const OutputDecl& o : a.procedure->outputs)
+            for (const std::string& w : ask_words(ask_underscores_to_blanks(ask_lower(o.symbol))))
+                if (ask_word_stem(w) == stem) return true;
+        return false;
+    };
+    // An input's word, or the word as a documented question writes it, after the same word or
+    // opening it ("prime divisors" is the factorization's; "the divisors" is not).
+    const auto own_wording = [&](size_t k) {
+        const std::string lower = ask_lower(a.t[k].text);
+        for (const InputDecl& in : a.procedure->inputs)
+            if (ask_input_words(in.symbol, in.meaning).count(ask_fold_word(lower)) > 0) return true;
+        const std::string before = k > 0 ? ask_lower(a.t[k - 1].raw) : std::string();
+        for (const std::string& q : a.procedure->questions) {
+            const QuestionTokens own = ask_tokenize(q);
+            for (size_t i = 0; i < own.size(); ++i)
+                if (own[i].kind == TokenKind::WordToken && ask_lower(own[i].text) == lower &&
+                    (i > 0 ? ask_lower(own[i - 1].raw) : std::string()) == before)
+                    return true;
+        }
+        return false;
+    };
+    // The word that opens [from, to) past its articles, where the reading asks with it and
+    // it names another capability only.
+    static constexpr std::array<std::string_view, 7> kOpening = {"the", "a", "an", "its", "their", "then", "also"};
+    const auto other_named = [&](size_t from, size_t to) -> std::optional<size_t> {
+        size_t k = from;
+        while (k < to && a.word(k) && ask_in_list(kOpening, a.t[k].text)) ++k;
+        if (k >= to || !a.word(k) || claims[k].role != ClaimRole::Asking) return std::nullopt;
+        const std::string lower = ask_lower(a.t[k].text);
+        const std::string stem = ask_word_stem(ask_fold_word(lower));
+        if (ask_char_count(stem) < 3 || ask_is_stop_word(stem) || own_names(stem)) return std::nullopt;
+        bool other = false;
+        for (size_t c = 0; c < a.index.naming_stems.size() && !other; ++c)
+            other = c != own && a.index.naming_stems[c].count(stem) > 0;
+        if (!other || own_wording(k)) return std::nullopt;
+        return k;
+    };
+    size_t start = 0;
+    for (size_t j = 0; j < claims.size(); ++j) {
+        if (sentence_end(a.t[j])) {
+            start = j + 1;
+            continue;
+        }
+        if (!a.word(j) || a.t[j].text != "and" || claims[j].role == ClaimRole::Value) continue;
+        // "and count its divisors", "and also the number of divisors": a clause of its own, which the
+        // reply opens on the first question's page (two_questions.hpp).
+        static constexpr std::array<std::string_view, 10> kClauseOfItsOwn = {
+            "count", "find", "list", "compute", "calculate", "determine", "give", "also", "then", "plus"};
+        if (a.word(j + 1) && ask_in_list(kClauseOfItsOwn, a.t[j + 1].text)) continue;
+        size_t end = j + 1;
+        while (end < claims.size() && !sentence_end(a.t[end])) ++end;
+        std::optional<size_t> other;
+        if (any_result(j + 1, end) && !any_result(start, j)) other = other_named(start, j);
+        else if (any_result(start, j) && !any_result(j + 1, end)) other = other_named(j + 1, end);
+        if (!other) continue;
+        const std::string target = a.reading.target ? *a.reading.target : a.procedure->primary;
+        a.doubt("the question asks for " + (target.empty() || target == "result" ? std::string("the result") : "the " + target + " result") +
+                ", and '" + written(a.t, *other, *other + 1) + "' names another result");
+        return;
+    }
+}
+
+// "Is [[1, 2], [2, 3], [3, 1]] a tree? I need the edges.", "... from A to B? From the end.": a
+// sentence after the one that asks, which gives no value and names neither the capability nor
+// the asked result, is the question's own all the same. Where its words name another result of
+// the capability (by that result's symbol, whatever input shares it), it asks which; where they
+// are not all words of asking or courtesy, they say something of the question no step read.
+void later_sentences(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure) return;
+    const std::string target = a.reading.target ? *a.reading.target : a.procedure->primary;
+    // The sentence that asks: the one of the last value or name read, closed by a question mark.
+    size_t k = claims.size();
+    for (size_t i = claims.size(); i-- > 0 && k == claims.size();)
+        if (claims[i].role == ClaimRole::Value || claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability) k = i;
+    while (k < claims.size() && !sentence_end(a.t[k])) ++k;
+    if (k >= claims.size() || a.t[k].raw != "?") return;
+    const auto answer_choice = [&](size_t i) { return i >= a.q.answer_choice.first && i < a.q.answer_choice.second; };
+    for (size_t from = k + 1; from < claims.size();) {
+        size_t end = from;
+        while (end < claims.size() && !sentence_end(a.t[end])) ++end;
+        bool gives = false, names = false, words = false, all_asking = true;
+        for (size_t i = from; i < end; ++i) {
+            gives = gives || claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken;
+            names = names || claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability;
+            if (!a.word(i) || answer_choice(i)) continue;
+            words = true;
+            all_asking = all_asking && claims[i].role == ClaimRole::Asking;
+        }
+        size_t last = end;
+        while (last > from && a.t[last - 1].kind == TokenKind::PunctToken) --last;
+        if (words && !gives && !names && all_asking && last > from) {
+            for (size_t i = from; i < end; ++i) {
+                if (!a.word(i)) continue;
+                const std::string w = ask_fold_word(ask_lower(a.t[i].text));
+                for (const OutputDecl& o : a.procedure->outputs)
+                    if (o.symbol != target && o.symbol.find('_') == std::string::npos && ask_char_count(o.symbol) > 2 &&
+                        ask_fold_word(ask_lower(o.symbol)) == w) {
+                        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, last) + "' names the " +
+                                o.symbol + " result");
+                        return;
+                    }
+            }
+            // Words of asking or courtesy, or one of the capability's own keyword phrases written whole
+            // ("Order does not matter"), or only words it is named by ("(the subfactorial)"), say
+            // nothing more; a word its texts merely write ("end") may say something of its own.
+            std::string sentence = " ";
+            for (size_t i = from; i < end; ++i)
+                if (a.word(i)) sentence += ask_lower(a.t[i].text) + " ";
+            bool said = std::any_of(a.procedure->keywords.begin(), a.procedure->keywords.end(), [&](const std::string& kw) {
+                return kw.find(' ') != std::string::npos && sentence.find(" " + ask_lower(kw) + " ") != std::string::npos;
+            });
+            bool own_only = true;
+            for (size_t i = from; i < end && !said; ++i) {
+                if (!a.word(i) || answer_choice(i)) continue;
+                const std::string w = ask_fold_word(ask_without_apostrophes(ask_lower(a.t[i].text)));
+                if (ask_is_stop_word(w) || ask_is_question_frame_word(w) || ask_is_harmless_word(w) || ask_is_request_verb(w) ||
+                    ask_in_list(QUESTION_VERBS, w))
+                    continue;
+                own_only = own_only && a.capability && a.index.naming_stems[*a.capability].count(ask_word_stem(w)) > 0;
+                if (!own_only) break;
+            }
+            said = said || own_only;
+            if (!said) {
+                a.doubt("the question says '" + written(a.t, from, last) + "', which this reading does not account for");
+                return;
+            }
+        }
+        from = end + 1;
+    }
+}
+
 // The reading's text inputs that hold a formula, by their declared meaning.
 std::vector<const std::string*> formula_texts(const Account& a) {
     std::vector<const std::string*> out;
@@ -2602,6 +2816,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);
     ask_account_for_changed_meaning(pack, index, question, reading, a.read, a.doubts);
     applied_to_a_result(a);
+    graph_names(a);
     places_counted_alike(a);
     whole_not_given(a);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
@@ -2621,6 +2836,8 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     capability_named_beside(a, reading.claims);
     list_without_joiner(a, reading.claims);
     joined_other_result(a, reading.claims);
+    result_joined_to_another(a, reading.claims);
+    later_sentences(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     truth_letters(a);

@@ -10,7 +10,9 @@
 // the question must say it too.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
@@ -119,6 +121,41 @@ bool names_a_text_input(const Procedure* procedure, const QuestionToken& t) {
     });
 }
 
+// The words of a name of two words ("Jacobi symbol"), or none.
+std::optional<std::pair<std::string, std::string>> two_word_name(std::string_view name) {
+    const QuestionTokens t = ask_tokenize(name);
+    if (t.size() != 2 || t[0].kind != TokenKind::WordToken || t[1].kind != TokenKind::WordToken) return std::nullopt;
+    return std::make_pair(t[0].text, t[1].text);
+}
+
+// The second word of a name of two words that other names of two words end in
+// too ("symbol" of "Jacobi symbol" and "Legendre symbol", "function" of
+// "Möbius function"), written in the form right after the name's first word
+// where that word names the capability alone, as one of its one-word keywords:
+// that word, no other capability's keyword, says which capability it is, and a
+// question may leave the shared word unsaid ("Jacobi (30/77)"). "degree
+// sequence", "Next prime", "connected components" and "RSA encryption" stay whole.
+bool shared_name_word_after_own_name(const ModelPack& pack, const AskIndex& index, const FormEntry& form, size_t i) {
+    const QuestionTokens& t = form.tokens;
+    if (i == 0 || t[i].kind != TokenKind::WordToken || t[i - 1].kind != TokenKind::WordToken) return false;
+    const Procedure* procedure = pack_find_procedure(pack.procedures, form.key);
+    if (!procedure) return false;
+    const auto name = two_word_name(procedure->name);
+    if (!name || name->first != t[i - 1].text || name->second != t[i].text) return false;
+    const auto keyword_of = [&](const Procedure& p) {
+        return std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
+            return k.find(' ') == std::string::npos && ask_lower(k) == t[i - 1].text;
+        });
+    };
+    if (!keyword_of(*procedure)) return false;
+    for (const Procedure& other : pack.procedures)
+        if (other.key != procedure->key && keyword_of(other)) return false;  // "RSA" names three
+    size_t sharing = 0;
+    for (const AskCapability& c : index.capabilities)
+        if (const auto other = two_word_name(c.name); other && other->second == t[i].text) ++sharing;
+    return sharing >= 2;
+}
+
 // The words of a count's opening ("how many ways", "the number of ways"), which
 // a question may leave out or say otherwise.
 const std::array<std::string_view, 4> COUNT_OPENING = {"many", "ways", "way", "number"};
@@ -127,14 +164,14 @@ const std::array<std::string_view, 4> COUNT_OPENING = {"many", "ways", "way", "n
 // say otherwise ("over an alphabet", "from an alphabet"; "how many ways to
 // split a set" and "split a set"), and what a container's value counts ("a set
 // of 9 elements" and "a set of 9").
-std::vector<bool> form_filler_words(const FormEntry& form) {
+std::vector<bool> form_filler_words(const ModelPack& pack, const AskIndex& index, const FormEntry& form) {
     std::vector<bool> filler(form.tokens.size(), false);
     for (size_t i = 0; i < form.tokens.size(); ++i) {
         const QuestionToken& t = form.tokens[i];
         filler[i] = (t.kind == TokenKind::WordToken && !before_value(form.tokens, i) &&
                      (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text)) &&
                      !ask_in_list(ASK_NEGATION_WORDS, t.text) && !ask_in_list(NEVER_FILLER, t.text)) ||
-                    counted_by_container(form.tokens, i);
+                    counted_by_container(form.tokens, i) || shared_name_word_after_own_name(pack, index, form, i);
     }
     return filler;
 }
@@ -191,7 +228,7 @@ void mark_keyword_phrases(const AskIndex& index, const Procedure& procedure, Tok
 }
 
 // A text's words are the documented text's own: the question types its own there.
-FormNeeds form_needs(const FormEntry& form) {
+FormNeeds form_needs(const ModelPack& pack, const AskIndex& index, const FormEntry& form) {
     FormNeeds out;
     for (size_t i = 0; i < form.tokens.size(); ++i) {
         const QuestionToken& t = form.tokens[i];
@@ -200,6 +237,7 @@ FormNeeds form_needs(const FormEntry& form) {
             return x.shape != FormText::Shape::Verbatim && x.first <= i && i < x.last;
         });
         if (text || filler_value_token(t) || counted_by_container(form.tokens, i) ||
+            shared_name_word_after_own_name(pack, index, form, i) ||
             (t.kind == TokenKind::WordToken && (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
             continue;
         out.words.push_back(i);
@@ -269,11 +307,11 @@ FillerForms filler_forms(const AskIndex& index, const std::vector<FormNeeds>& ne
 }
 
 // Made once per index, by the first question read with fillers.
-const AskIndexMemo& filler_memo(const AskIndex& index) {
+const AskIndexMemo& filler_memo(const ModelPack& pack, const AskIndex& index) {
     AskIndexMemo& memo = *index.memo;
     std::call_once(memo.forms_made, [&] {
         memo.forms.reserve(index.forms.size());
-        for (const FormEntry& form : index.forms) memo.forms.push_back(form_needs(form));
+        for (const FormEntry& form : index.forms) memo.forms.push_back(form_needs(pack, index, form));
         memo.filler_forms = filler_forms(index, memo.forms);
     });
     return memo;
@@ -326,6 +364,24 @@ bool skips_other_base(const Procedure* procedure, TokenSpan core, const std::vec
     return false;
 }
 
+// Whether the words a match left out write twice a word the capability is named by ("Convert 777
+// octal to hex convert"), or a base word the question writes elsewhere too ("Convert 777 octal
+// to binary octal"): a word said again says something no step read, no filler. ("cards" of "5
+// cards from a 52-card deck" names nothing.)
+bool skips_a_word_twice(TokenSpan core, const std::vector<size_t>& skipped, const WordSet& naming) {
+    for (size_t j : skipped) {
+        if (core[j].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_fold_word(ask_lower(core[j].text));
+        const bool base = ask_base_word(w) != 0;
+        if (!base && !naming.count(ask_word_stem(w))) continue;
+        for (size_t k = 0; k < core.size(); ++k) {
+            if (k == j || core[k].kind != TokenKind::WordToken || ask_fold_word(ask_lower(core[k].text)) != w) continue;
+            if (base || std::find(skipped.begin(), skipped.end(), k) != skipped.end()) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* procedure, size_t capability,
@@ -346,6 +402,11 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
         if (ask_in_list(DIRECTION_WORDS, t.text) &&
             (value_at(j + 1) ||
              (j + 2 < tokens.size() && filler_value_token(tokens[j + 2]) && names_an_input(procedure, tokens[j + 1]))))
+            continue;
+        // A base named right beside a value ("777 octal", "octal 777") is that value's own base:
+        // never filler, else "777 octal into binary" would read as "255 to binary", the digits
+        // taken as decimal.
+        if (ask_base_word(ask_fold_word(t.text)) != 0 && ((j > 0 && filler_value_token(tokens[j - 1])) || before_value(tokens, j)))
             continue;
         // The word a negation negates ("not composite") is what it says: never filler.
         if (j > 0 && tokens[j - 1].kind == TokenKind::WordToken &&
@@ -391,7 +452,7 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
 
     const std::vector<size_t> kept = never_left_out(core);
 
-    const AskIndexMemo& memo = filler_memo(index);
+    const AskIndexMemo& memo = filler_memo(pack, index);
     const std::vector<FormNeeds>& needs = memo.forms;
     std::optional<FormReading> found;
     for (size_t f : forms_to_try(memo.filler_forms, numbers, core)) {
@@ -406,8 +467,10 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
             flags = fillers.emplace(c, ask_filler_words(index, pack_find_procedure(pack.procedures, form.key), c, core)).first;
         std::vector<size_t> skipped;
         std::optional<std::vector<NamedInput>> inputs =
-            ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form), &skipped);
-        if (!inputs || skips_other_base(pack_find_procedure(pack.procedures, form.key), core, skipped, *inputs)) continue;
+            ask_match_form_with_fillers(form, core, flags->second, form_filler_words(pack, index, form), &skipped);
+        if (!inputs || skips_other_base(pack_find_procedure(pack.procedures, form.key), core, skipped, *inputs) ||
+            skips_a_word_twice(core, skipped, index.naming_stems[c]))
+            continue;
         if (!found) {
             found = FormReading{&form, std::move(*inputs), {}};
             for (size_t j : skipped) found->skipped.push_back(core[j].at);
