@@ -403,15 +403,21 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
             // tells it only where the part asks how many ("The edges are weighted" asks none).
             const bool named_as_given = !how_many && std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                                                  [&](const InputDecl& in) { return in.symbol == o.symbol; });
+            bool number_said = false;
             for (const std::string& w : said)
                 if (words.count(w)) {
                     ++n.total;
                     // "number" heads the meaning of every count ("number of vertices"): alone it tells
-                    // no result ("I got a different number than my friend").
-                    if (w == "number") continue;
+                    // no result ("I got a different number than my friend"); beside another of the
+                    // result's words it names that count ("I need the number of edges").
+                    if (w == "number") {
+                        number_said = true;
+                        continue;
+                    }
                     n.telling = n.telling || !given.count(w) ||
                                 (!named_as_given && std::find(pieces.begin(), pieces.end(), w) != pieces.end());
                 }
+            if (number_said && n.total >= 2) n.telling = true;
             // The symbol is all the part says ("Sorry, lcm"; "I meant the A"), not a word of a longer name
             // ("the number of bridges").
             const bool whole = !pieces.empty() && pieces.size() == said.size() &&
