@@ -903,6 +903,8 @@ void leftover_words(Account& a) {
     bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
         return d.ends_with("changes the meaning in a way this reader does not read");
     });
+    // The capability's input and result symbols in small letters, made for the first word that needs them.
+    std::optional<std::pair<std::vector<std::string>, std::vector<std::string>>> symbols;
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
         if (pool_of_groups(a, piece.token)) {
             a.flagged[piece.token] = true;
@@ -970,9 +972,16 @@ void leftover_words(Account& a) {
         // An input's or a result's own symbol ("n = 12", "has_cycle").
         bool symbol = false;
         if (a.procedure) {
-            for (const InputDecl& in : a.procedure->inputs) symbol = symbol || ask_lower(in.symbol) == piece.text;
-            for (const OutputDecl& o : a.procedure->outputs)
-                symbol = symbol || ask_lower(o.symbol) == ask_without_apostrophes(a.t[piece.token].text);
+            if (!symbols) {
+                symbols.emplace();
+                for (const InputDecl& in : a.procedure->inputs) symbols->first.push_back(ask_lower(in.symbol));
+                for (const OutputDecl& o : a.procedure->outputs) symbols->second.push_back(ask_lower(o.symbol));
+            }
+            symbol = std::find(symbols->first.begin(), symbols->first.end(), piece.text) != symbols->first.end();
+            if (!symbol && !symbols->second.empty()) {
+                const std::string typed = ask_without_apostrophes(a.t[piece.token].text);
+                symbol = std::find(symbols->second.begin(), symbols->second.end(), typed) != symbols->second.end();
+            }
             // The capability's key as a call's name ("mod_pow(base=3, ...)") names the capability.
             const size_t next = piece.token + 1;
             symbol = symbol || (a.t[piece.token].text == a.procedure->key && next < a.t.size() && a.t[next].raw == "(" &&
