@@ -274,12 +274,13 @@ void ask_account_for_changed_meaning(const ModelPack& pack, const AskIndex& inde
         if (previous && ask_in_list(kNegating, previous->text) &&
             (previous->token == piece.token || previous->token + 1 == piece.token))
             continue;
-        // Said in the capability's own negated phrase ("order does not matter").
-        if (ask_negation_in_own_phrase(*p, question.tokens, piece.token)) continue;
         if (!negated) negated = &index.negations[*position].words(*p, index);
         if (negated->empty()) return;
         auto found = negated->find(piece.folded);
         if (found == negated->end()) continue;
+        // Said in the capability's own negated phrase ("order does not matter"): looked for only
+        // for a word the capability writes negated, since its phrases are many and such words few.
+        if (ask_negation_in_own_phrase(*p, question.tokens, piece.token)) continue;
         // What the capability writes is no text of the question: it is said, not quoted.
         doubts.push_back("the question says '" + ask_whole_text(piece.text) + "', which this capability writes only as " +
                          found->second);

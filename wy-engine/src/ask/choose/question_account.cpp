@@ -958,6 +958,8 @@ void leftover_words(Account& a) {
     bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
         return d.ends_with("changes the meaning in a way this reader does not read");
     });
+    // The capability's input and result symbols in small letters, made for the first word that needs them.
+    std::optional<std::pair<std::vector<std::string>, std::vector<std::string>>> symbols;
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
         if (pool_of_groups(a, piece.token)) {
             a.flagged[piece.token] = true;
@@ -1025,9 +1027,16 @@ void leftover_words(Account& a) {
         // An input's or a result's own symbol ("n = 12", "has_cycle").
         bool symbol = false;
         if (a.procedure) {
-            for (const InputDecl& in : a.procedure->inputs) symbol = symbol || ask_lower(in.symbol) == piece.text;
-            for (const OutputDecl& o : a.procedure->outputs)
-                symbol = symbol || ask_lower(o.symbol) == ask_without_apostrophes(a.t[piece.token].text);
+            if (!symbols) {
+                symbols.emplace();
+                for (const InputDecl& in : a.procedure->inputs) symbols->first.push_back(ask_lower(in.symbol));
+                for (const OutputDecl& o : a.procedure->outputs) symbols->second.push_back(ask_lower(o.symbol));
+            }
+            symbol = std::find(symbols->first.begin(), symbols->first.end(), piece.text) != symbols->first.end();
+            if (!symbol && !symbols->second.empty()) {
+                const std::string typed = ask_without_apostrophes(a.t[piece.token].text);
+                symbol = std::find(symbols->second.begin(), symbols->second.end(), typed) != symbols->second.end();
+            }
             // The capability's key as a call's name ("mod_pow(base=3, ...)") names the capability.
             const size_t next = piece.token + 1;
             symbol = symbol || (a.t[piece.token].text == a.procedure->key && next < a.t.size() && a.t[next].raw == "(" &&
@@ -1073,9 +1082,15 @@ void telling_phrases(Account& a) {
     // A qualifier with the word after it ("distinct parts"), and "at" before
     // "least" or "most": pairs the capability's own texts write, unless the
     // path read both words.
+    // Whether each word is a qualifier, found on first need: the three tests below ask it of the same words.
+    std::vector<signed char> qualifiers(words.size(), -1);
+    const auto qualifier = [&](size_t i) {
+        if (qualifiers[i] < 0) qualifiers[i] = ask_is_qualifier_word(words[i]) ? 1 : 0;
+        return qualifiers[i] == 1;
+    };
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
-        const bool qualified = ask_is_qualifier_word(words[i]) || (words[i] == "at" && ask_is_qualifier_word(words[i + 1]));
+        const bool qualified = qualifier(i) || (words[i] == "at" && qualifier(i + 1));
         const std::string_view same = ask_same_qualifier(words[i]);
         if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])) &&
             (same.empty() || !own.word_pairs.count(ask_word_pair(std::string(same), words[i + 1]))))
@@ -1086,7 +1101,7 @@ void telling_phrases(Account& a) {
     // word it qualifies: the reading accounts for it only where the
     // capability's own texts end a clause with it too.
     for (size_t i = 0; i < words.size(); ++i) {
-        if (words[i].empty() || a.read[i] || !ask_is_qualifier_word(words[i]) || (i > 0 && words[i - 1] == "at")) continue;
+        if (words[i].empty() || a.read[i] || !qualifier(i) || (i > 0 && words[i - 1] == "at")) continue;
         if (i + 1 < words.size() && !ask_ends_clause(a.t[i + 1])) continue;
         const std::string_view same = ask_same_qualifier(words[i]);
         if (!own.word_pairs.count(ask_word_pair(words[i], "")) &&
@@ -1098,7 +1113,7 @@ void telling_phrases(Account& a) {
     // does after it, unless the capability's own texts write it so.
     static constexpr std::array<std::string_view, 6> kCopulas = {"is", "are", "be", "was", "were", "being"};
     for (size_t i = 1; i < words.size(); ++i) {
-        if (words[i].empty() || a.read[i] || !ask_is_qualifier_word(words[i]) || !ask_in_list(kCopulas, words[i - 1])) continue;
+        if (words[i].empty() || a.read[i] || !qualifier(i) || !ask_in_list(kCopulas, words[i - 1])) continue;
         if (!own.word_pairs.count(ask_word_pair(words[i - 1], words[i]))) a.flagged[i] = true;
     }
 }

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ask/parts/context_part.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/asker_words.hpp"
 #include "ask/words/spelling.hpp"
@@ -88,19 +91,85 @@ bool ask_reassurance(const std::vector<PartPiece>& pieces) {
     return true;
 }
 
-bool ask_everyday_word(const PartPiece& q, const AskIndex& index, const std::function<bool(const std::string&)>& elsewhere) {
-    if (q.kind != PieceKind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
-    const auto of_model = [&](std::string_view w) {
-        const std::string folded = ask_fold_word(ask_lower(w));
-        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
-               elsewhere(folded);
-    };
-    if (of_model(q.text) || of_model(q.folded)) return false;
-    const SpellDictionary* d = ask_spell_dictionary();
-    if (!d || !d->knows(q.text)) return false;
-    for (const std::string& stem : d->stems(q.text))
+namespace {
+
+// A word as the everyday test reads it: folded, and whether the model's words
+// or a value's words hold it, which no part of the question changes.
+struct ModelWord {
+    std::string folded;
+    bool of_model = false;
+};
+
+ModelWord model_word(const AskIndex& index, std::string_view w) {
+    ModelWord out;
+    out.folded = ask_fold_word(ask_lower(w));
+    out.of_model = index.word_weights.count(out.folded) > 0 || ask_bears_on_value(ask_lower(w));
+    return out;
+}
+
+// What the everyday test finds of one piece's words apart from the rest of the
+// question: its text and fold as model words, and, found on first need, whether
+// the dictionary knows the text and its stems as model words.
+struct EverydayWord {
+    ModelWord text, folded;
+    std::optional<bool> known;
+    std::vector<ModelWord> stems;
+};
+
+// Per thread, for the question being read: a question's parts overlap and it is
+// read again and again, and each reading judges the same words in part after part.
+struct KeptEverydayWords {
+    uint64_t serial = 0;
+    const AskIndex* index = nullptr;
+    std::unordered_map<std::string, EverydayWord> by_word;
+};
+thread_local KeptEverydayWords t_everyday_words;
+constexpr size_t kKeptEverydayWords = 4096;
+
+bool everyday_word(EverydayWord& e, const PartPiece& q, const AskIndex& index,
+                   const std::function<bool(const std::string&)>& elsewhere) {
+    // Each word as the model's and then as written elsewhere in the question, in turn.
+    const auto of_model = [&](const ModelWord& w) { return w.of_model || elsewhere(w.folded); };
+    if (of_model(e.text) || of_model(e.folded)) return false;
+    if (!e.known) {
+        const SpellDictionary* d = ask_spell_dictionary();
+        e.known = d && d->knows(q.text);
+        if (*e.known)
+            for (const std::string& stem : d->stems(q.text)) e.stems.push_back(model_word(index, stem));
+    }
+    if (!*e.known) return false;
+    for (const ModelWord& stem : e.stems)
         if (of_model(stem)) return false;
     return true;
+}
+
+}  // namespace
+
+bool ask_everyday_word(const PartPiece& q, const AskIndex& index, const std::function<bool(const std::string&)>& elsewhere) {
+    if (q.kind != PieceKind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
+    const auto made = [&] {
+        EverydayWord e;
+        e.text = model_word(index, q.text);
+        e.folded = model_word(index, q.folded);
+        return e;
+    };
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) {
+        EverydayWord e = made();
+        return everyday_word(e, q, index, elsewhere);
+    }
+    KeptEverydayWords& kept = t_everyday_words;
+    if (kept.serial != serial || kept.index != &index) kept.by_word.clear(), kept.serial = serial, kept.index = &index;
+    std::string key = q.text + '\n' + q.folded;
+    auto it = kept.by_word.find(key);
+    if (it == kept.by_word.end()) {
+        if (kept.by_word.size() >= kKeptEverydayWords) {
+            EverydayWord e = made();
+            return everyday_word(e, q, index, elsewhere);
+        }
+        it = kept.by_word.emplace(std::move(key), made()).first;
+    }
+    return everyday_word(it->second, q, index, elsewhere);
 }
 
 bool ask_declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,

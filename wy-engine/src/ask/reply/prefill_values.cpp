@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "ask/account.hpp"
@@ -23,6 +24,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/parts/context_part.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/spelling.hpp"
@@ -184,7 +186,8 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
     for (size_t i = 2; tracked && i < t.size(); ++i)
         if (t[i].kind == TokenKind::ListToken && reading.read[i] && joining(t[i - 1]) && value_token(t[i - 2]) && !reading.read[i - 2])
             list_cut = true;
-    const std::string text = squeezed(t);
+    // The question squeezed, made for the first text input that is looked for in it.
+    std::optional<std::string> text;
     // Words the reading did not read that speak of an input: a word of its
     // meaning, or, of an input that is a bound, a bound written on a count
     // ("at least one").
@@ -247,7 +250,9 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
         if (const auto* s = std::get_if<InputValue::Text>(&in.value.v)) {
             std::string wanted = ask_lower(s->text);
             std::erase(wanted, ' ');
-            return !wanted.empty() && text.find(wanted) == std::string::npos;
+            if (wanted.empty()) return false;
+            if (!text) text = squeezed(t);
+            return text->find(wanted) == std::string::npos;
         }
         // A list or a graph the question goes on past: named in what the reply needs.
         if (!list_cut || !decl || (decl->type != "edges" && decl->type != "vector")) return false;
@@ -461,6 +466,32 @@ bool asker_sentence(const QuestionTokens& t, size_t first) {
     return first < t.size() && t[first].kind == TokenKind::WordToken && ask_in_list(kAsker, ask_without_apostrophes(t[first].text));
 }
 
+// What a form's judge reads of the tokens alone: the value a later part
+// corrects, the values as written, the bases the question names, where the
+// asked clause stands and where an opening label ends. Each reading of the same
+// tokens judges its form again from its own claims; these it finds again.
+struct FormTokenFacts {
+    std::optional<size_t> corrected;
+    WrittenValues written;
+    std::vector<NamedBase> bases;
+    size_t asked = 0;
+    std::optional<size_t> label_end;
+};
+
+thread_local AskTokensMemo<std::shared_ptr<const FormTokenFacts>> t_form_token_facts;
+
+std::shared_ptr<const FormTokenFacts> form_token_facts(const QuestionTokens& tokens) {
+    return t_form_token_facts.get(tokens, [&] {
+        auto facts = std::make_shared<FormTokenFacts>();
+        facts->corrected = ask_values_corrected_at(tokens);
+        facts->written = ask_written_values(tokens);
+        facts->bases = ask_named_bases(tokens);
+        facts->asked = ask_asked_span(tokens).first;
+        facts->label_end = opening_label_end(tokens);
+        return std::shared_ptr<const FormTokenFacts>(std::move(facts));
+    });
+}
+
 // What the form of a reply may hold, judged once per question from its claims.
 struct FormJudge {
     const QuestionTokens& t;
@@ -472,8 +503,9 @@ struct FormJudge {
     bool sentence_values = false;  // it writes values, claimed or not
     bool sentence_makes_of_referent = false;  // a word no step read said of "it": "its square", "half of it"
     std::vector<bool> asker;  // by token: in a sentence of the asker's own, outside the part that asks
+    std::shared_ptr<const FormTokenFacts> facts;
     std::optional<size_t> corrected;
-    WrittenValues written;
+    const WrittenValues& written;
     // A base other than ten that the question names and no step read, said of
     // a number given or of either ("Is 97 prime in octal?"): its numbers may be
     // written in it, so none is held as a number read in base ten.
@@ -578,10 +610,10 @@ struct FormJudge {
     }
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
-        : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
-          written(ask_written_values(tokens)) {
+        : t(tokens), claims(c), asker(tokens.size(), false), facts(form_token_facts(tokens)), corrected(facts->corrected),
+          written(facts->written) {
         in_named_base.assign(tokens.size(), 0);
-        for (const NamedBase& b : ask_named_bases(tokens)) {
+        for (const NamedBase& b : facts->bases) {
             // "in base 2" writes a numeral's base; "base 3" of "the log of 13 base 3" may be a power's.
             if (b.first > 0 && tokens[b.first - 1].kind == TokenKind::WordToken && tokens[b.first - 1].text == "in")
                 for (size_t k = b.first; k < b.last && k < tokens.size(); ++k) in_named_base[k] = 1;
@@ -594,11 +626,11 @@ struct FormJudge {
                 unread = claims[k].role == ClaimRole::Unclaimed;
             unread_base = unread_base || unread;
         }
-        label_end = opening_label_end(tokens);
+        label_end = facts->label_end;
         // The part that asks: from the sentence or the colon before its asked
         // clause (its question verb; without one, the last sentence that names
         // the result or the capability) to the end of that sentence.
-        size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
+        size_t asked = std::min(facts->asked, t.size() - 1);
         if (!ask_in_list(QUESTION_VERBS, t[asked].text)) {
             // A sentence closed by a question mark asks: the last that names the result or the
             // capability, or else the last of them where a later remark names them ("Is 561
