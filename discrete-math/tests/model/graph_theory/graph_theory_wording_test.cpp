@@ -15,6 +15,13 @@ namespace {
 using testing::Worded;
 
 const Worded kGraphTheoryWorded[] = {
+    // named by what it counts or does, not by its name: the page is the one that does it
+    {"Starting at vertex 1, in what order does a search that goes as deep as possible first visit the graph with edges 1-2, 1-3, 2-4, 3-4?",
+     "dfs_order", R"({"edges":[[1,2],[1,3],[2,4],[3,4]],"source":"1"})", nullptr, nullptr},
+    {"What is the largest set of mutually adjacent vertices in the graph with edges 1-2, 2-3, 3-1, 3-4?",
+     "clique_number", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", nullptr, nullptr},
+    {"What is the greatest distance between two vertices of the graph with edges 1-2, 2-3, 3-4, 4-5?", "graph_diameter",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", nullptr, nullptr},
     // graph_degrees
     // edges as a list of tuples, as Python writes one
     {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]", "graph_degrees",
@@ -78,7 +85,8 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[2,3]],"source":"1"})", "order", R"(["1","2","3"])"},
     {"In what order does breadth-first search visit the vertices of [[1,2],[1,3],[3,4]] from 1?", "bfs_order",
      R"({"edges":[[1,2],[1,3],[3,4]],"source":"1"})", "order", R"(["1","2","3","4"])"},
-    {"Run BFS on A-B, A-C, B-D starting at A", "bfs_order", R"({"edges":[["A","B"],["A","C"],["B","D"]],"source":"A"})", nullptr, nullptr},
+    {"Run BFS on A-B, A-C, B-D starting at A", "bfs_order",
+     R"({"edges":[["A","B"],["A","C"],["B","D"]],"source":"A"})", nullptr, nullptr},
     {"distances from vertex 1 by breadth-first search in [[1,2],[2,3],[3,4]]", "bfs_order",
      R"({"edges":[[1,2],[2,3],[3,4]],"source":"1"})", "distances", R"({"1":0,"2":1,"3":2,"4":3})"},
     {"do a breadth-first traversal of [[1,2],[2,3],[1,4]] from vertex 4", "bfs_order",
@@ -92,7 +100,8 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[1,3],[2,4]],"source":"1"})", "order", R"(["1","2","4","3"])"},
     {"depth first traversal of the graph [[1,2],[2,3],[3,4]] from vertex 2", "dfs_order",
      R"({"edges":[[1,2],[2,3],[3,4]],"source":"2"})", "order", R"(["2","1","3","4"])"},
-    {"Perform a depth-first search on A-B, B-C, A-D from A", "dfs_order", R"({"edges":[["A","B"],["B","C"],["A","D"]],"source":"A"})", nullptr, nullptr},
+    {"Perform a depth-first search on A-B, B-C, A-D from A", "dfs_order",
+     R"({"edges":[["A","B"],["B","C"],["A","D"]],"source":"A"})", nullptr, nullptr},
     {"preorder of a depth-first search from 1 in [[1,2],[1,3]]", "dfs_order",
      R"({"edges":[[1,2],[1,3]],"source":"1"})", "order", R"(["1","2","3"])"},
     {"in which order does DFS visit [[1,2],[2,3],[1,4]] starting from 1", "dfs_order",
@@ -139,11 +148,14 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", "cyclomatic_number", R"(2)"},
     {"How many independent cycles does [[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]] have?", "cycle_rank",
      R"({"edges":[[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]]})", "cyclomatic_number", R"(2)"},
-    {"is the graph [[1,2],[2,3],[2,4]] acyclic?", "directed_cycle", R"({"edges":[[1,2],[2,3],[2,4]]})", nullptr, nullptr},
-    {"is the undirected graph A-B, B-C, C-A acyclic?", "cycle_rank", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", nullptr, nullptr},
+    {"is the graph [[1,2],[2,3],[2,4]] acyclic?", "directed_cycle",
+     R"({"edges":[[1,2],[2,3],[2,4]]})", nullptr, nullptr},
+    {"is the undirected graph A-B, B-C, C-A acyclic?", "cycle_rank",
+     R"({"edges":[["A","B"],["B","C"],["C","A"]]})", nullptr, nullptr},
     // Edges written as arcs are a digraph's: "acyclic" of them asks of directed cycles; the same
     // edges with dashes stay an undirected graph's.
-    {"is 0->1, 1->2, 2->3, 0->3 acyclic?", "directed_cycle", R"({"edges":[[0,1],[1,2],[2,3],[0,3]]})", nullptr, nullptr},
+    {"is 0->1, 1->2, 2->3, 0->3 acyclic?", "directed_cycle",
+     R"({"edges":[[0,1],[1,2],[2,3],[0,3]]})", nullptr, nullptr},
     {"is 0-1, 1-2, 2-0 acyclic?", "cycle_rank", R"({"edges":[[0,1],[1,2],[2,0]]})", nullptr, nullptr},
     {"does the graph [[1,2],[2,3],[3,4]] have cycles?", "cycle_rank",
      R"({"edges":[[1,2],[2,3],[3,4]]})", "has_cycle", R"(false)"},
@@ -433,7 +445,8 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4]],"source":"2"})", "distances", R"({"2":0,"1":1,"3":1,"4":2})"},
     {"DFS from vertex 1 in edges = 1-2, 1-3, 2-4, 3-4", "dfs_order",
      R"({"edges":[[1,2],[1,3],[2,4],[3,4]],"source":"1"})", "order", R"(["1","2","4","3"])"},
-    {"depth-first traversal of the graph 1-2, 2-3 starting at 1", "dfs_order", R"({"edges":[[1,2],[2,3]],"source":"1"})", nullptr, nullptr},
+    {"depth-first traversal of the graph 1-2, 2-3 starting at 1", "dfs_order",
+     R"({"edges":[[1,2],[2,3]],"source":"1"})", nullptr, nullptr},
     {"dfs order from a in edges = a-b, b-c, a-c", "dfs_order", R"({"edges":[["a","b"],["b","c"],["a","c"]],"source":"a"})", "order", R"(["a","b","c"])"},
     {"how many connected components does edges = 1-2, 3-4, 5-6 have", "connected_components",
      R"({"edges":[[1,2],[3,4],[5,6]]})", "count", R"(3)"},
@@ -473,7 +486,8 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
     {"is edges = 1-2, 2-3, 3-1 a DAG", "directed_cycle",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "is_dag", R"(false)"},
-    {"detect a cycle in the digraph with arcs 1->2, 2->1", "directed_cycle", R"({"edges":[[1,2],[2,1]]})", nullptr, nullptr},
+    {"detect a cycle in the digraph with arcs 1->2, 2->1", "directed_cycle",
+     R"({"edges":[[1,2],[2,1]]})", nullptr, nullptr},
     {"strongly connected components of edges = 1-2, 2-1, 2-3", "strongly_connected",
      R"({"edges":[[1,2],[2,1],[2,3]]})", "components", R"([["1","2"],["3"]])"},
     {"find the SCCs of the directed graph 1->2, 2->3, 3->1, 3->4", "strongly_connected",
