@@ -22,6 +22,10 @@ const Worded kGraphTheoryWorded[] = {
      "clique_number", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", nullptr, nullptr},
     {"What is the greatest distance between two vertices of the graph with edges 1-2, 2-3, 3-4, 4-5?", "graph_diameter",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", nullptr, nullptr},
+    {"Which vertices of the graph with edges 1-2, 2-3, 3-1, 3-4 disconnect it when removed?", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", nullptr, nullptr},
+    {"Which edges of the graph 1-2, 2-3, 3-1, 3-4 disconnect it when removed?", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", nullptr, nullptr},
     // graph_degrees
     // edges as a list of tuples, as Python writes one
     {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]", "graph_degrees",

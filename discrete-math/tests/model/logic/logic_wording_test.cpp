@@ -20,8 +20,8 @@ const Worded kLogicWorded[] = {
     // named by what it counts or does, not by its name: the page is the one that does it
     {"List all rows of p -> q for every choice of p and q.", "truth_table", "{}", nullptr, nullptr},
     // the sign of equivalence between two formulas asks equivalence, whatever the words around it
-    {"Show that ~(p | q) \u2261 ~p & ~q, or give a counterexample.", "logic_equivalence", "{}", nullptr, nullptr},
-    {"Show that ~(p | q) \u2261 ~p & ~q.", "logic_equivalence", "{}", nullptr, nullptr},
+    {"Show that ~(p | q) ≡ ~p & ~q, or give a counterexample.", "logic_equivalence", "{}", nullptr, nullptr},
+    {"Show that ~(p | q) ≡ ~p & ~q.", "logic_equivalence", "{}", nullptr, nullptr},
     // logic_evaluate
     {"evaluate the formula p -> q for p = true, q = false", "logic_evaluate", R"({"formula":"p -> q","assignment":"p = true, q = false"})", "value", R"(false)"},
     {"truth value of p | q with p false and q false", "logic_evaluate", R"({"formula":"p | q","assignment":"p = false and q = false"})", "value", R"(false)"},
