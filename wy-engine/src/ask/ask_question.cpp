@@ -188,6 +188,14 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
             if (std::optional<std::string> meant = ask_capability_answering(pack, index, *one))
                 if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, *meant))
                     replied.reply = std::move(*opened);
+    // So is a sign of equivalence between two formulas ("Show that ~(p | q) ≡ ~p & ~q, or give a
+    // counterexample"): it asks whether they are equivalent, whatever words around it score for a
+    // test of one formula.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> sign = ask_equivalence_sign_alone(tokens))
+            if (std::optional<std::string> meant = ask_capability_answering(pack, index, *sign))
+                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, *meant))
+                    replied.reply = std::move(*opened);
     // So is a letter the question binds to a number and then uses ("What is x mod 7 where x = 100?"):
     // the question means the capability that the number in its place answers, not one that scored on
     // the letter as a name of its own input.

@@ -25,6 +25,7 @@ TEST(AskOutsideModel, NobodysWordsAreRefusedWithoutACapability) {
              "How many calories are in 3 apples?",
              "How many modal verbs are there?",
              "Who won the 1998 World Cup?",
+             "How many diagonals does a decagon have?",  // no capability counts diagonals
          }) {
         SCOPED_TRACE(q);
         const JsonValue r = ask_question(dm_model(), q);
@@ -44,6 +45,7 @@ TEST(AskOutsideModel, AQuestionInTheModelsWordsKeepsItsReading) {
         {"How many ways can 5 people sit in a row?", "permutations"},  // "ways" is asked: the model counts ways
         {"What is the kinetic energy of a Fibonacci heap?", "fibonacci"},  // named
         {"A 3 kg object moves 4 steps right and 2 steps up: how many lattice paths?", "lattice_paths"},
+        {"In how many ways can a convex octagon be cut into triangles by its diagonals?", "catalan"},
         {"What is its kinetic energy, 3 kg at 4 m/s, as a prme?", nullptr},  // named, typed wrong: some capability
     };
     for (const auto& c : cases) {

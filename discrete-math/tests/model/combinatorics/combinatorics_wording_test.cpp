@@ -14,6 +14,15 @@ using testing::text_at;
 using testing::Worded;
 
 const Worded kCombinatoricsWorded[] = {
+    // named by what it counts or does, not by its name: the page is the one that does it
+    {"How many lines are determined by 21 points, no three of them collinear?", "combinations", "{}", nullptr, nullptr},
+    {"How many ways can a 2 by 9 board be tiled with dominoes?", "fibonacci", "{}", nullptr, nullptr},
+    {"In how many ways can a staircase of 12 steps be climbed taking 1 or 2 steps at a time?", "fibonacci",
+     "{}", nullptr, nullptr},
+    {"How many distinct strings can be formed by rearranging MISSISSIPPI?", "word_arrangements",
+     R"({"word":"MISSISSIPPI"})", nullptr, nullptr},
+    {"How many people must be in a room to be sure that two share a birth month?", "pigeonhole_needed",
+     "{}", nullptr, nullptr},
     // permutations: 'permutations of 7 items' states no count to arrange
     {"P(12,4)", "permutations", R"({"n":12,"k":4})", "permutations", "11880"},
     {"permutations of 10 things taken 4 at a time", "permutations", R"({"n":10,"k":4})", "permutations", "5040"},
@@ -41,7 +50,8 @@ const Worded kCombinatoricsWorded[] = {
     {"In how many ways can 3 of 8 runners finish first, second and third?", "permutations",
      R"({"n":8,"k":3})", "permutations", "336"},
     // Taking the first places in order is a permutation's count, no derangement's "own place".
-    {"In how many ways can 6 runners out of 9 take the first six places?", "permutations", R"({"n":9,"k":6})", nullptr, nullptr},
+    {"In how many ways can 6 runners out of 9 take the first six places?", "permutations",
+     R"({"n":9,"k":6})", nullptr, nullptr},
     {"ordered arrangements of 2 out of 6 books", "permutations", R"({"n":6,"k":2})", "permutations", "30"},
     {"number of permutations of 8 things taken 3", "permutations", R"({"n":8,"k":3})", "permutations", "336"},
     {"how many ways can 6 people be seated in 4 chairs", "permutations", R"({"n":6,"k":4})", "permutations", "360"},
@@ -181,8 +191,10 @@ const Worded kCombinatoricsWorded[] = {
     {"How many ways to arrange the letters in APPLE?", "word_arrangements", R"({"word":"APPLE"})", "arrangements", "60"},
     {"How many ways are there to arrange the letters of the word COMMITTEE?", "word_arrangements",
      R"({"word":"COMMITTEE"})", "arrangements", "45360"},
-    {"How many distinct anagrams does the word STATISTICS have?", "word_arrangements", R"({"word":"STATISTICS"})", nullptr, nullptr},
-    {"how many words can be made by rearranging the letters of GOOGLE", "word_arrangements", R"({"word":"GOOGLE"})", nullptr, nullptr},
+    {"How many distinct anagrams does the word STATISTICS have?", "word_arrangements",
+     R"({"word":"STATISTICS"})", nullptr, nullptr},
+    {"how many words can be made by rearranging the letters of GOOGLE", "word_arrangements",
+     R"({"word":"GOOGLE"})", nullptr, nullptr},
     {"anagrams of the word DEEDED", "word_arrangements", R"({"word":"DEEDED"})", "arrangements", "20"},
     // multinomial: a stated number of people is the optional total, which no word beside it names: it stays unplaced
     {"multinomial(2, 3, 4)", "multinomial", R"({"counts":[2,3,4]})", "coefficient", "1260"},

@@ -16,6 +16,8 @@ namespace {
 using testing::Worded;
 
 const Worded kCryptographyWorded[] = {
+    // named by what it counts or does, not by its name: the page is the one that does it
+    {"Decode KHOOR by shifting each letter back 3.", "caesar_cipher", "{}", nullptr, nullptr},
     // diffie_hellman
     {"Diffie-Hellman key exchange with p = 97, g = 5, a = 36, b = 58: find the shared secret.", "diffie_hellman",
      R"({"p":97,"g":5,"a":36,"b":58})", "shared", "75"},
@@ -130,7 +132,8 @@ const Worded kCryptographyWorded[] = {
     // The decryption exponent is the private one, wherever the ciphertext is not given.
     {"What is the RSA decryption exponent for p = 61, q = 53, e = 17?", "rsa_keygen",
      R"({"p":61,"q":53,"e":17})", "d", "2753"},
-    {"In RSA with n = 3233 and e = 17, what is the decryption exponent?", "rsa_keygen", R"({"e":17})", nullptr, nullptr},
+    {"In RSA with n = 3233 and e = 17, what is the decryption exponent?", "rsa_keygen",
+     R"({"e":17})", nullptr, nullptr},
     {"RSA key generation with p = 1009, q = 1013 and e = 65537.", "rsa_keygen",
      R"({"p":1009,"q":1013,"e":65537})", "d", "832193"},
     {"Compute the RSA private exponent for p = 3, q = 11 and e = 7.", "rsa_keygen",
@@ -668,16 +671,20 @@ const Worded kCryptographyWorded[] = {
     // stays to type; every RSA, Diffie-Hellman and ElGamal question that states all its numbers is
     // answered, and one that leaves a number out asks for it.
     {"encrypt message = HELLO with a shift of 3", "caesar_cipher", R"({"message":"HELLO","shift":3,"mode":"encrypt"})", "result", R"("KHOOR")"},
-    {"caesar cipher of ATTACK AT DAWN with shift 13", "caesar_cipher", R"({"message":"ATTACK AT DAWN","shift":13})", nullptr, nullptr},
+    {"caesar cipher of ATTACK AT DAWN with shift 13", "caesar_cipher",
+     R"({"message":"ATTACK AT DAWN","shift":13})", nullptr, nullptr},
     {"decrypt message = KHOOR with caesar shift 3", "caesar_cipher", R"({"message":"KHOOR","shift":3,"mode":"decrypt"})", "result", R"("HELLO")"},
     {"shift each letter of message = abc by 5", "caesar_cipher", R"({})", nullptr, nullptr},
     {"rot13 of message = hello", "caesar_cipher", R"({"message":"hello"})", nullptr, nullptr},
-    {"affine cipher encrypt message = HELLO with a = 5 and b = 8", "affine_cipher", R"({"message":"HELLO","a":5,"b":8,"mode":"encrypt"})", nullptr, nullptr},
+    {"affine cipher encrypt message = HELLO with a = 5 and b = 8", "affine_cipher",
+     R"({"message":"HELLO","a":5,"b":8,"mode":"encrypt"})", nullptr, nullptr},
     {"decrypt message = RCLLA with the affine cipher a = 5, b = 8", "affine_cipher", R"({"message":"RCLLA","a":5,"b":8,"mode":"decrypt"})", "result", R"("HELLO")"},
     {"affine encryption of MATH with key (7, 3)", "affine_cipher", R"({"message":"MATH"})", nullptr, nullptr},
-    {"vigenere encrypt message = ATTACKATDAWN with key = LEMON", "vigenere_cipher", R"({"message":"ATTACKATDAWN","key":"LEMON","mode":"encrypt"})", nullptr, nullptr},
+    {"vigenere encrypt message = ATTACKATDAWN with key = LEMON", "vigenere_cipher",
+     R"({"message":"ATTACKATDAWN","key":"LEMON","mode":"encrypt"})", nullptr, nullptr},
     {"decrypt message = LXFOPV with vigenere key = LEMON", "vigenere_cipher", R"({"message":"LXFOPV","key":"LEMON","mode":"decrypt"})", "result", R"("ATTACK")"},
-    {"vigenère cipher of HELLO with keyword KEY", "vigenere_cipher", R"({"message":"HELLO","key":"KEY"})", nullptr, nullptr},
+    {"vigenère cipher of HELLO with keyword KEY", "vigenere_cipher",
+     R"({"message":"HELLO","key":"KEY"})", nullptr, nullptr},
     {"RSA key generation with p = 61, q = 53, e = 17", "rsa_keygen",
      R"({"p":61,"q":53,"e":17})", "d", R"(2753)"},
     {"find the RSA private key d for p = 11, q = 13 and e = 7", "rsa_keygen",
@@ -717,10 +724,12 @@ const Worded kCryptographyWorded[] = {
     {"RSA encrypt m = 42 with e = 7", "rsa_encrypt", R"({"m":42,"e":7})", nullptr, nullptr},
     {"rsa decryption of c = 4, n = 33", "rsa_decrypt", R"({"c":4,"n":33})", nullptr, nullptr},
     {"RSA: p = 3, q = 11, compute n, phi and d", "rsa_keygen", R"({"p":3,"q":11})", nullptr, nullptr},
-    {"ElGamal encrypt m = 7 with p = 11, g = 2, x = 8", "elgamal_encrypt", R"({"p":11,"g":2,"x":8,"m":7})", nullptr, nullptr},
+    {"ElGamal encrypt m = 7 with p = 11, g = 2, x = 8", "elgamal_encrypt",
+     R"({"p":11,"g":2,"x":8,"m":7})", nullptr, nullptr},
     {"DH key exchange: p = 11, g = 2, a = 3", "diffie_hellman", R"({"p":11,"g":2,"a":3})", nullptr, nullptr},
     {"rsa crt decryption c = 4, p = 3, q = 11", "rsa_decrypt_pq", R"({"c":4,"p":3,"q":11})", nullptr, nullptr},
-    {"Decrypt ciphertext 11 using RSA with primes p = 11 and q = 13", "rsa_decrypt_pq", R"({"c":11,"p":11,"q":13})", nullptr, nullptr},
+    {"Decrypt ciphertext 11 using RSA with primes p = 11 and q = 13", "rsa_decrypt_pq",
+     R"({"c":11,"p":11,"q":13})", nullptr, nullptr},
     {"RSA: p = 17, q = 11, e = 7, compute n, phi and d", "rsa_keygen",
      R"({"p":17,"q":11,"e":7})", "d", R"(23)"},
     {"Encrypt the message 88 using RSA public key (e = 7, n = 187)", "rsa_encrypt",

@@ -15,6 +15,9 @@ namespace {
 using testing::Worded;
 
 const Worded kModularWorded[] = {
+    // named by what it does, not by its name: the page is the one that does it
+    {"Find the smallest number whose powers run through every nonzero residue modulo 29.", "primitive_root", "{}",
+     nullptr, nullptr},
     // mod_reduce
     {"What is -23 modulo 7?", "mod_reduce",
      R"({"a":-23,"m":7})", "remainder", "5"},

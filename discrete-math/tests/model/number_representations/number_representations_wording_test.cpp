@@ -15,6 +15,9 @@ using testing::text_at;
 using testing::Worded;
 
 const Worded kRepresentationsWorded[] = {
+    // named by what it counts or does, not by its name: the page is the one that does it
+    {"How many bits are needed to write 1000 in binary?", "base_convert",
+     R"({"digits":"1000","from_base":10})", nullptr, nullptr},
     // base_convert
     // a base named in brackets right after the digits it is the base of
     {"Convert 777 (octal) to binary.", "base_convert", R"({"digits":"777","from_base":8,"to_base":2})", "result", "\"111111111\""},

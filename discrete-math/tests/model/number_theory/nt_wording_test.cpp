@@ -14,6 +14,8 @@ namespace {
 using testing::Worded;
 
 const Worded kNumberTheoryWorded[] = {
+    // named by what it counts or does, not by its name: the page is the one that does it
+    {"What is the largest number dividing both 532 and 48?", "gcd_lcm", "{}", nullptr, nullptr},
     // is_prime
     {"Is 7919 a prime number?", "is_prime", R"({"n":7919})", "is_prime", R"(true)"},
     {"check if 104729 is prime", "is_prime", R"({"n":104729})", "is_prime", R"(true)"},

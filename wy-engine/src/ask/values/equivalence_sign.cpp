@@ -33,9 +33,13 @@ bool writes_formula(const QuestionTokens& t, size_t first, size_t last) {
     return connective;
 }
 
-}  // namespace
+// The one sign of equivalence and the tokens [first, last) of the formulas that reach it from
+// each side; none where no formula written with a connective stands on each side of one such sign.
+struct SignBetweenFormulas {
+    size_t first = 0, at = 0, last = 0;
+};
 
-std::optional<QuestionTokens> ask_with_equivalence_sign(const QuestionTokens& tokens) {
+std::optional<SignBetweenFormulas> sign_between_formulas(const QuestionTokens& tokens) {
     const auto mark = std::find_if(tokens.begin(), tokens.end(), equivalence_mark);
     if (mark == tokens.end() || std::find_if(mark + 1, tokens.end(), equivalence_mark) != tokens.end()) return std::nullopt;
     const size_t at = static_cast<size_t>(mark - tokens.begin());
@@ -48,13 +52,32 @@ std::optional<QuestionTokens> ask_with_equivalence_sign(const QuestionTokens& to
            tokens[last].kind != TokenKind::NumberToken)
         ++last;
     if (!writes_formula(tokens, first, at) || !writes_formula(tokens, at + 1, last)) return std::nullopt;
-    QuestionTokens out = tokens;
+    return SignBetweenFormulas{first, at, last};
+}
+
+QuestionTokens with_sign_as_word(QuestionTokens out, size_t at) {
     QuestionToken& word = out[at];
     word.kind = TokenKind::WordToken;
     word.raw = word.text = "equivalent";
     word.space_before = true;
     if (at + 1 < out.size()) out[at + 1].space_before = true;
     return out;
+}
+
+}  // namespace
+
+std::optional<QuestionTokens> ask_with_equivalence_sign(const QuestionTokens& tokens) {
+    const std::optional<SignBetweenFormulas> sign = sign_between_formulas(tokens);
+    if (!sign) return std::nullopt;
+    return with_sign_as_word(tokens, sign->at);
+}
+
+std::optional<QuestionTokens> ask_equivalence_sign_alone(const QuestionTokens& tokens) {
+    const std::optional<SignBetweenFormulas> sign = sign_between_formulas(tokens);
+    if (!sign) return std::nullopt;
+    QuestionTokens out(tokens.begin() + static_cast<std::ptrdiff_t>(sign->first), tokens.begin() + static_cast<std::ptrdiff_t>(sign->last));
+    out.front().space_before = false;
+    return with_sign_as_word(std::move(out), sign->at - sign->first);
 }
 
 }  // namespace wy

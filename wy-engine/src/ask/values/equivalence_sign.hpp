@@ -17,4 +17,9 @@ namespace wy {
 // connective stands on each side of one such sign.
 std::optional<QuestionTokens> ask_with_equivalence_sign(const QuestionTokens& tokens);
 
+// The two formulas and that sign alone, the sign read as its word ("Show that p → q ≡ ¬q → ¬p, or
+// give a counterexample" -> "p → q equivalent ¬q → ¬p"): what the sign asks, whatever the words
+// around it ask besides; none where `ask_with_equivalence_sign` finds none.
+std::optional<QuestionTokens> ask_equivalence_sign_alone(const QuestionTokens& tokens);
+
 }  // namespace wy
