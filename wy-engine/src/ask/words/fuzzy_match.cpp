@@ -44,14 +44,6 @@ size_t bounded_distance(const std::u32string& a, const std::u32string& b, size_t
     return prev[b.size()];
 }
 
-// Whether the letters of `shorter` stand in `longer` in the same order, others between them.
-bool kept_in_order(const std::u32string& shorter, const std::u32string& longer) {
-    size_t at = 0;
-    for (char32_t c : longer)
-        if (at < shorter.size() && shorter[at] == c) ++at;
-    return at == shorter.size();
-}
-
 }  // namespace
 
 uint64_t ask_letter_set(std::u32string_view points) {
@@ -112,9 +104,6 @@ MatchList ask_fuzzy_match(const FuzzyVocabulary& vocabulary, std::string_view wo
                 if (ask_letters_apart(letters, w.letters) > 2 * allowed) continue;
                 if (begins(w.text)) continue;
                 size_t d = bounded_distance(a, w.points, allowed, prev, cur);
-                // Two errors against a word of six letters or fewer are two letters typed too
-                // many ("written" of "write"), never letters changed: "convert" is not "convex".
-                if (d == 2 && w.points.size() < 7 && !kept_in_order(w.points, a)) continue;
                 if (d <= allowed) out.push_back({std::string(w.text), d <= 1 ? kNear : kFar});
             }
     }

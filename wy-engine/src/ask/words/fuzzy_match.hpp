@@ -2,13 +2,10 @@
 // Which vocabulary words one query word may stand for: the word itself (1.0),
 // a longer word it begins (0.85 while being typed, else 0.7; from three
 // characters on, or two while typed) and, from four characters on, a word at
-// edit distance 1 (0.65) or, from seven, 2 (0.5); two against a word of six
-// or fewer only where they are letters typed too many.
+// edit distance 1 (0.65) or, from seven, 2 (0.5).
 //
 //   "prime" against "primes": prefix 0.7;  "primes" against "prime": distance 1, 0.65
 //   "gcd" against "gdc": no match (three characters never match by distance)
-//   "convert" against "convex": no match (two letters changed in a word of six)
-//   "written" against "write": distance 2, 0.5 (two letters too many)
 #include <cstddef>
 #include <cstdint>
 #include <string>

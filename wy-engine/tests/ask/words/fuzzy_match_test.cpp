@@ -39,10 +39,6 @@ TEST(FuzzyMatch, Table) {
         {{"primes"}, "prime", false, "primes=0.70"},
         {{"qrimxs"}, "primes", false, ""},                             // six letters, two wrong
         {{"pxrmutatiom"}, "permutation", false, "pxrmutatiom=0.50"},   // seven or more: two allowed
-        {{"convex"}, "convert", false, ""},                            // a word of six: no two changed
-        {{"write"}, "written", false, "write=0.50"},                   // but two typed too many
-        {{"remain"}, "remaindr", false, "remain=0.50"},
-        {{"convexs"}, "convert", false, "convexs=0.50"},               // seven both: any two
         {{"graph"}, "grap", false, "graph=0.70"},
         {{"grapeh"}, "grph", false, ""},                               // lengths differ by two
         {{"graph"}, "gaph", false, "graph=0.65"},                      // four letters lacking one
@@ -75,13 +71,6 @@ size_t levenshtein(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
-bool kept_in_order_of(const std::string& shorter, const std::string& longer) {
-    size_t at = 0;
-    for (char ch : longer)
-        if (at < shorter.size() && shorter[at] == ch) ++at;
-    return at == shorter.size();
-}
-
 TEST(FuzzyMatch, EveryWordWithinTheDistanceIsFoundOnASeededWalk) {
     // Words of four letters, most of them near each other: the words read
     // apart (lengths, letters held) are only ever those too far off.
@@ -104,10 +93,7 @@ TEST(FuzzyMatch, EveryWordWithinTheDistanceIsFoundOnASeededWalk) {
         const MatchList found = ask_fuzzy_match(vocabulary, q, false);
         for (const std::string& v : vocabulary) {
             if (v == q || v.starts_with(q)) continue;
-            const size_t d = levenshtein(q, v);
-            // Two against a word of six or fewer only as letters typed too many: its letters kept in order.
-            const bool too_many = q.size() == v.size() + 2 && kept_in_order_of(v, q);
-            const bool near = d <= 1 || (d == 2 && q.size() >= 7 && (v.size() >= 7 || too_many));
+            const bool near = levenshtein(q, v) <= (q.size() >= 7 ? 2u : 1u);
             const bool listed = std::any_of(found.begin(), found.end(), [&](const WordMatch& m) { return m.word == v; });
             ASSERT_EQ(listed, near) << q << " and " << v;
         }
