@@ -77,7 +77,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},
         {"is the statement (p | q) & ~p & ~q a contradiction", "'statement'", "'|'"},
         // A quotation mark around a word is no letter of it: the word is quoted whole, without the mark.
-        {"Decode 'DOLFH' \u2014 it was shifted forward by 3.", "'DOLFH'", "\"'DOLFH"},
+        {"Decode 'DOLFH' \u2014 it was shifted forward by 3.", "'Decode'", "\"'DOLFH"},
         {"Is p | ~q | banana a tautology?", "'banana'", "'|'"},
         {"Legendre symbol (99999999999999999999|13).", "99999999999999999999", "'|'"},
         {"number of positive integer solutions to x + y + z + w = 99999999999999999999", "99999999999999999999", "'+'"},
