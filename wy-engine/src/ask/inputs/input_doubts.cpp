@@ -218,7 +218,8 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
         // of odd_vertices too). Only such a result can be the asked one.
         // A symbol of one letter ("x") is a variable every equation has: it names no result of its own.
         auto named_whole = [&](const OutputDecl& o) {
-            const WordSet symbol_words = ask_input_words(o.symbol, "");
+            const std::shared_ptr<const WordSet> symbol_words_kept = ask_input_words_shared(o.symbol, "");
+            const WordSet& symbol_words = *symbol_words_kept;
             if (std::all_of(symbol_words.begin(), symbol_words.end(), [](const std::string& w) { return ask_char_count(w) < 2; }))
                 return false;
             return std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) { return said.count(w) > 0; });
@@ -354,7 +355,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     if (qualifiers.empty()) return;
     // A result named by its own name ("the radius", "the order") is named as
     // what it is: the words of its meaning say what that name means ...
-    const WordSet symbol_words = ask_input_words(output->symbol, "");
+    const std::shared_ptr<const WordSet> symbol_words_kept = ask_input_words_shared(output->symbol, "");
+    const WordSet& symbol_words = *symbol_words_kept;
     const bool named = std::any_of(symbol_words.begin(), symbol_words.end(), [](const std::string& w) { return ask_char_count(w) >= 2; }) &&
                        std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) {
                            return ask_char_count(w) < 2 || s.question_words().count(w) > 0;
@@ -362,7 +364,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     // ... where it is the one result the question names ("Hamilton cycle of ... exists" names two).
     const bool other_named = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputDecl& o) {
         if (&o == &*output) return false;
-        const WordSet words = ask_input_words(o.symbol, "");
+        const std::shared_ptr<const WordSet> words_kept = ask_input_words_shared(o.symbol, "");
+        const WordSet& words = *words_kept;
         return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return ask_char_count(w) >= 2 && s.question_words().count(w) > 0; });
     });
     if (named && !other_named) return;
@@ -385,7 +388,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     // So only for a name its meaning does not hold ("order" is a word of "the
     // lexicographically smallest topological order": no definition), and where
     // the question says no extreme of its own ("the largest radius").
-    const WordSet name = ask_input_words(output->symbol, "");
+    const std::shared_ptr<const WordSet> name_kept = ask_input_words_shared(output->symbol, "");
+    const WordSet& name = *name_kept;
     const WordSet meaning = ask_word_set(ask_words(output->meaning));
     const bool named_term = !name.empty() && std::all_of(name.begin(), name.end(), [&](const std::string& w) {
         return ask_char_count(w) >= 2 && said.count(w) > 0 && !meaning.count(w);

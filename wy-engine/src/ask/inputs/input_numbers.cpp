@@ -279,7 +279,7 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
         if (t[w].kind == TokenKind::WordToken && !head.empty() && ask_fold_word(ask_lower(head.back())) == ask_fold_word(t[w].text)) {
             const std::string word = ask_fold_word(t[w].text);
             const bool output_word = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
-                return o.symbol != procedure.primary ? false : ask_input_words(o.symbol, o.meaning).count(word) > 0;
+                return o.symbol != procedure.primary ? false : ask_input_words_shared(o.symbol, o.meaning)->count(word) > 0;
             });
             if (output_word) std::erase_if(n.context, [&](const ContextWord& c) { return c.word == word; });
         }

@@ -423,7 +423,7 @@ void check_inverse(Check& c) {
     if (inverse && c.role.stated_by_position) {
         inverse = false;
         for (const InputDecl& in : c.procedure.inputs)
-            inverse = inverse || ask_input_words(in.symbol, in.meaning).count(c.role.noun.head()) > 0;
+            inverse = inverse || ask_input_words_shared(in.symbol, in.meaning)->count(c.role.noun.head()) > 0;
     }
     if (inverse) {
         const size_t at = *c.role.stated_value;
