@@ -461,6 +461,8 @@ void place_bounded(InputReaderState& s, std::vector<StatedNumber>& numbers) {
 void ask_place_numbers(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     std::vector<StatedNumber> numbers;
+    numbers.reserve(static_cast<size_t>(
+        std::count_if(t.begin(), t.end(), [](const QuestionToken& k) { return k.kind == TokenKind::NumberToken; })));
     std::vector<size_t> exponents;  // numbers written after "^"
     // Where no input takes an exponent, "2^31 - 1" is the number it writes.
     const bool exponent_input = s.words->takes_an_exponent;

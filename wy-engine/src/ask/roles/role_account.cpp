@@ -457,7 +457,7 @@ void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const Q
         if (index.capabilities[c].key == reading.key) position = c;
     if (position >= index.roles.size()) return;
     const CapabilityRoles& lazy = index.roles[position];
-    roles::Check c{pack, index, role, tokens, read, reading, doubts, *p, lazy.results(*p), lazy, ask_question_word_set(tokens)};
+    roles::Check c{pack, index, role, tokens, read, reading, doubts, *p, lazy.results(*p), lazy, ask_question_word_set_shared(tokens)};
 
     roles::check_inverse(c);
     roles::check_opposites(c);

@@ -69,7 +69,7 @@ bool typo_alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); 
 // zero-width space, a direction mark, a soft hyphen) is one of them.
 Marked visible(std::string_view question) {
     Marked out;
-    out.text.reserve(question.size());
+    out.reserve(question.size());  // at most one character a byte
     for (size_t pos = 0; pos < question.size();) {
         const size_t at = pos;
         // A byte that starts no character is the replacement character, one per byte.
@@ -810,6 +810,7 @@ Marked without_enclosing_quotes(Marked m) {
     for (size_t i = a + 1; i + 1 < close; ++i)
         if (text[i] == open || text[i] == shut) return m;
     Marked out;
+    out.reserve(m.size());
     for (size_t i = 0; i < m.size(); ++i)
         if (i != a && i != close - 1) out.copy(m, i);
     return out;
