@@ -330,10 +330,11 @@ void ask_doubt_asked_result(InputReaderState& s) {
     // question of the degree sequence): the result answers another question.
     {
         const size_t asked_at = static_cast<size_t>(output - s.procedure.outputs.begin());
+        // What ask_add_extremes would add to the result's words, asked of them as they are: no copy made.
         const auto holds = [&](size_t k, std::string_view extreme) {
-            WordSet words = s.words->target_words[k];
-            ask_add_extremes(words);
-            return words.count(std::string(extreme)) > 0;
+            const WordSet& words = s.words->target_words[k];
+            return words.count(std::string(extreme)) > 0 ||
+                   std::any_of(words.begin(), words.end(), [&](const std::string& w) { return ask_superlative_class(w) == extreme; });
         };
         // The extreme said of that other result's own word ("maximum degree"), not of
         // another thing ("the minimal SOP" is the capability's).
@@ -651,7 +652,8 @@ void ask_doubt_siblings(InputReaderState& s) {
         const std::string* told_by = &telling;
         for (const Procedure& other : s.pack.procedures) {
             if (&other == &s.procedure || &other == sibling || other.topic != s.procedure.topic) continue;
-            const WordSet theirs = ask_name_word_set(other.name);
+            const std::shared_ptr<const WordSet> theirs_kept = ask_name_word_set_shared(other.name);
+            const WordSet& theirs = *theirs_kept;
             bool shares = false, said_any = false;
             const std::string* first = nullptr;
             for (size_t i = 0; i < name.size(); ++i) {
