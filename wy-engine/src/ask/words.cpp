@@ -5,10 +5,12 @@
 #include <cstring>
 #include <optional>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "ask/tokens.hpp"
 #include "ask/word_hash.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 
@@ -170,15 +172,18 @@ std::string ask_fold_bare_word(std::string_view word) {
     return ask_fold_word(ask_without_apostrophes(word));
 }
 
-std::vector<std::string> ask_words(std::string_view text) {
+std::shared_ptr<const std::vector<std::string>> ask_words_shared(std::string_view text) {
     // The readers take the words of the model's own texts (names, meanings,
-    // descriptions of inputs) on every question: each text's words are kept,
-    // per thread, for the texts met last.
-    thread_local std::unordered_map<std::string, std::vector<std::string>, AskWordHash, std::equal_to<>> kept;
+    // descriptions of inputs) and of the question's words on every question:
+    // each text's words are kept, per thread, for the texts met last. A reader
+    // holds what it was given for as long as it looks.
+    thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>, AskWordHash, std::equal_to<>> kept;
     if (auto it = kept.find(text); it != kept.end()) return it->second;
     if (kept.size() >= kWordsKept) kept.clear();
-    return kept.emplace(text, ask_words_of(ask_tokenize(text))).first->second;
+    return kept.emplace(text, std::make_shared<const std::vector<std::string>>(ask_words_of(ask_tokenize(text)))).first->second;
 }
+
+std::vector<std::string> ask_words(std::string_view text) { return *ask_words_shared(text); }
 
 std::vector<std::string> ask_words_of(const QuestionTokens& tokens) {
     std::vector<std::string> out;

@@ -190,13 +190,15 @@ bool asks_for_the_capability(const InputReaderState& s) {
                                                   [&](const NamedInput& r) { return r.name == in.symbol; });
                            });
     };
-    for (const std::string& h : head)
-        for (const std::string& piece : ask_words(h)) {
+    for (const std::string& h : head) {
+        const std::shared_ptr<const std::vector<std::string>> pieces = ask_words_shared(h);
+        for (const std::string& piece : *pieces) {
             if (ask_is_data_set_word(piece) || given_symbol(piece)) continue;
             // The text it acts on ("Encrypt ZEBRA ...") asks for what the capability makes of it.
             if (!own.count(piece) && !s.text_words.count(piece) && !ask_names_text_read(s, piece)) return false;
             ++said;
         }
+    }
     return said > 0;
 }
 

@@ -175,8 +175,9 @@ std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t
 
 WordSet ask_name_word_set(std::string_view text) {
     WordSet set;
-    for (std::string& w : ask_words(text))
-        if (ask_char_count(w) > 2 && w.find('-') == std::string::npos && !ask_is_data_set_word(w)) set.insert(std::move(w));
+    const std::shared_ptr<const std::vector<std::string>> words = ask_words_shared(text);
+    for (const std::string& w : *words)
+        if (ask_char_count(w) > 2 && w.find('-') == std::string::npos && !ask_is_data_set_word(w)) set.insert(w);
     return set;
 }
 

@@ -153,6 +153,7 @@ using Outputs = std::vector<const AskedOutputWords::Output*>;
 // not the colouring that uses them), and with `yes_no` only the yes-or-no ones.
 Outputs askable(const AskedOutputWords& words, bool count, bool yes_no = false) {
     Outputs out;
+    out.reserve(words.outputs.size());
     for (const AskedOutputWords::Output& o : words.outputs)
         if ((!count || o.decl->kind == "number") && (!yes_no || o.decl->kind == "boolean")) out.push_back(&o);
     if (out.empty())
