@@ -31,22 +31,26 @@ WordSet input_words_of(std::string_view symbol, std::string_view meaning) {
 
 }  // namespace
 
-WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
+std::shared_ptr<const WordSet> ask_input_words_shared(std::string_view symbol, std::string_view meaning) {
     // The readers ask the words of the model's own inputs and results on every
     // reading of every capability: each symbol's and meaning's words are kept,
-    // per thread, for the ones met last.
+    // per thread, for the ones met last. A reader holds what it was given for
+    // as long as it looks, whatever the table lets go meanwhile.
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    thread_local std::unordered_map<std::string, WordSet, Hash, std::equal_to<>> kept;
-    std::string key = std::to_string(symbol.size());  // the symbol's length first: no two pairs share a key
+    thread_local std::unordered_map<std::string, std::shared_ptr<const WordSet>, Hash, std::equal_to<>> kept;
+    thread_local std::string key;  // the symbol's length first: no two pairs share a key
+    key = std::to_string(symbol.size());
     key.push_back(':');
     key.append(symbol).append(meaning);
     if (auto it = kept.find(key); it != kept.end()) return it->second;
     if (kept.size() >= kInputWordsKept) kept.clear();
-    return kept.emplace(std::move(key), input_words_of(symbol, meaning)).first->second;
+    return kept.emplace(key, std::make_shared<const WordSet>(input_words_of(symbol, meaning))).first->second;
 }
+
+WordSet ask_input_words(std::string_view symbol, std::string_view meaning) { return *ask_input_words_shared(symbol, meaning); }
 
 bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word) {
     const std::string_view same = ask_same_qualifier(word);

@@ -20,6 +20,10 @@ namespace wy {
 struct AskCapability;
 
 WordSet ask_input_words(std::string_view symbol, std::string_view meaning);
+// The same words, kept once and shared: no copy made for a reader that only looks.
+std::shared_ptr<const WordSet> ask_input_words_shared(std::string_view symbol, std::string_view meaning);
+// The words of a text (ask_words), kept once and shared: no copy made for a reader that only looks.
+std::shared_ptr<const std::vector<std::string>> ask_words_shared(std::string_view text);
 bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word);
 // Every word piece of the question, folded.
 WordSet ask_question_word_set(const QuestionTokens& tokens);

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <optional>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "ask/tokens.hpp"
 #include "ask/word_hash.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 
@@ -88,12 +90,14 @@ bool ends_with(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
+// Each piece of `text` between separators, empty ones too, in order: visited in
+// place, with no list of them made (the readers split every word of a question).
+template <class Visit>
+void each_piece(std::string_view text, char separator, Visit visit) {
     for (size_t start = 0;;) {
         size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == text.npos ? text.npos : at - start));
-        if (at == text.npos) return pieces;
+        visit(text.substr(start, at == text.npos ? text.npos : at - start));
+        if (at == text.npos) return;
         start = at + 1;
     }
 }
@@ -168,15 +172,18 @@ std::string ask_fold_bare_word(std::string_view word) {
     return ask_fold_word(ask_without_apostrophes(word));
 }
 
-std::vector<std::string> ask_words(std::string_view text) {
+std::shared_ptr<const std::vector<std::string>> ask_words_shared(std::string_view text) {
     // The readers take the words of the model's own texts (names, meanings,
-    // descriptions of inputs) on every question: each text's words are kept,
-    // per thread, for the texts met last.
-    thread_local std::unordered_map<std::string, std::vector<std::string>, AskWordHash, std::equal_to<>> kept;
+    // descriptions of inputs) and of the question's words on every question:
+    // each text's words are kept, per thread, for the texts met last. A reader
+    // holds what it was given for as long as it looks.
+    thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>, AskWordHash, std::equal_to<>> kept;
     if (auto it = kept.find(text); it != kept.end()) return it->second;
     if (kept.size() >= kWordsKept) kept.clear();
-    return kept.emplace(text, ask_words_of(ask_tokenize(text))).first->second;
+    return kept.emplace(text, std::make_shared<const std::vector<std::string>>(ask_words_of(ask_tokenize(text)))).first->second;
 }
+
+std::vector<std::string> ask_words(std::string_view text) { return *ask_words_shared(text); }
 
 std::vector<std::string> ask_words_of(const QuestionTokens& tokens) {
     std::vector<std::string> out;
@@ -186,27 +193,29 @@ std::vector<std::string> ask_words_of(const QuestionTokens& tokens) {
         std::string f = ask_fold_word(w);
         if (!ask_is_stop_word(w) && !ask_is_stop_word(f)) out.push_back(f);
         if (w.find('-') == std::string::npos) continue;
-        for (std::string_view piece : split(w, '-'))
+        each_piece(w, '-', [&](std::string_view piece) {
             if (!piece.empty() && !ask_is_stop_word(piece)) out.push_back(ask_fold_word(piece));
+        });
     }
     return out;
 }
 
 std::vector<std::string> ask_word_pieces(const QuestionTokens& tokens) {
     std::vector<std::string> out;
+    out.reserve(tokens.size());
     for (const QuestionToken& t : tokens) {
         if (t.kind != TokenKind::WordToken) continue;
-        for (std::string_view piece : split(t.text, '-')) {
+        each_piece(t.text, '-', [&](std::string_view piece) {
             std::string p = ask_without_apostrophes(piece);
             if (!p.empty()) out.push_back(std::move(p));
-        }
+        });
     }
     return out;
 }
 
 std::vector<std::string> ask_fold_pieces(std::string_view text, char separator) {
     std::vector<std::string> out;
-    for (std::string_view piece : split(text, separator)) out.push_back(ask_fold_word(piece));
+    each_piece(text, separator, [&](std::string_view piece) { out.push_back(ask_fold_word(piece)); });
     return out;
 }
 

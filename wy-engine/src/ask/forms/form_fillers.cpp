@@ -247,8 +247,11 @@ FormNeeds form_needs(const ModelPack& pack, const AskIndex& index, const FormEnt
 
 // Every word and sign the form needs must stand in the question: most forms
 // fail this before any alignment is tried.
-bool could_match(const FormEntry& form, const FormNeeds& needs, const std::unordered_set<std::string_view>& written) {
-    return std::all_of(needs.words.begin(), needs.words.end(), [&](size_t i) { return written.count(form.tokens[i].text) > 0; });
+// `written`: the core's token texts, sorted (one array, where a set would take a block a word).
+bool could_match(const FormEntry& form, const FormNeeds& needs, const std::vector<std::string_view>& written) {
+    return std::all_of(needs.words.begin(), needs.words.end(), [&](size_t i) {
+        return std::binary_search(written.begin(), written.end(), std::string_view(form.tokens[i].text));
+    });
 }
 
 // The core's tokens no filler flag can leave out: every token but a word, and
@@ -447,8 +450,10 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
     size_t numbers = 0;
     for (const QuestionToken& t : core) numbers += filler_value_token(t);
     std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
-    std::unordered_set<std::string_view> written;
-    for (const QuestionToken& t : core) written.insert(t.text);
+    std::vector<std::string_view> written;
+    written.reserve(core.size());
+    for (const QuestionToken& t : core) written.emplace_back(t.text);
+    std::sort(written.begin(), written.end());
 
     const std::vector<size_t> kept = never_left_out(core);
 

@@ -3,6 +3,7 @@
 #include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -61,14 +62,37 @@ bool fixed_words_there(const FormEntry& form, const std::vector<size_t>& fixed, 
 }
 
 // Where each word stands in the question: a part begins where its form's first fixed word does.
-using WordPlaces = std::unordered_map<std::string_view, std::vector<size_t>>;
+// One sorted array of (word, place), asked once a core: a map of lists would take a block of its
+// own for every word of every core a question's readings look inside.
+class WordPlaces {
+public:
+    explicit WordPlaces(TokenSpan core) {
+        at_.reserve(core.size());
+        for (size_t i = 0; i < core.size(); ++i)
+            if (core[i].kind == TokenKind::WordToken) at_.emplace_back(core[i].text, i);
+        std::sort(at_.begin(), at_.end());  // by word, then place: each word's places in the question's order
+        for (size_t i = 0; i < at_.size(); ++i) distinct_ += i == 0 || at_[i].first != at_[i - 1].first;
+    }
+    // The places of `word`, first to last (none where the core does not write it).
+    std::span<const std::pair<std::string_view, size_t>> places(std::string_view word) const {
+        const auto lo = std::lower_bound(at_.begin(), at_.end(), word, [](const auto& e, std::string_view w) { return e.first < w; });
+        auto hi = lo;
+        while (hi != at_.end() && hi->first == word) ++hi;
+        return {lo, hi};
+    }
+    bool holds(std::string_view word) const { return !places(word).empty(); }
+    size_t distinct() const { return distinct_; }
+    // Each word the core writes, once.
+    template <class Visit>
+    void each_word(Visit visit) const {
+        for (size_t i = 0; i < at_.size(); ++i)
+            if (i == 0 || at_[i].first != at_[i - 1].first) visit(at_[i].first);
+    }
 
-WordPlaces word_places(TokenSpan core) {
-    WordPlaces at_word;
-    for (size_t i = 0; i < core.size(); ++i)
-        if (core[i].kind == TokenKind::WordToken) at_word[core[i].text].push_back(i);
-    return at_word;
-}
+private:
+    std::vector<std::pair<std::string_view, size_t>> at_;
+    size_t distinct_ = 0;
+};
 
 // The forms under the words the core writes (kept by their longest fixed word),
 // shorter than the core; in no order. The fewer words, of the forms' or of the
@@ -80,12 +104,13 @@ std::vector<size_t> forms_under(const std::unordered_map<std::string_view, std::
         for (size_t f : forms)
             if (index.forms[f].tokens.size() < shorter_than) out.push_back(f);
     };
-    if (by_word.size() < at_word.size()) {
+    if (by_word.size() < at_word.distinct()) {
         for (const auto& [word, forms] : by_word)
-            if (at_word.count(word)) take(forms);
+            if (at_word.holds(word)) take(forms);
     } else {
-        for (const auto& [word, places] : at_word)
+        at_word.each_word([&](std::string_view word) {
             if (auto forms = by_word.find(word); forms != by_word.end()) take(forms->second);
+        });
     }
     return out;
 }
@@ -99,9 +124,8 @@ void form_places(const FormEntry& form, const std::vector<size_t>& fixed, TokenS
     const size_t n = form.tokens.size();
     if (fixed.empty()) return;
     const size_t first = fixed.front();
-    auto places = at_word.find(form.tokens[first].text);
-    if (places == at_word.end()) return;
-    for (size_t p : places->second) {
+    for (const auto& place : at_word.places(form.tokens[first].text)) {
+        const size_t p = place.second;
         if (p < first || p - first + n > core.size()) continue;
         const size_t s = p - first;
         if (!fixed_words_there(form, fixed, core, s)) continue;
@@ -146,7 +170,7 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
         const std::string_view written = sign.kind == TokenKind::WordToken ? std::string_view(sign.text) : std::string_view(sign.raw);
         return std::find(std::begin(kSigns), std::end(kSigns), written) != std::end(kSigns);
     };
-    const WordPlaces at_word = word_places(core);
+    const WordPlaces at_word(core);
     const FormsWithin& memo = forms_within(index);
     // The forms of the capabilities wanted that the question's words allow, in the index's order.
     // The whole core is the form path's; a part is shorter.
@@ -203,7 +227,7 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
         bool clash = false;
     };
     std::vector<Found> found;
-    const WordPlaces at_word = word_places(core);
+    const WordPlaces at_word(core);
     const FormsWithin& memo = forms_within(index);
     // Only the answered forms with a slot that the question's words allow can read in it, in the index's order.
     std::vector<size_t> candidates = forms_under(memo.with_slots, at_word, index, core.size());
@@ -331,7 +355,7 @@ std::vector<size_t> ask_around_without_capability_verb(const Procedure& procedur
         return k.find(' ') == std::string::npos && ask_fold_word(ask_lower(k)) == word;
     });
     const bool names_result = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
-        return ask_input_words(o.symbol, o.meaning).count(word) > 0;
+        return ask_input_words_shared(o.symbol, o.meaning)->count(word) > 0;
     });
     if (keyword && !names_result) around.erase(around.begin() + static_cast<std::ptrdiff_t>(lead - 1));
     return around;
@@ -366,7 +390,7 @@ std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure,
         if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken) return false;
         const std::string thing = ask_fold_bare_word(tokens[k].text);
         return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
-            return o.kind == "list" && ask_input_words(o.symbol, o.meaning).count(thing) > 0;
+            return o.kind == "list" && ask_input_words_shared(o.symbol, o.meaning)->count(thing) > 0;
         });
     };
     std::vector<size_t> kept;

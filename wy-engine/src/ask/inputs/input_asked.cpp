@@ -287,7 +287,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // Made only where such a text follows the word: an input's words are read from its meaning.
         const auto names_text_input = [&] {
             return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
-                return ask_fold_word(ask_lower(in.symbol)) == f || ask_input_words(in.symbol, in.meaning).count(f) > 0;
+                return ask_fold_word(ask_lower(in.symbol)) == f || ask_input_words_shared(in.symbol, in.meaning)->count(f) > 0;
             });
         };
         // A text input's own name is a word of this capability: acted on ("Encrypt my message with ..."),
@@ -476,7 +476,8 @@ bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nul
                 const bool article = before.kind == TokenKind::WordToken &&
                                      (before.text == "a" || before.text == "an" || before.text == "the");
                 const OutputDecl& yes_no = s.procedure.outputs[*primary];
-                const WordSet said = ask_input_words(yes_no.symbol, yes_no.meaning);
+                const std::shared_ptr<const WordSet> said_kept = ask_input_words_shared(yes_no.symbol, yes_no.meaning);
+                const WordSet& said = *said_kept;
                 const bool opposite = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
                     return std::any_of(said.begin(), said.end(), [&](const std::string& o) { return ask_opposite_words(w, o); });
                 });

@@ -190,13 +190,15 @@ bool asks_for_the_capability(const InputReaderState& s) {
                                                   [&](const NamedInput& r) { return r.name == in.symbol; });
                            });
     };
-    for (const std::string& h : head)
-        for (const std::string& piece : ask_words(h)) {
+    for (const std::string& h : head) {
+        const std::shared_ptr<const std::vector<std::string>> pieces = ask_words_shared(h);
+        for (const std::string& piece : *pieces) {
             if (ask_is_data_set_word(piece) || given_symbol(piece)) continue;
             // The text it acts on ("Encrypt ZEBRA ...") asks for what the capability makes of it.
             if (!own.count(piece) && !s.text_words.count(piece) && !ask_names_text_read(s, piece)) return false;
             ++said;
         }
+    }
     return said > 0;
 }
 
@@ -218,7 +220,8 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
         // of odd_vertices too). Only such a result can be the asked one.
         // A symbol of one letter ("x") is a variable every equation has: it names no result of its own.
         auto named_whole = [&](const OutputDecl& o) {
-            const WordSet symbol_words = ask_input_words(o.symbol, "");
+            const std::shared_ptr<const WordSet> symbol_words_kept = ask_input_words_shared(o.symbol, "");
+            const WordSet& symbol_words = *symbol_words_kept;
             if (std::all_of(symbol_words.begin(), symbol_words.end(), [](const std::string& w) { return ask_char_count(w) < 2; }))
                 return false;
             return std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) { return said.count(w) > 0; });
@@ -329,10 +332,11 @@ void ask_doubt_asked_result(InputReaderState& s) {
     // question of the degree sequence): the result answers another question.
     {
         const size_t asked_at = static_cast<size_t>(output - s.procedure.outputs.begin());
+        // What ask_add_extremes would add to the result's words, asked of them as they are: no copy made.
         const auto holds = [&](size_t k, std::string_view extreme) {
-            WordSet words = s.words->target_words[k];
-            ask_add_extremes(words);
-            return words.count(std::string(extreme)) > 0;
+            const WordSet& words = s.words->target_words[k];
+            return words.count(std::string(extreme)) > 0 ||
+                   std::any_of(words.begin(), words.end(), [&](const std::string& w) { return ask_superlative_class(w) == extreme; });
         };
         // The extreme said of that other result's own word ("maximum degree"), not of
         // another thing ("the minimal SOP" is the capability's).
@@ -354,7 +358,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     if (qualifiers.empty()) return;
     // A result named by its own name ("the radius", "the order") is named as
     // what it is: the words of its meaning say what that name means ...
-    const WordSet symbol_words = ask_input_words(output->symbol, "");
+    const std::shared_ptr<const WordSet> symbol_words_kept = ask_input_words_shared(output->symbol, "");
+    const WordSet& symbol_words = *symbol_words_kept;
     const bool named = std::any_of(symbol_words.begin(), symbol_words.end(), [](const std::string& w) { return ask_char_count(w) >= 2; }) &&
                        std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) {
                            return ask_char_count(w) < 2 || s.question_words().count(w) > 0;
@@ -362,7 +367,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     // ... where it is the one result the question names ("Hamilton cycle of ... exists" names two).
     const bool other_named = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputDecl& o) {
         if (&o == &*output) return false;
-        const WordSet words = ask_input_words(o.symbol, "");
+        const std::shared_ptr<const WordSet> words_kept = ask_input_words_shared(o.symbol, "");
+        const WordSet& words = *words_kept;
         return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return ask_char_count(w) >= 2 && s.question_words().count(w) > 0; });
     });
     if (named && !other_named) return;
@@ -385,7 +391,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     // So only for a name its meaning does not hold ("order" is a word of "the
     // lexicographically smallest topological order": no definition), and where
     // the question says no extreme of its own ("the largest radius").
-    const WordSet name = ask_input_words(output->symbol, "");
+    const std::shared_ptr<const WordSet> name_kept = ask_input_words_shared(output->symbol, "");
+    const WordSet& name = *name_kept;
     const WordSet meaning = ask_word_set(ask_words(output->meaning));
     const bool named_term = !name.empty() && std::all_of(name.begin(), name.end(), [&](const std::string& w) {
         return ask_char_count(w) >= 2 && said.count(w) > 0 && !meaning.count(w);
@@ -647,7 +654,8 @@ void ask_doubt_siblings(InputReaderState& s) {
         const std::string* told_by = &telling;
         for (const Procedure& other : s.pack.procedures) {
             if (&other == &s.procedure || &other == sibling || other.topic != s.procedure.topic) continue;
-            const WordSet theirs = ask_name_word_set(other.name);
+            const std::shared_ptr<const WordSet> theirs_kept = ask_name_word_set_shared(other.name);
+            const WordSet& theirs = *theirs_kept;
             bool shares = false, said_any = false;
             const std::string* first = nullptr;
             for (size_t i = 0; i < name.size(); ++i) {

@@ -38,7 +38,7 @@ struct LetterRun {
 bool names_input(const InputReaderState& s, const LetterRun& run, const InputDecl& in) {
     if (run.opening == 0 || s.tokens[run.opening - 1].kind != TokenKind::WordToken) return false;
     const std::string w = ask_fold_word(s.tokens[run.opening - 1].text);
-    return w == ask_fold_word(ask_lower(in.symbol)) || ask_input_words(in.symbol, in.meaning).count(w) > 0;
+    return w == ask_fold_word(ask_lower(in.symbol)) || ask_input_words_shared(in.symbol, in.meaning)->count(w) > 0;
 }
 
 // Whether the run stands where a text of the capability goes: after one of
@@ -56,7 +56,7 @@ bool stands_as_text(const InputReaderState& s, const LetterRun& run) {
         if (s.words->own_words.count(w)) return true;
         for (const InputDecl& in : s.procedure.inputs) {
             if (in.type == "choice" && std::find(in.choices.begin(), in.choices.end(), last) != in.choices.end()) return true;
-            if (letters_text(in) && (w == ask_fold_word(ask_lower(in.symbol)) || ask_input_words(in.symbol, in.meaning).count(w)))
+            if (letters_text(in) && (w == ask_fold_word(ask_lower(in.symbol)) || ask_input_words_shared(in.symbol, in.meaning)->count(w)))
                 return true;
         }
         return false;

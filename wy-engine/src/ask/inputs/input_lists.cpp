@@ -47,7 +47,7 @@ bool names_number_input(const InputReaderState& s, size_t w) {
     const std::string word = ask_fold_bare_word(s.tokens[w].text);
     if (ask_is_stop_word(word)) return false;
     for (const InputDecl* in : ask_next_number_input(s))
-        if (ask_input_words(in->symbol, in->meaning).count(word)) return true;
+        if (ask_input_words_shared(in->symbol, in->meaning)->count(word)) return true;
     return false;
 }
 
@@ -83,7 +83,7 @@ bool place_by_words(InputReaderState& s, const std::vector<const InputDecl*>& in
         std::vector<ContextWord> words = ask_context_words(s.tokens, s.lists[r].position, 0);
         for (size_t c = 0; c < inputs.size(); ++c) {
             if (!fits(*inputs[c], s.lists[r].value)) continue;
-            m[r][c] = ask_context_score(words, ask_input_words(inputs[c]->symbol, inputs[c]->meaning), s.index.word_weights);
+            m[r][c] = ask_context_score(words, *ask_input_words_shared(inputs[c]->symbol, inputs[c]->meaning), s.index.word_weights);
             some_positive = some_positive || m[r][c] > 0;
         }
     }

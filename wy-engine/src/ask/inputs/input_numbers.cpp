@@ -279,7 +279,7 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
         if (t[w].kind == TokenKind::WordToken && !head.empty() && ask_fold_word(ask_lower(head.back())) == ask_fold_word(t[w].text)) {
             const std::string word = ask_fold_word(t[w].text);
             const bool output_word = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
-                return o.symbol != procedure.primary ? false : ask_input_words(o.symbol, o.meaning).count(word) > 0;
+                return o.symbol != procedure.primary ? false : ask_input_words_shared(o.symbol, o.meaning)->count(word) > 0;
             });
             if (output_word) std::erase_if(n.context, [&](const ContextWord& c) { return c.word == word; });
         }
@@ -476,6 +476,8 @@ void place_bounded(InputReaderState& s, std::vector<StatedNumber>& numbers) {
 void ask_place_numbers(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     std::vector<StatedNumber> numbers;
+    numbers.reserve(static_cast<size_t>(
+        std::count_if(t.begin(), t.end(), [](const QuestionToken& k) { return k.kind == TokenKind::NumberToken; })));
     std::vector<size_t> exponents;  // numbers written after "^"
     // Where no input takes an exponent, "2^31 - 1" is the number it writes.
     const bool exponent_input = s.words->takes_an_exponent;

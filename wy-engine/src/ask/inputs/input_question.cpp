@@ -144,7 +144,8 @@ const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
     std::vector<std::string> out;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
-        for (const std::string& w : ask_words(t[i].text))
+        const std::shared_ptr<const std::vector<std::string>> words = ask_words_shared(t[i].text);
+        for (const std::string& w : *words)
             if (ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
     }
     return kept.emplace(std::move(out));

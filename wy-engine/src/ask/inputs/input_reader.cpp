@@ -8,6 +8,7 @@
 #include "ask/text/quote_marks.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/word_hash.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/values/written_numbers.hpp"
 
@@ -174,9 +175,18 @@ std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t
 
 WordSet ask_name_word_set(std::string_view text) {
     WordSet set;
-    for (std::string& w : ask_words(text))
-        if (ask_char_count(w) > 2 && w.find('-') == std::string::npos && !ask_is_data_set_word(w)) set.insert(std::move(w));
+    const std::shared_ptr<const std::vector<std::string>> words = ask_words_shared(text);
+    for (const std::string& w : *words)
+        if (ask_char_count(w) > 2 && w.find('-') == std::string::npos && !ask_is_data_set_word(w)) set.insert(w);
     return set;
+}
+
+std::shared_ptr<const WordSet> ask_name_word_set_shared(std::string_view text) {
+    constexpr size_t kNamesKept = 4096;  // names whose sets are kept per thread
+    thread_local std::unordered_map<std::string, std::shared_ptr<const WordSet>, AskWordHash, std::equal_to<>> kept;
+    if (auto it = kept.find(text); it != kept.end()) return it->second;
+    if (kept.size() >= kNamesKept) kept.clear();
+    return kept.emplace(text, std::make_shared<const WordSet>(ask_name_word_set(text))).first->second;
 }
 
 void ask_add_asked_word(WordSet& set, std::string_view word) {

@@ -9,6 +9,7 @@
 //
 //   "n = 12" for an integer input n   -> n = 12.0, the three tokens consumed
 //   "3, 4 and 5" for a vector input   -> [3.0, 4.0, 5.0]
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,6 +158,8 @@ std::vector<const InputDecl*> ask_next_choice_input(const InputReaderState& s);
 
 // Word-set operations of the reader.
 WordSet ask_name_word_set(std::string_view text);
+// The same set for a model's name, kept per thread once made and shared: no copy made.
+std::shared_ptr<const WordSet> ask_name_word_set_shared(std::string_view text);
 void ask_add_asked_word(WordSet& set, std::string_view word);
 std::vector<std::string> ask_collect_fold_pieces(std::string_view word);
 std::optional<std::string> ask_next_unsaid_word(const std::vector<std::string>& folded, const WordSet& said);

@@ -153,6 +153,7 @@ using Outputs = std::vector<const AskedOutputWords::Output*>;
 // not the colouring that uses them), and with `yes_no` only the yes-or-no ones.
 Outputs askable(const AskedOutputWords& words, bool count, bool yes_no = false) {
     Outputs out;
+    out.reserve(words.outputs.size());
     for (const AskedOutputWords::Output& o : words.outputs)
         if ((!count || o.decl->kind == "number") && (!yes_no || o.decl->kind == "boolean")) out.push_back(&o);
     if (out.empty())
@@ -264,23 +265,41 @@ bool names_a_given(const Procedure& p, const QuestionTokens& t, size_t i, const 
                        [&](const InputDecl& in) { return ask_char_count(in.symbol) > 1 && ask_fold_word(ask_lower(in.symbol)) == w; });
 }
 
+// The asked clause's words, each once: a clause holds a few words, so a look
+// through them costs less than a set, which takes a block for each word.
+class SpanWords {
+public:
+    void add(const std::string& w) {
+        if (std::none_of(words_.begin(), words_.end(), [&](const std::string* k) { return *k == w; })) words_.push_back(&w);
+    }
+    // How many of them `set` holds.
+    size_t common(const WordSet& set) const {
+        size_t n = 0;
+        for (const std::string* w : words_) n += set.count(*w);
+        return n;
+    }
+
+private:
+    std::vector<const std::string*> words_;  // into the question's folded words, kept as long as it is
+};
+
 std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outputs, const QuestionTokens& tokens,
                                          const AskedOfQuestion& question) {
     auto [start, end] = question.span;
-    WordSet q;
+    SpanWords q;
     std::vector<const std::string*> in_order;  // the words kept, in the order the clause says them
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
         // Among several results a given's name picks none; a capability's one result is the answer anyway.
         if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(p, tokens, i, question))) continue;
         const std::string& w = question.bare(tokens, i);
-        if (!left_out(w)) q.insert(w), in_order.push_back(&w);
+        if (!left_out(w)) q.add(w), in_order.push_back(&w);
     }
     if (outputs.empty()) return std::nullopt;
     std::vector<std::pair<size_t, const AskedOutputWords::Output*>> scores;
-    for (const AskedOutputWords::Output* o : outputs) scores.emplace_back(ask_common_count(q, o->meaning_and_symbol()), o);
+    for (const AskedOutputWords::Output* o : outputs) scores.emplace_back(q.common(o->meaning_and_symbol()), o);
     // Where no meaning shares a word, the symbols' pieces may: "is 3, 3, 2, 2, 2 graphical" names is_graphical.
     if (std::all_of(scores.begin(), scores.end(), [](const auto& s) { return s.first == 0; }))
-        for (auto& [score, o] : scores) score = ask_common_count(q, o->words());
+        for (auto& [score, o] : scores) score = q.common(o->words());
     if (scores.size() == 1) return scores[0].first > 0 ? std::optional(scores[0].second->decl->symbol) : std::nullopt;
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (scores[0].first == 0) return std::nullopt;
@@ -306,15 +325,15 @@ std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs
                                                const AskedOfQuestion& question) {
     const std::vector<std::string>& asked = question.asked;
     auto [start, end] = question.span;
-    WordSet q;
+    SpanWords q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::WordToken || names_a_given(p, tokens, i, question)) continue;
         const std::string& w = question.bare(tokens, i);
-        if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.insert(w);
+        if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.add(w);
     }
     Outputs asked_ones;
     for (const AskedOutputWords::Output* o : outputs)
-        if (ask_common_count(q, o->words()) > 0) asked_ones.push_back(o);
+        if (q.common(o->words()) > 0) asked_ones.push_back(o);
     if (asked_ones.size() != 1) return std::nullopt;
     return asked_ones.front()->decl->symbol;
 }

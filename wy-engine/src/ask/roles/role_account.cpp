@@ -437,7 +437,7 @@ void check_inverse(Check& c) {
     if (inverse && c.role.stated_by_position) {
         inverse = false;
         for (const InputDecl& in : c.procedure.inputs)
-            inverse = inverse || ask_input_words(in.symbol, in.meaning).count(c.role.noun.head()) > 0;
+            inverse = inverse || ask_input_words_shared(in.symbol, in.meaning)->count(c.role.noun.head()) > 0;
     }
     if (inverse) {
         const size_t at = *c.role.stated_value;
@@ -471,7 +471,7 @@ void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const Q
         if (index.capabilities[c].key == reading.key) position = c;
     if (position >= index.roles.size()) return;
     const CapabilityRoles& lazy = index.roles[position];
-    roles::Check c{pack, index, role, tokens, read, reading, doubts, *p, lazy.results(*p), lazy, ask_question_word_set(tokens)};
+    roles::Check c{pack, index, role, tokens, read, reading, doubts, *p, lazy.results(*p), lazy, ask_question_word_set_shared(tokens)};
 
     roles::check_inverse(c);
     roles::check_opposites(c);

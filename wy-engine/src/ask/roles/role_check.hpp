@@ -2,6 +2,7 @@
 // The working state of one reading's role check (role_account.hpp) and what
 // its parts share: the question, the reading and what the capability's
 // results are asked as, and the words the doubts are written in.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ struct Check {
     const Procedure& procedure;
     const CapabilityResults& roles;
     const CapabilityRoles& lazy;
-    WordSet said;  // every word of the question, folded
+    std::shared_ptr<const WordSet> said_kept;  // the question's word set, shared with its other readers
+    const WordSet& said = *said_kept;          // every word of the question, folded
 
     // What the capability's texts say, read on first need.
     const CapabilityTexts& texts() const { return lazy.texts(procedure, index.forms); }

@@ -20,7 +20,8 @@ void check_opposites(Check& c) {
         if (own != theirs.end()) continue;
         std::optional<size_t> of_a, of_b;
         for (size_t k = 0; k < c.procedure.outputs.size(); ++k) {
-            const WordSet words = ask_input_words(c.procedure.outputs[k].symbol, c.procedure.outputs[k].meaning);
+            const std::shared_ptr<const WordSet> words_kept = ask_input_words_shared(c.procedure.outputs[k].symbol, c.procedure.outputs[k].meaning);
+            const WordSet& words = *words_kept;
             const bool a = words.count(o.a) > 0, b = words.count(o.b) > 0;
             if (a && !b && !of_a) of_a = k;
             if (b && !a && !of_b) of_b = k;

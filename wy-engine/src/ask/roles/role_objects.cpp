@@ -109,7 +109,8 @@ bool names_the_thing_made(const Check& c) {
     if (!names_capability(c) || c.role.noun.head() == "function") return false;
     // "The graph ...: is it connected?": what it takes, not what it makes.
     for (const InputDecl& in : c.procedure.inputs) {
-        const WordSet taken = ask_input_words(in.symbol, in.meaning);
+        const std::shared_ptr<const WordSet> taken_kept = ask_input_words_shared(in.symbol, in.meaning);
+        const WordSet& taken = *taken_kept;
         if (std::all_of(c.role.noun.words.begin(), c.role.noun.words.end(), [&](const std::string& w) { return taken.count(w) > 0; }))
             return false;
     }
@@ -130,7 +131,7 @@ std::optional<size_t> thing_made(const Check& c) {
     const std::string thing = ask_fold_word(head.back());
     std::optional<size_t> found;
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
-        if (c.procedure.outputs[o].kind != "list" || !ask_input_words(c.procedure.outputs[o].symbol, "").count(thing))
+        if (c.procedure.outputs[o].kind != "list" || !ask_input_words_shared(c.procedure.outputs[o].symbol, "")->count(thing))
             continue;
         if (found) return std::nullopt;
         found = o;
@@ -191,7 +192,7 @@ void check_object(Check& c, std::optional<size_t> target) {
                                                               : std::string();
     if (!sized_thing.empty() && !(target && c.number(*target)) &&
         std::none_of(c.procedure.outputs.begin(), c.procedure.outputs.end(),
-                     [&](const OutputDecl& o) { return ask_input_words(o.symbol, o.meaning).count("size") > 0; })) {
+                     [&](const OutputDecl& o) { return ask_input_words_shared(o.symbol, o.meaning)->count("size") > 0; })) {
         std::optional<size_t> sized;
         size_t numbers = 0;
         for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
@@ -254,7 +255,7 @@ void check_object(Check& c, std::optional<size_t> target) {
     for (size_t o = 0; o < c.procedure.outputs.size() && !other; ++o) {
         if (c.boolean(o) || a_count(c, o) || (how_many && c.number(o))) continue;
         const OutputDecl& out = c.procedure.outputs[o];
-        if (ask_input_words(out.symbol, c.number(o) ? out.meaning : "").count(head)) return c.retarget(o);
+        if (ask_input_words_shared(out.symbol, c.number(o) ? out.meaning : "")->count(head)) return c.retarget(o);
     }
     if (std::optional<size_t> named = named_result(c); named && !(how_many && c.number(*named))) return c.retarget(*named);
     // The things a capability lists: its one list ("which vertices are cut vertices", "the continued fraction").

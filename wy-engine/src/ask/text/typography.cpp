@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -68,7 +69,7 @@ bool typo_alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); 
 // zero-width space, a direction mark, a soft hyphen) is one of them.
 Marked visible(std::string_view question) {
     Marked out;
-    out.text.reserve(question.size());
+    out.reserve(question.size());  // at most one character a byte
     for (size_t pos = 0; pos < question.size();) {
         const size_t at = pos;
         // A byte that starts no character is the replacement character, one per byte.
@@ -126,7 +127,7 @@ Marked without_flagged(const Marked& m, const std::vector<bool>& flagged) {
 
 // `code` spans: no emphasis inside them. A fence's language ("```text") is
 // no part of what it holds.
-Marked without_code_marks(const Marked& m) {
+Marked without_code_marks(Marked m) {
     if (!m.holds_any(U"`")) return m;
     Marked out;
     out.reserve(m.size());
@@ -205,7 +206,7 @@ std::optional<MathSpan> math_span(const Marked& m, size_t i) {
 // "sympy.ntheory.totient(36)") names the library that would compute it, not what
 // is computed: the call is read as typed without it. Only a name glued by a
 // point to a name glued to its bracket is one; "e.g. (", "Fig.3(" are none.
-Marked without_call_qualifiers(const Marked& m) {
+Marked without_call_qualifiers(Marked m) {
     if (!m.holds_any(U".")) return m;
     const std::u32string& t = m.text;
     const auto name_char = [&](size_t k) { return k < t.size() && (typo_alnum(t[k]) || t[k] == U'_'); };
@@ -239,7 +240,7 @@ Marked without_call_qualifiers(const Marked& m) {
 // string of code writes one) between two words or values is the break it
 // stands for. One with a blank or nothing before it may be a command of
 // typeset maths ("\\neq"), left as typed.
-Marked with_typed_line_breaks(const Marked& m) {
+Marked with_typed_line_breaks(Marked m) {
     if (!m.holds_any(U"\\")) return m;
     const std::u32string& t = m.text;
     const auto breaks = [&](size_t i) {
@@ -262,7 +263,7 @@ Marked with_typed_line_breaks(const Marked& m) {
     return out;
 }
 
-Marked with_math_typeset(const Marked& m) {
+Marked with_math_typeset(Marked m) {
     if (!m.holds_any(U"$\\")) return m;
     Marked out;
     out.reserve(m.size());
@@ -337,7 +338,7 @@ EnvironmentMark environment_mark_at(const Marked& m, size_t i) {
     return out;
 }
 
-Marked without_environment_marks(const Marked& m) {
+Marked without_environment_marks(Marked m) {
     if (!m.holds_any(U"\\")) return m;
     Marked out;
     bool any = false;
@@ -368,7 +369,8 @@ Marked without_environment_marks(const Marked& m) {
         }
         i = mark.end;
     }
-    return any ? out : m;
+    if (!any) return m;
+    return out;
 }
 
 // Before an emphasis opens: the start, a blank, an opening bracket or quote.
@@ -382,7 +384,7 @@ bool closes_before(char32_t c) {
 // A rule drawn with a run of four or more stars, equals signs or hashes
 // ("****************", "=========") marks nothing and says nothing: a blank.
 // Tildes and dashes stay: "~~~~~p" negates, "---->" points.
-Marked without_rules(const Marked& m) {
+Marked without_rules(Marked m) {
     if (!m.holds_any(U"*=#")) return m;
     const std::u32string& t = m.text;
     bool any = false;
@@ -417,7 +419,7 @@ Marked without_rules(const Marked& m) {
 // "**...**", "*...*", "__...__", "_..._" around words. A "*" or "_" inside a
 // word or a formula ("x_1", "a*b mod m", "3**200") or between blanks ("p * q")
 // opens nothing, and a mark that finds no partner on its line stays.
-Marked without_emphasis(const Marked& m) {
+Marked without_emphasis(Marked m) {
     if (!m.holds_any(U"*_")) return m;
     const std::u32string& t = m.text;
     std::vector<bool> dropped(t.size(), false);
@@ -503,7 +505,7 @@ constexpr std::u32string_view kForumTags[] = {
 };
 constexpr std::u32string_view kForumBlocks[] = {U"center", U"h1", U"h2", U"h3", U"left", U"li", U"list", U"pre", U"quote", U"right"};
 
-Marked without_tags(const Marked& m, const TagKind& kind) {
+Marked without_tags(Marked m, const TagKind& kind) {
     if (!m.holds_any(std::u32string_view(&kind.open, 1))) return m;
     auto listed = [](std::span<const std::u32string_view> names, const std::u32string& name) {
         return std::find(names.begin(), names.end(), name) != names.end();
@@ -592,11 +594,11 @@ Marked without_tags(const Marked& m, const TagKind& kind) {
     return out;
 }
 
-Marked without_html_tags(const Marked& m) { return without_tags(m, TagKind{U'<', U'>', kHtmlTags, kHtmlBlocks, false}); }
-Marked without_forum_tags(const Marked& m) { return without_tags(m, TagKind{U'[', U']', kForumTags, kForumBlocks, true}); }
+Marked without_html_tags(Marked m) { return without_tags(std::move(m), TagKind{U'<', U'>', kHtmlTags, kHtmlBlocks, false}); }
+Marked without_forum_tags(Marked m) { return without_tags(std::move(m), TagKind{U'[', U']', kForumTags, kForumBlocks, true}); }
 
 // An HTML comment ("<!-- id 12345 -->") shows nothing: it goes whole.
-Marked without_html_comments(const Marked& m) {
+Marked without_html_comments(Marked m) {
     if (!m.holds_any(U"<")) return m;
     const std::u32string& t = m.text;
     const size_t first = t.find(U"<!--");
@@ -621,7 +623,7 @@ Marked without_html_comments(const Marked& m) {
 
 // A Markdown link ("[Is 97 prime?](https://example.org/q/91)") shows its text;
 // where it points shows nothing.
-Marked without_link_targets(const Marked& m) {
+Marked without_link_targets(Marked m) {
     if (!m.holds_any(U"]")) return m;
     const std::u32string& t = m.text;
     const auto address = [](std::u32string_view a) {
@@ -648,13 +650,14 @@ Marked without_link_targets(const Marked& m) {
         out.copy(m, i);
         ++i;
     }
-    return any ? out : m;
+    if (!any) return m;
+    return out;
 }
 
 // HTML's character references ("&nbsp;", "&minus;", "&#8722;", "&#x2212;")
 // are the characters they show, as typed: a "<" written "&lt;" opens no tag.
 // One that shows nothing ("&shy;", "&#8203;") goes.
-Marked with_entities_read(const Marked& m) {
+Marked with_entities_read(Marked m) {
     if (!m.holds_any(U"&")) return m;
     struct Named {
         std::u32string_view name;
@@ -722,11 +725,12 @@ Marked with_entities_read(const Marked& m) {
         if (!ask_is_invisible(c) && !selector) out.add(c, true, m.from[i], m.to[end - 1]);
         i = end;
     }
-    return any ? out : m;
+    if (!any) return m;
+    return out;
 }
 
 // Commands, escapes and script groups left in the text outside math spans.
-Marked with_text_typeset(const Marked& m) {
+Marked with_text_typeset(Marked m) {
     if (!m.holds_any(U"\\^_")) return m;
     Marked out;
     out.reserve(m.size());
@@ -745,7 +749,7 @@ Marked with_text_typeset(const Marked& m) {
 // A word broken at a line's end by a hyphen and a blank ("Deter- mine the remainder"), read whole: only
 // where the whole is a word that asks ("determine", "calculate") and the piece before the hyphen is none,
 // so that a compound written with a hyphen ("non- empty") keeps it.
-Marked with_broken_words_joined(const Marked& m) {
+Marked with_broken_words_joined(Marked m) {
     if (!m.holds_any(U"-")) return m;
     const std::u32string& t = m.text;
     const auto lower = [](std::u32string_view w) {
@@ -778,7 +782,7 @@ Marked with_broken_words_joined(const Marked& m) {
 }
 
 // The labels, bullets and numbering of a worksheet set aside.
-Marked without_labels_set_aside(const Marked& m, std::vector<std::u32string>& aside) {
+Marked without_labels_set_aside(Marked m, std::vector<std::u32string>& aside) {
     std::vector<uint32_t> kept;
     const std::u32string text = ask_without_worksheet_labels(m.text, aside, &kept);
     if (text.size() == m.size()) return m;  // only characters are taken out: none was
@@ -806,6 +810,7 @@ Marked without_enclosing_quotes(Marked m) {
     for (size_t i = a + 1; i + 1 < close; ++i)
         if (text[i] == open || text[i] == shut) return m;
     Marked out;
+    out.reserve(m.size());
     for (size_t i = 0; i < m.size(); ++i)
         if (i != a && i != close - 1) out.copy(m, i);
     return out;
@@ -848,10 +853,10 @@ Marked composed_marks(Marked m) {
 
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
-    const Marked read = without_forum_tags(
+    Marked read = without_forum_tags(
         without_html_tags(without_emphasis(without_rules(with_typed_line_breaks(with_math_typeset(without_environment_marks(without_call_qualifiers(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question)))))))))))));
     std::vector<std::u32string> aside;
-    const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_broken_words_joined(with_text_typeset(read)), aside)));
+    const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_broken_words_joined(with_text_typeset(std::move(read))), aside)));
     out.text.reserve(shown.size());
     out.typed.begin.reserve(shown.size());
     out.typed.end.reserve(shown.size());

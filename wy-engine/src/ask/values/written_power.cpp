@@ -384,7 +384,8 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
 }
 
 bool ask_is_exponent_input(const InputDecl& in) {
-    const WordSet words = ask_input_words(in.symbol, in.meaning);
+    const std::shared_ptr<const WordSet> words_kept = ask_input_words_shared(in.symbol, in.meaning);
+    const WordSet& words = *words_kept;
     return words.count("exponent") > 0 || words.count("power") > 0;
 }
 
