@@ -144,6 +144,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Couldn't sleep. Is 221 a prime?", "Is 221 a prime?"},
         {"Can't figure this out: convert 255 into hex.", "Convert 255 into hex."},
         {"I'm tired, so here goes. Is 221 a prime?", "Is 221 a prime?"},
+        // Doubt of the asker's own is talk about the asker, whatever the model's words say "sure" of.
+        {"I'm not sure, but what is 3^200 mod 13?", "What is 3^200 mod 13?"},
+        {"Hmm... not sure. Bell number 5?", "Bell number 5?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);

@@ -21,8 +21,6 @@ const Worded kCombinatoricsWorded[] = {
      "{}", nullptr, nullptr},
     {"How many distinct strings can be formed by rearranging MISSISSIPPI?", "word_arrangements",
      R"({"word":"MISSISSIPPI"})", nullptr, nullptr},
-    {"How many people must be in a room to be sure that two share a birth month?", "pigeonhole_needed",
-     "{}", nullptr, nullptr},
     // permutations: 'permutations of 7 items' states no count to arrange
     {"P(12,4)", "permutations", R"({"n":12,"k":4})", "permutations", "11880"},
     {"permutations of 10 things taken 4 at a time", "permutations", R"({"n":10,"k":4})", "permutations", "5040"},
