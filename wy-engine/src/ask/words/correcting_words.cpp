@@ -38,24 +38,27 @@ bool apologises_for(const QuestionTokens& t, size_t i) {
     return !(t[i + 1].text == "to" && names_value);
 }
 
-// "No, 97." and "a shift of 3, no, 4": "no" set off by a comma before the value
-// meant takes the value before it back. "No need to factor it" and "No, I'm
-// not sure" name no value in its place and take nothing back.
-bool says_no_to_value(const QuestionTokens& t, size_t i) {
-    if (!correcting_word_is(t[i], "no") || i + 2 >= t.size() || t[i + 1].kind != TokenKind::PunctToken || t[i + 1].raw != ",")
-        return false;
-    size_t k = i + 2;
+// A value put in the place of one taken back, opening at `k`: "40", "the 40", or with the bound it
+// is written as, whose words open right there ("make it below 200", "no, at most 50").
+bool value_put_in_place_at(const QuestionTokens& t, size_t k) {
     if (correcting_word_is(t[k], "the") && k + 1 < t.size()) ++k;
     const auto value_at = [&](size_t p) { return t[p].kind == TokenKind::NumberToken || t[p].kind == TokenKind::ListToken; };
     if (value_at(k)) return true;
-    // "make it below 200", "make that at most 50": the value put in place comes with the bound it is
-    // written as, whose words open right after the two.
     for (size_t p = k + 1; p < t.size() && p <= k + 3; ++p)
         if (value_at(p)) {
             const std::optional<WrittenBound> bound = ask_written_bound(t, p);
             return bound && !bound->negation && bound->first == k && bound->last == p;
         }
     return false;
+}
+
+// "No, 97." and "a shift of 3, no, 4": "no" set off by a comma before the value
+// meant takes the value before it back. "No need to factor it" and "No, I'm
+// not sure" name no value in its place and take nothing back.
+bool says_no_to_value(const QuestionTokens& t, size_t i) {
+    if (!correcting_word_is(t[i], "no") || i + 2 >= t.size() || t[i + 1].kind != TokenKind::PunctToken || t[i + 1].raw != ",")
+        return false;
+    return value_put_in_place_at(t, i + 2);
 }
 
 }  // namespace
@@ -73,18 +76,7 @@ bool ask_makes_it_at(const QuestionTokens& t, size_t i) {
         return false;
     // "Don't make that 40", "never make it 40": a value declined is put in no value's place.
     if (i > 0 && ask_declines_at(t, i - 1)) return false;
-    size_t k = i + 2;
-    if (correcting_word_is(t[k], "the") && k + 1 < t.size()) ++k;
-    const auto value_at = [&](size_t p) { return t[p].kind == TokenKind::NumberToken || t[p].kind == TokenKind::ListToken; };
-    if (value_at(k)) return true;
-    // "make it below 200", "make that at most 50": the value put in place comes with the bound it is
-    // written as, whose words open right after the two.
-    for (size_t p = k + 1; p < t.size() && p <= k + 3; ++p)
-        if (value_at(p)) {
-            const std::optional<WrittenBound> bound = ask_written_bound(t, p);
-            return bound && !bound->negation && bound->first == k && bound->last == p;
-        }
-    return false;
+    return value_put_in_place_at(t, i + 2);
 }
 
 bool ask_sets_apart_at(const QuestionTokens& t, size_t i) {
