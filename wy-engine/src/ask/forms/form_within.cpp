@@ -3,6 +3,7 @@
 #include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -63,7 +64,9 @@ bool fixed_words_there(const FormEntry& form, const std::vector<size_t>& fixed, 
 
 // Where each word stands in the question: a part begins where its form's first fixed word does.
 // One sorted array of (word, place), asked once a core: a map of lists would take a block of its
-// own for every word of every core a question's readings look inside.
+// own for every word of every core a question's readings look inside. A word is found by a small
+// open table of the distinct words' runs in that array: most words asked of it are no word of the
+// core, and a search of the array compares several words for each.
 class WordPlaces {
 public:
     explicit WordPlaces(TokenSpan core) {
@@ -71,27 +74,45 @@ public:
         for (size_t i = 0; i < core.size(); ++i)
             if (core[i].kind == TokenKind::WordToken) at_.emplace_back(core[i].text, i);
         std::sort(at_.begin(), at_.end());  // by word, then place: each word's places in the question's order
-        for (size_t i = 0; i < at_.size(); ++i) distinct_ += i == 0 || at_[i].first != at_[i - 1].first;
+        for (size_t i = 0; i < at_.size(); ++i)
+            if (i == 0 || at_[i].first != at_[i - 1].first) runs_.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
+            else ++runs_.back().second;
+        size_t size = 8;
+        while (size < 2 * runs_.size()) size *= 2;
+        slots_.assign(size, 0);
+        mask_ = size - 1;
+        for (size_t r = 0; r < runs_.size(); ++r) {
+            size_t k = hash(at_[runs_[r].first].first) & mask_;
+            while (slots_[k]) k = (k + 1) & mask_;
+            slots_[k] = static_cast<uint32_t>(r + 1);
+        }
     }
     // The places of `word`, first to last (none where the core does not write it).
     std::span<const std::pair<std::string_view, size_t>> places(std::string_view word) const {
-        const auto lo = std::lower_bound(at_.begin(), at_.end(), word, [](const auto& e, std::string_view w) { return e.first < w; });
-        auto hi = lo;
-        while (hi != at_.end() && hi->first == word) ++hi;
-        return {lo, hi};
+        for (size_t k = hash(word) & mask_; slots_[k]; k = (k + 1) & mask_) {
+            const auto [lo, hi] = runs_[slots_[k] - 1];
+            if (at_[lo].first == word) return {at_.begin() + lo, at_.begin() + hi};
+        }
+        return {};
     }
     bool holds(std::string_view word) const { return !places(word).empty(); }
-    size_t distinct() const { return distinct_; }
+    size_t distinct() const { return runs_.size(); }
     // Each word the core writes, once.
     template <class Visit>
     void each_word(Visit visit) const {
-        for (size_t i = 0; i < at_.size(); ++i)
-            if (i == 0 || at_[i].first != at_[i - 1].first) visit(at_[i].first);
+        for (const auto& run : runs_) visit(at_[run.first].first);
     }
 
 private:
+    static size_t hash(std::string_view word) {
+        uint64_t h = 14695981039346656037ull;  // FNV-1a
+        for (char ch : word) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
     std::vector<std::pair<std::string_view, size_t>> at_;
-    size_t distinct_ = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> runs_;  // each distinct word's [first, last) in at_
+    std::vector<uint32_t> slots_;                       // 1 + a run's position; 0 where empty
+    size_t mask_ = 0;
 };
 
 // The forms under the words the core writes (kept by their longest fixed word),

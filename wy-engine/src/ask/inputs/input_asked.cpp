@@ -58,8 +58,10 @@ const WordSet& capability_words(const InputReaderState& s, const std::optional<s
 // amount, no number; the doubt quotes it as typed.
 std::optional<std::string> plural_number_doubt(const InputReaderState& s, const std::string& folded) {
     std::optional<std::string> typed;
-    for (const QuestionToken& t : s.tokens) {
-        if (t.kind != TokenKind::WordToken || ask_fold_word(t.text) != folded) continue;
+    const std::vector<std::string>& folded_texts = s.question->folded_texts();
+    for (size_t k = 0; k < s.tokens.size(); ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.kind != TokenKind::WordToken || folded_texts[k] != folded) continue;
         if (!ask_plural_of_number_word(ask_lower(t.text))) return std::nullopt;
         typed = t.raw;
     }
@@ -92,8 +94,9 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
 bool owned_by_a_person(const QuestionTokens& t, const std::string& word) {
     static constexpr std::array<std::string_view, 6> kPersons = {"my", "our", "his", "her", "their", "your"};
     bool owned = false;
+    const std::string lower = ask_lower(word);
     for (size_t k = 0; k < t.size(); ++k) {
-        if (t[k].kind != TokenKind::WordToken || t[k].text != ask_lower(word)) continue;
+        if (t[k].kind != TokenKind::WordToken || t[k].text != lower) continue;
         if (k == 0 || t[k - 1].kind != TokenKind::WordToken || !ask_in_list(kPersons, t[k - 1].text)) return false;
         owned = true;
     }

@@ -335,9 +335,7 @@ void ask_read_assignments(InputReaderState& s) {
     if (t.size() < 3) return;
     read_listed_assignments(s);
     // A capability that takes no formula reads none of a written formula's variables as its inputs.
-    const bool takes_formula = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const InputDecl& in) {
-        return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
-    });
+    const bool takes_formula = s.words->takes_a_formula_any_case;
     std::optional<WordSet> formula_variables;
     std::optional<std::pair<size_t, size_t>> foreign = ask_foreign_expression(s.procedure, t, s.question->letter_steps());
     // Said only where a name of it is given a value the form would otherwise hold.

@@ -46,6 +46,9 @@ const QuestionToken& number_token(const InputReaderState& s, const StatedNumber&
     return n.written ? *n.written : s.tokens[n.position];
 }
 
+// The input's place among the procedure's, where the procedure's words keep what is said of it.
+size_t input_at(const InputReaderState& s, const InputDecl& in) { return static_cast<size_t>(&in - s.procedure.inputs.data()); }
+
 bool compatible(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
     const Dimension* dim = ask_physical_dimension(s.pack, in.kind);
     bool ok = dim ? n.unit && ask_same_dimension(n.unit->unit.dim, *dim) : n.pure;
@@ -130,7 +133,7 @@ void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in
         return;
     }
     std::optional<InputValue> value;
-    if (n.percent && ask_lower(in.meaning).find("percent") == std::string::npos) value = InputValue::floating(t.value / 100);
+    if (n.percent && !s.words->percent_inputs[input_at(s, in)]) value = InputValue::floating(t.value / 100);
     else value = ask_number_value(s, t, in.type == "integer");
     if (!value) {
         ++s.reading.unread;  // the number stays unplaced; its doubt says why
@@ -244,11 +247,7 @@ bool counted_by_a_word(const QuestionTokens& t, size_t p) {
            (before.kind == TokenKind::WordToken && (lower == "one" || ask_reads_number_word(before)));
 }
 
-bool counting_input(const InputDecl& in) {
-    const std::string meaning = ask_lower(in.meaning);
-    return meaning.find("number") != std::string::npos || meaning.find("size") != std::string::npos ||
-           meaning.find("length") != std::string::npos || meaning.find("count") != std::string::npos;
-}
+bool counting_input(const InputReaderState& s, const InputDecl& in) { return s.words->counting_inputs[input_at(s, in)] != 0; }
 
 StatedNumber stated_number(const InputReaderState& s, size_t p) {
     const Procedure& procedure = s.procedure;
@@ -293,12 +292,7 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     // "the Stirling number 8", "the Stirling number S(8)": "number" right before the value, or before
     // the call that holds it, names that value itself, no count that an input's "number of ..."
     // means. An input whose meaning is a number itself ("a number") is named by it all the same.
-    const bool counts_only = std::all_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& in) {
-        const std::string meaning = ask_lower(in.meaning);
-        for (size_t at = meaning.find("number"); at != std::string::npos; at = meaning.find("number", at + 1))
-            if (meaning.compare(at, 10, "number of ") != 0) return false;
-        return true;
-    });
+    const bool counts_only = s.words->inputs_number_of_only;
     size_t named_at = p;
     if (p > 2 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "(" && !t[p - 1].space_before &&
         t[p - 2].kind == TokenKind::WordToken)
@@ -487,12 +481,7 @@ void ask_place_numbers(InputReaderState& s) {
     const auto formula_letter_value = [&](size_t p) {
         if (p == 0 || t[p - 1].kind != TokenKind::WordToken || ask_char_count(t[p - 1].raw) != 1) return false;
         if (!formula_letters)
-            formula_letters = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                                          [](const InputDecl& in) {
-                                              return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
-                                          })
-                                  ? WordSet()
-                                  : ask_formula_variables(t);
+            formula_letters = s.words->takes_a_formula_any_case ? WordSet() : ask_formula_variables(t);
         return formula_letters->count(t[p - 1].raw) > 0;
     };
     for (size_t p = 0; p < t.size(); ++p) {
@@ -598,7 +587,7 @@ void ask_place_numbers(InputReaderState& s) {
             // "at least one 1": a number a count written in words stands before is the thing counted, a
             // symbol, never an input's value.
             if (counted[r]) continue;
-            if (numbers[r].written || counting_input(*inputs[c]) || !plural[r]) {
+            if (numbers[r].written || counting_input(s, *inputs[c]) || !plural[r]) {
                 m[r][c] = ask_context_score(numbers[r].context, *input_words[c], s.index.word_weights);
                 continue;
             }

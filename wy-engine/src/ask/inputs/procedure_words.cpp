@@ -202,6 +202,15 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
     w.takes_a_formula = std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputDecl& in) {
         return in.type == "text" && in.meaning.find("formula") != std::string::npos;
     });
+    for (const InputDecl& in : p.inputs) {
+        const std::string meaning = ask_lower(in.meaning);
+        w.takes_a_formula_any_case = w.takes_a_formula_any_case || (in.type == "text" && meaning.find("formula") != std::string::npos);
+        for (size_t at = meaning.find("number"); at != std::string::npos; at = meaning.find("number", at + 1))
+            if (meaning.compare(at, 10, "number of ") != 0) w.inputs_number_of_only = false;
+        w.counting_inputs.push_back(meaning.find("number") != std::string::npos || meaning.find("size") != std::string::npos ||
+                                    meaning.find("length") != std::string::npos || meaning.find("count") != std::string::npos);
+        w.percent_inputs.push_back(meaning.find("percent") != std::string::npos);
+    }
     w.part_and_whole = part_and_whole(p);
     if (w.part_and_whole)
         for (size_t f : w.solved_forms) {

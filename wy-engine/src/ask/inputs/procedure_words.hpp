@@ -75,6 +75,13 @@ struct ProcedureWords {
 
     bool takes_an_exponent = false;  // ask_takes_an_exponent
     bool takes_a_formula = false;    // a text input whose meaning says "formula"
+    bool takes_a_formula_any_case = false;  // the same, "Formula" too
+    // Every "number" an input's meaning writes is a "number of ..." (none written counts too).
+    bool inputs_number_of_only = true;
+    // Per input, of its meaning in lower case: whether it says what a count does ("number",
+    // "size", "length", "count"), and whether it says "percent".
+    std::vector<char> counting_inputs;
+    std::vector<char> percent_inputs;
     // The part and the whole among the inputs, where exactly one such pair is.
     std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole;
     // A documented question of it writes one number for the part and the whole

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ask/tokens.hpp"
@@ -70,6 +71,8 @@ std::optional<int> count_word(const QuestionToken& t) {
         "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
     if (t.kind != TokenKind::WordToken) return std::nullopt;
     if (t.text == "a") return 1;
+    // Every unit and every ten opens with one of these letters: most words are none.
+    if (t.text.empty() || std::string_view("otfsen").find(t.text[0]) == std::string_view::npos) return std::nullopt;
     auto unit = [&](std::string_view w) -> std::optional<int> {
         for (size_t i = 1; i < kUnits.size(); ++i)
             if (w == kUnits[i]) return static_cast<int>(i);
@@ -338,16 +341,25 @@ bool ask_possessive_word(std::string_view raw) {
 }
 
 std::vector<PossessiveForms> ask_possessive_forms(std::span<const QuestionToken> tokens) {
+    // The forms of a word depend on its writing alone, and the same words come back in every token
+    // list a question is read as: each writing's are kept per thread once made.
+    constexpr size_t kWritingsKept = 8192;
+    thread_local std::unordered_map<std::string, PossessiveForms> kept;
     std::vector<PossessiveForms> out;
     for (const QuestionToken& t : tokens) {
         if (t.kind != TokenKind::WordToken) continue;
+        if (auto it = kept.find(t.raw); it != kept.end()) {
+            out.push_back(it->second);
+            continue;
+        }
         PossessiveForms f;
         f.marked = ask_possessive_word(t.raw);
         f.stem = ask_lower(f.marked ? t.raw.substr(0, t.raw.size() - (t.raw.ends_with("'s") ? 2 : 4)) : t.raw);
         f.stem_s = f.stem + "s";
         f.folded = ask_fold_word(f.stem);
         f.folded_s = ask_fold_word(f.stem_s);
-        out.push_back(std::move(f));
+        if (kept.size() >= kWritingsKept) kept.clear();
+        out.push_back(kept.emplace(t.raw, std::move(f)).first->second);
     }
     return out;
 }
@@ -499,6 +511,8 @@ std::optional<long long> ordinal_word(std::string_view w) {
                                                                "sixth", "seventh", "eighth", "ninth"};
     // Every ordinal word ends as "-th", "first", "second" or "third" do: most words are none.
     if (w.empty() || (w.back() != 'h' && w.back() != 't' && w.back() != 'd')) return std::nullopt;
+    // Nor opens as a unit, a ten or a scale does ("one-hundredth" of a count).
+    if (std::string_view("tfsenhmo").find(w[0]) == std::string_view::npos) return std::nullopt;
     for (size_t k = 3; k < kUnits.size(); ++k)
         if (w == kUnits[k]) return static_cast<long long>(k);
     for (size_t k = 0; k < kTens.size(); ++k) {
