@@ -115,9 +115,11 @@ std::string input_thing(const std::string& meaning) {
 }
 
 // Whether the word (folded) is written right before a text typed in capitals ("the secret ATTACKATDAWN").
-bool names_text_after(const QuestionTokens& t, const std::string& f) {
+bool names_text_after(const InputQuestion& q, const std::string& f) {
+    const QuestionTokens& t = q.tokens();
+    const std::vector<std::string>& folded = q.folded_texts();
     for (size_t k = 0; k + 1 < t.size(); ++k)
-        if (t[k].kind == TokenKind::WordToken && ask_fold_word(t[k].text) == f && t[k + 1].kind == TokenKind::WordToken &&
+        if (t[k].kind == TokenKind::WordToken && folded[k] == f && t[k + 1].kind == TokenKind::WordToken &&
             ask_char_count(t[k + 1].raw) >= 2 && ask_in_capitals(t[k + 1].raw))
             return true;
     return false;
@@ -372,7 +374,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // before a text typed in capitals names that text ("the secret ATTACKATDAWN"), said of the text.
         // A word an input's meaning holds ("the message m = 28" of RSA's m) is one the capability
         // mentions: that it is not read is all that is true of it.
-        else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(s.tokens, f))
+        else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(*s.question, f))
             s.doubt("the question says '" + ask_whole_text(h) + "', which " +
                     (names_text_input() ? "this reading does not account for" : "this capability does not mention"));
         // A word typed glued to a mark before it ("1" of "edges:\n1") is a piece of that run, no word

@@ -496,7 +496,7 @@ void ask_place_numbers(InputReaderState& s) {
             ++s.reading.unread;
             continue;
         }
-        if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
+        if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : s.question->written_power(p)) {
             for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
             if (!power->value) {
                 s.doubt("the number '" + ask_whole_text(power->written) + "' is not read: " +
@@ -573,9 +573,13 @@ void ask_place_numbers(InputReaderState& s) {
     // What the words around a number say of it is the same for every input: judged once a number.
     std::vector<char> counted(numbers.size()), plural(numbers.size()), ranked(numbers.size());
     for (size_t r = 0; r < numbers.size(); ++r) {
-        counted[r] = counted_by_a_word(t, numbers[r].position);
-        plural[r] = counts_plural_things(t, numbers[r].position);
-        ranked[r] = taken_by_a_rank(t, numbers[r].position);
+        const InputQuestion::NumberBeside& beside =
+            s.question->number_beside(numbers[r].position, [](const QuestionTokens& q, size_t p) {
+                return InputQuestion::NumberBeside{counted_by_a_word(q, p), counts_plural_things(q, p), taken_by_a_rank(q, p)};
+            });
+        counted[r] = beside.counted;
+        plural[r] = beside.plural;
+        ranked[r] = beside.ranked;
     }
     for (size_t r = 0; r < numbers.size(); ++r)
         for (size_t c = 0; c < inputs.size(); ++c) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -128,9 +129,30 @@ const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
         return k + 1 >= t.size() || (t[k + 1].kind == TokenKind::PunctToken &&
                                      (t[k + 1].raw == "?" || t[k + 1].raw == "." || t[k + 1].raw == "!" || t[k + 1].raw == ","));
     };
-    for (size_t k = 0; k < t.size(); ++k)
-        negation[k] = t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text)) &&
-                      !closes_clause(k);
+    // What a word's text tells is its own: whether it negates, and the stems of its words long enough
+    // to tell, kept per thread by the text, since the same words come back question after question.
+    struct TextStems {
+        bool negates = false;
+        std::vector<std::pair<std::string, std::string>> stems;  // each word and its stem
+    };
+    constexpr size_t kTextsKept = 8192;
+    thread_local std::unordered_map<std::string, TextStems> kept_texts;
+    if (kept_texts.size() >= kTextsKept) kept_texts.clear();  // before any is pointed to
+    std::vector<const TextStems*> of_text(t.size(), nullptr);
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (t[k].kind != TokenKind::WordToken) continue;
+        auto it = kept_texts.find(t[k].text);
+        if (it == kept_texts.end()) {
+            TextStems made;
+            made.negates = ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text));
+            const std::shared_ptr<const std::vector<std::string>> words = ask_words_shared(t[k].text);
+            for (const std::string& w : *words)
+                if (ask_char_count(w) >= 3) made.stems.emplace_back(w, ask_word_stem(w));
+            it = kept_texts.emplace(t[k].text, std::move(made)).first;
+        }
+        of_text[k] = &it->second;
+    }
+    for (size_t k = 0; k < t.size(); ++k) negation[k] = of_text[k] && of_text[k]->negates && !closes_clause(k);
     const auto negated = [&](size_t at) {
         for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
             if (negation[k]) return true;
@@ -144,9 +166,8 @@ const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
     std::vector<std::string> out;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
-        const std::shared_ptr<const std::vector<std::string>> words = ask_words_shared(t[i].text);
-        for (const std::string& w : *words)
-            if (ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
+        for (const auto& [w, stem] : of_text[i]->stems)
+            if (!asked.count(w)) out.push_back(stem);
     }
     return kept.emplace(std::move(out));
 }
@@ -175,6 +196,12 @@ const std::vector<size_t>& InputQuestion::notation_at() const {
 const std::vector<size_t>& InputQuestion::letter_steps() const {
     if (!letter_steps_) letter_steps_ = ask_letter_steps(tokens_);
     return *letter_steps_;
+}
+
+const std::optional<WrittenPower>& InputQuestion::written_power(size_t p) const {
+    auto it = written_powers_.find(p);
+    if (it == written_powers_.end()) it = written_powers_.emplace(p, ask_written_power(tokens_, p)).first;
+    return it->second;
 }
 
 bool InputQuestion::excepted_value(size_t p) const {

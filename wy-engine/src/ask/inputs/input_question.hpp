@@ -19,6 +19,7 @@
 #include "ask/roles/asked_output.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/values/written_power.hpp"
 #include "ask/values/written_numbers.hpp"
 
 namespace wy {
@@ -76,6 +77,20 @@ public:
     const std::vector<size_t>& letter_steps() const;
     // Whether a word of exception takes out the number at p (ask_excepted_value).
     bool excepted_value(size_t p) const;
+    // The power written from the number at p (ask_written_power).
+    const std::optional<WrittenPower>& written_power(size_t p) const;
+    // What the words beside the number at p say of it, judged by `judge` (input_numbers.cpp) once for
+    // every capability.
+    struct NumberBeside {
+        bool counted = false, plural = false, ranked = false;
+    };
+    template <class Judge>
+    const NumberBeside& number_beside(size_t p, Judge judge) const {
+        if (number_beside_.empty()) number_beside_.resize(tokens_.size());
+        std::optional<NumberBeside>& kept = number_beside_[p];
+        if (!kept) kept = judge(tokens_, p);
+        return *kept;
+    }
     // The asked head words judged by `judge` (input_asked.cpp), once for every capability.
     template <class Judge>
     const std::vector<JudgedHeadWord>& judged_head_words(Judge judge) const {
@@ -101,6 +116,8 @@ private:
     mutable std::optional<std::vector<size_t>> letter_steps_;
     mutable std::vector<signed char> excepted_;  // by token: -1 not yet judged
     mutable std::optional<std::vector<JudgedHeadWord>> judged_head_words_;
+    mutable std::map<size_t, std::optional<WrittenPower>> written_powers_;
+    mutable std::vector<std::optional<NumberBeside>> number_beside_;  // by token
 };
 
 // The question of the tokens: the one this thread read last where its tokens
