@@ -337,20 +337,24 @@ void ask_read_assignments(InputReaderState& s) {
     // A capability that takes no formula reads none of a written formula's variables as its inputs.
     const bool takes_formula = s.words->takes_a_formula_any_case;
     std::optional<WordSet> formula_variables;
+    // Where a sign gives a name a value: the question's alone, found once for every capability.
+    const std::vector<std::pair<size_t, size_t>>& signs = s.question->assignment_signs(assignment_sign);
     std::optional<std::pair<size_t, size_t>> foreign = ask_foreign_expression(s.procedure, t, s.question->letter_steps());
     // Said only where a name of it is given a value the form would otherwise hold.
     if (foreign) {
         bool given = false;
-        for (size_t i = 0; i + 2 < t.size() && !given; ++i)
-            if (assignment_sign(t, i) > 0 && (i < foreign->first || i >= foreign->second))
+        for (const auto& [i, sign] : signs) {
+            if (given || i + 2 >= t.size()) break;
+            if (i < foreign->first || i >= foreign->second)
                 for (size_t k = foreign->first; k < foreign->second && !given; k += 2) given = t[k].text == t[i].text;
+        }
         if (!given) foreign.reset();
     }
     if (foreign)
         s.doubt("'" + ask_written_text(t, foreign->first, foreign->second) + "' is not this capability's formula");
-    for (size_t i = 0; i + 3 <= t.size(); ++i) {
-        const size_t sign = assignment_sign(t, i);
-        if (sign == 0 || s.used[i + 1]) continue;  // a sign a listed assignment read
+    for (const auto& [i, sign] : signs) {
+        if (i + 3 > t.size()) break;
+        if (s.used[i + 1]) continue;  // a sign a listed assignment read
         const size_t v = i + 1 + sign;
         if (v >= t.size()) continue;
         // A name given a value by "=" that stands alone ("A = 8"), not the last term of an equation ("5^x = 8").

@@ -142,11 +142,13 @@ bool ask_read_with_a_value(const InputReaderState& s, const std::string& piece) 
 // the question names the capability as its documented call does, whatever it
 // writes inside the brackets.
 bool ask_calls_the_capability(const InputReaderState& s) {
-    for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
-        if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == s.procedure.key && s.tokens[k + 1].raw == "(" &&
-            !s.tokens[k + 1].space_before)
-            return true;
-    return false;
+    if (s.calls_the_capability) return *s.calls_the_capability;  // asked by several doubts: looked for once
+    bool calls = false;
+    for (size_t k = 0; k + 1 < s.tokens.size() && !calls; ++k)
+        calls = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == s.procedure.key && s.tokens[k + 1].raw == "(" &&
+                !s.tokens[k + 1].space_before;
+    s.calls_the_capability = calls;
+    return calls;
 }
 
 // A call named by the start of the capability's result where that result names the capability too
@@ -158,8 +160,8 @@ static bool calls_the_result_shortened(const InputReaderState& s) {
     if (!s.procedure.key.starts_with(primary)) return false;
     for (size_t k = 0; k + 3 < s.tokens.size(); ++k) {
         const QuestionToken& name = s.tokens[k];
-        if (name.kind != TokenKind::WordToken || ask_char_count(name.text) < 3 || name.text.size() >= primary.size() ||
-            !primary.starts_with(name.text) || s.tokens[k + 1].raw != "(" || s.tokens[k + 1].space_before ||
+        if (name.kind != TokenKind::WordToken || name.text.size() >= primary.size() || !primary.starts_with(name.text) ||
+            ask_char_count(name.text) < 3 || s.tokens[k + 1].raw != "(" || s.tokens[k + 1].space_before ||
             s.tokens[k + 3].raw != ")")
             continue;
         const QuestionToken& inside = s.tokens[k + 2];

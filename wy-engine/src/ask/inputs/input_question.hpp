@@ -91,6 +91,16 @@ public:
         if (!kept) kept = judge(tokens_, p);
         return *kept;
     }
+    // Each token that `sign_at` (input_assignments.cpp) finds given a value by a sign after it, with the
+    // sign's length in tokens, in order: found once for every capability.
+    template <class SignAt>
+    const std::vector<std::pair<size_t, size_t>>& assignment_signs(SignAt sign_at) const {
+        if (assignment_signs_) return *assignment_signs_;
+        std::vector<std::pair<size_t, size_t>> out;
+        for (size_t i = 0; i < tokens_.size(); ++i)
+            if (const size_t sign = sign_at(tokens_, i)) out.emplace_back(i, sign);
+        return assignment_signs_.emplace(std::move(out));
+    }
     // The asked head words judged by `judge` (input_asked.cpp), once for every capability.
     template <class Judge>
     const std::vector<JudgedHeadWord>& judged_head_words(Judge judge) const {
@@ -118,6 +128,7 @@ private:
     mutable std::optional<std::vector<JudgedHeadWord>> judged_head_words_;
     mutable std::map<size_t, std::optional<WrittenPower>> written_powers_;
     mutable std::vector<std::optional<NumberBeside>> number_beside_;  // by token
+    mutable std::optional<std::vector<std::pair<size_t, size_t>>> assignment_signs_;
 };
 
 // The question of the tokens: the one this thread read last where its tokens

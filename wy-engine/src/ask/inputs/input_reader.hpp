@@ -73,6 +73,8 @@ struct InputReaderState {
             if (k < tokens.size() && tokens[k].end > tokens[k].begin) at.emplace_back(tokens[k].begin, tokens[k].end);
     }
     void doubt(std::string text) { reading.doubt.push_back(std::move(text)); }
+    // Whether the question writes a call of the capability's key (ask_calls_the_capability), once looked for.
+    mutable std::optional<bool> calls_the_capability;
 
     // What several steps read of the question.
     const std::vector<std::string>& word_pieces() const { return question->word_pieces(); }

@@ -1,5 +1,6 @@
 // The two extremes and the words that name them.
 #include <array>
+#include <string_view>
 
 #include "ask/words/superlative_words.hpp"
 
@@ -17,6 +18,8 @@ constexpr std::array<std::string_view, 7> kMinimum = {
 
 template <size_t N>
 bool superlative_among(const std::array<std::string_view, N>& words, std::string_view w) {
+    // Every extreme's word opens with one of these letters and is 3 to 8 long: most words are none.
+    if (w.size() < 3 || w.size() > 8 || std::string_view("mhlbgsft").find(w[0]) == std::string_view::npos) return false;
     for (std::string_view x : words)
         if (x == w) return true;
     return false;
