@@ -406,26 +406,32 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
 // a true-or-false result ("is 3, 3, 2, 2, 2 a graphical sequence", "can 3, 3,
 // 1, 1 be a degree sequence") asks for that result, though it has no asked
 // noun phrase.
-bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nullptr) {
-    auto [start, end] = ask_question_core(s.tokens, s.tokens.size());
+// The clause a yes or no is asked in, [start, end): the question's alone.
+std::pair<size_t, size_t> yes_no_clause(const QuestionTokens& t) {
+    auto [start, end] = ask_question_core(t, t.size());
     // The sentence that asks, after one that gives its value ("Here is a number: 561. Is it prime?").
     // So is a clause opened by its verb after a colon, a comma or a semicolon that closes values set
     // ("n = 5: is it prime?", "n = 5, is it prime?"); a label's words before a colon ("Eulerian paths:
     // Does ...") stay the question's.
     const auto asks_from = [&](size_t k) {
-        const QuestionToken& w = s.tokens[k];
+        const QuestionToken& w = t[k];
         return w.kind == TokenKind::WordToken && (w.text == "is" || w.text == "are" || w.text == "does" || w.text == "can");
     };
     bool set = false;  // a value set since `start` ("n = 5")
     for (size_t k = start; k + 1 < end; ++k) {
-        set = set || (s.tokens[k].kind == TokenKind::PunctToken && s.tokens[k].raw == "=");
-        if (s.tokens[k].kind == TokenKind::PunctToken &&
-            (s.tokens[k].raw == "." || s.tokens[k].raw == "!" || ((s.tokens[k].raw == ":" || s.tokens[k].raw == "," || s.tokens[k].raw == ";") && set && asks_from(k + 1)) ||
-             (k + 2 < end && ask_comma_closes_a_value(s.tokens, k)))) {
+        set = set || (t[k].kind == TokenKind::PunctToken && t[k].raw == "=");
+        if (t[k].kind == TokenKind::PunctToken &&
+            (t[k].raw == "." || t[k].raw == "!" || ((t[k].raw == ":" || t[k].raw == "," || t[k].raw == ";") && set && asks_from(k + 1)) ||
+             (k + 2 < end && ask_comma_closes_a_value(t, k)))) {
             start = k + 1;
             set = false;
         }
     }
+    return {start, end};
+}
+
+bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nullptr) {
+    const auto [start, end] = s.question->yes_no_clause(yes_no_clause);
     if (start >= end || s.tokens[start].kind != TokenKind::WordToken) return false;
     const std::string& first = s.tokens[start].text;
     if (first != "is" && first != "are" && first != "does" && first != "can") return false;
@@ -540,15 +546,17 @@ void ask_read_asked_quantity(InputReaderState& s) {
         // sequence 5, 1, 1, 5: list the edges"), labels what the question gives: it asks nothing.
         size_t head_seen = 0;
         bool labels_value = false;
-        if (!phrase.head.empty())
+        if (!phrase.head.empty()) {
+            const std::string last = ask_lower(phrase.head.back());
             for (size_t k = 0; k < s.tokens.size(); ++k)
-                if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == ask_lower(phrase.head.back())) {
+                if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == last) {
                     ++head_seen;
                     // A formula opens with its bracket: "the formula (p & q) | r".
                     labels_value = k + 1 < s.tokens.size() && (s.tokens[k + 1].kind == TokenKind::NumberToken ||
                                                                s.tokens[k + 1].kind == TokenKind::ListToken ||
                                                                (s.tokens[k + 1].kind == TokenKind::PunctToken && s.tokens[k + 1].raw == "("));
                 }
+        }
         labels_value = labels_value && head_seen == 1;
         // A noun of several words the capability's own name writes whole ("cut edges" of "Bridges (cut
         // edges)") names what it gives, though a word of it names an input too: a word the input lacks

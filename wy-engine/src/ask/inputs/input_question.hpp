@@ -101,6 +101,12 @@ public:
             if (const size_t sign = sign_at(tokens_, i)) out.emplace_back(i, sign);
         return assignment_signs_.emplace(std::move(out));
     }
+    // The clause that asks a yes or no, as `find` (input_asked.cpp) bounds it: found once for every capability.
+    template <class Find>
+    std::pair<size_t, size_t> yes_no_clause(Find find) const {
+        if (!yes_no_clause_) yes_no_clause_ = find(tokens_);
+        return *yes_no_clause_;
+    }
     // The asked head words judged by `judge` (input_asked.cpp), once for every capability.
     template <class Judge>
     const std::vector<JudgedHeadWord>& judged_head_words(Judge judge) const {
@@ -129,6 +135,7 @@ private:
     mutable std::map<size_t, std::optional<WrittenPower>> written_powers_;
     mutable std::vector<std::optional<NumberBeside>> number_beside_;  // by token
     mutable std::optional<std::vector<std::pair<size_t, size_t>>> assignment_signs_;
+    mutable std::optional<std::pair<size_t, size_t>> yes_no_clause_;
 };
 
 // The question of the tokens: the one this thread read last where its tokens
