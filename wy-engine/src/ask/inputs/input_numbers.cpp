@@ -50,7 +50,7 @@ const QuestionToken& number_token(const InputReaderState& s, const StatedNumber&
 size_t input_at(const InputReaderState& s, const InputDecl& in) { return static_cast<size_t>(&in - s.procedure.inputs.data()); }
 
 bool compatible(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
-    const Dimension* dim = ask_physical_dimension(s.pack, in.kind);
+    const Dimension* dim = s.words->input_dimensions[input_at(s, in)];
     bool ok = dim ? n.unit && ask_same_dimension(n.unit->unit.dim, *dim) : n.pure;
     if (ok && in.type == "integer") ok = whole(number_token(s, n).value) && !n.percent;
     return ok;
@@ -116,7 +116,7 @@ bool counts_the_subject(const QuestionTokens& t, size_t at) {
 }
 
 bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
-    if (ask_physical_dimension(s.pack, in.kind)) return false;
+    if (s.words->input_dimensions[input_at(s, in)]) return false;
     if (in.type == "integer" && !whole(number_token(s, n).value)) return false;
     if (n.pure && after_own_name(s, n)) return true;
     if (!n.pure || !generic_meaning(in)) return false;
@@ -127,7 +127,7 @@ bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const In
 
 void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
     const QuestionToken& t = number_token(s, n);
-    if (ask_physical_dimension(s.pack, in.kind)) {
+    if (s.words->input_dimensions[input_at(s, in)]) {
         s.store(in.symbol, InputValue::text(t.raw + " " + n.unit->unit_text), n.position, n.position + n.unit->span);
         for (size_t k = n.position; k <= n.position + n.unit->span && k < s.used.size(); ++k) s.used[k] = true;
         return;
@@ -442,7 +442,7 @@ void place_bounded(InputReaderState& s, std::vector<StatedNumber>& numbers) {
     const QuestionTokens& t = s.tokens;
     std::vector<size_t> placed;  // positions of the numbers taken, and of the ranges' lower ends
     for (const StatedNumber& n : numbers) {
-        std::optional<WrittenBound> bound = ask_written_bound(t, n.position);
+        const std::optional<WrittenBound>& bound = s.question->written_bound(n.position);
         if (!bound || std::find(placed.begin(), placed.end(), n.position) != placed.end()) continue;
         size_t lower = t.size();
         for (size_t k = bound->first; k < bound->last; ++k)
@@ -451,7 +451,7 @@ void place_bounded(InputReaderState& s, std::vector<StatedNumber>& numbers) {
         const InputDecl* target = nullptr;
         size_t fitting = 0;
         for (const InputDecl* in : ask_next_number_input(s)) {
-            std::optional<BoundKind> kind = ask_input_bound(s.procedure, *in);
+            const std::optional<BoundKind>& kind = s.words->input_bounds[input_at(s, *in)];
             if (kind && ask_bound_value(*kind, bound->kind, 0) && compatible(s, n, *in)) target = in, ++fitting;
         }
         if (fitting != 1) continue;

@@ -204,6 +204,12 @@ const std::optional<WrittenPower>& InputQuestion::written_power(size_t p) const 
     return it->second;
 }
 
+const std::optional<WrittenBound>& InputQuestion::written_bound(size_t p) const {
+    auto it = written_bounds_.find(p);
+    if (it == written_bounds_.end()) it = written_bounds_.emplace(p, ask_written_bound(tokens_, p)).first;
+    return it->second;
+}
+
 bool InputQuestion::excepted_value(size_t p) const {
     if (excepted_.empty()) excepted_.assign(tokens_.size(), -1);
     if (excepted_[p] < 0) excepted_[p] = ask_excepted_value(tokens_, p) ? 1 : 0;

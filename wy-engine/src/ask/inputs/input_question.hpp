@@ -20,6 +20,7 @@
 #include "ask/tokens.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/written_power.hpp"
+#include "ask/words/bound_words.hpp"
 #include "ask/values/written_numbers.hpp"
 
 namespace wy {
@@ -79,6 +80,8 @@ public:
     bool excepted_value(size_t p) const;
     // The power written from the number at p (ask_written_power).
     const std::optional<WrittenPower>& written_power(size_t p) const;
+    // The bound written around the number at p (ask_written_bound).
+    const std::optional<WrittenBound>& written_bound(size_t p) const;
     // What the words beside the number at p say of it, judged by `judge` (input_numbers.cpp) once for
     // every capability.
     struct NumberBeside {
@@ -133,6 +136,7 @@ private:
     mutable std::vector<signed char> excepted_;  // by token: -1 not yet judged
     mutable std::optional<std::vector<JudgedHeadWord>> judged_head_words_;
     mutable std::map<size_t, std::optional<WrittenPower>> written_powers_;
+    mutable std::map<size_t, std::optional<WrittenBound>> written_bounds_;
     mutable std::vector<std::optional<NumberBeside>> number_beside_;  // by token
     mutable std::optional<std::vector<std::pair<size_t, size_t>>> assignment_signs_;
     mutable std::optional<std::pair<size_t, size_t>> yes_no_clause_;

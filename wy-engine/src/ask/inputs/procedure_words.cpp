@@ -210,6 +210,8 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
         w.counting_inputs.push_back(meaning.find("number") != std::string::npos || meaning.find("size") != std::string::npos ||
                                     meaning.find("length") != std::string::npos || meaning.find("count") != std::string::npos);
         w.percent_inputs.push_back(meaning.find("percent") != std::string::npos);
+        w.input_dimensions.push_back(ask_physical_dimension(pack, in.kind));
+        w.input_bounds.push_back(ask_input_bound(p, in));
     }
     w.part_and_whole = part_and_whole(p);
     if (w.part_and_whole)

@@ -14,6 +14,7 @@
 
 #include "ask/ask_index.hpp"
 #include "ask/roles/asked_output.hpp"
+#include "ask/words/bound_words.hpp"
 #include "pack/model_pack.hpp"
 
 namespace wy {
@@ -82,6 +83,10 @@ struct ProcedureWords {
     // "size", "length", "count"), and whether it says "percent".
     std::vector<char> counting_inputs;
     std::vector<char> percent_inputs;
+    // Per input: the physical dimension of its kind (ask_physical_dimension), and the bound it is
+    // (ask_input_bound).
+    std::vector<const Dimension*> input_dimensions;
+    std::vector<std::optional<BoundKind>> input_bounds;
     // The part and the whole among the inputs, where exactly one such pair is.
     std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole;
     // A documented question of it writes one number for the part and the whole
