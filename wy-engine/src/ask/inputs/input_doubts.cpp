@@ -301,11 +301,12 @@ void ask_doubt_asked_result(InputReaderState& s) {
             if (tok.kind != TokenKind::WordToken || tok.text.find('-') == std::string::npos) continue;
             const size_t dash = tok.text.rfind('-');
             const std::string last = tok.text.substr(dash + 1);
-            const std::vector<std::string> pieces = ask_fold_pieces(tok.text.substr(0, dash), '-');
             const bool choice = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
                 return in.type == "choice" && std::find(in.choices.begin(), in.choices.end(), last) != in.choices.end();
             });
-            if (choice && !pieces.empty() &&
+            if (!choice) continue;  // most capabilities take no choice: the pieces are not folded then
+            const std::vector<std::string> pieces = ask_fold_pieces(tok.text.substr(0, dash), '-');
+            if (!pieces.empty() &&
                 std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return s.words->own_words.count(p) > 0; }))
                 return;
         }

@@ -145,7 +145,22 @@ bool clause_colon(const QuestionTokens& t, size_t k) {
 }
 
 // shape_only: whether the pair is written as a pair, whatever mark is glued after it.
+// Whether a pair of any shape may start at k, by the tokens every shape needs: most tokens start none.
+bool may_start_pair(const QuestionTokens& t, size_t k) {
+    if (k >= t.size()) return false;
+    const QuestionToken& a = t[k];
+    if (a.kind == TokenKind::PunctToken) return a.raw == "(" || a.raw == "{";
+    if (a.kind == TokenKind::ListToken) return true;
+    const bool joined = k + 1 < t.size() && t[k + 1].kind == TokenKind::PunctToken && !t[k + 1].space_before &&
+                        (t[k + 1].raw == "-" || t[k + 1].raw == "\u2192");
+    const bool to = k + 2 < t.size() && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "to";
+    if (a.kind == TokenKind::NumberToken) return joined || to;
+    if (a.kind == TokenKind::WordToken) return joined || to || a.raw.size() == 2 || a.raw.find('-') != std::string::npos;
+    return false;
+}
+
 Pair pair_at(const QuestionTokens& t, size_t k, bool shape_only = false) {
+    if (!may_start_pair(t, k)) return {};
     Pair p = named_pair_at(t, k);
     if (!p.end) p = joined_pair_at(t, k);
     if (!p.end) p = tuple_pair_at(t, k);

@@ -93,6 +93,8 @@ bool ask_opposite_openings(std::string_view a, std::string_view b) {
 bool ask_has_opposite(std::string_view word) { return opposite_sides().count(word) > 0; }
 
 long long ask_base_word(std::string_view word) {
+    // Every base word opens with one of these letters: most words are none.
+    if (word.empty() || std::string_view("btodhs").find(word[0]) == std::string_view::npos) return 0;
     for (const BaseWord& b : kBaseWords)
         if (b.word == word) return b.base;
     return 0;
@@ -128,7 +130,11 @@ std::vector<NamedBase> ask_named_bases(const QuestionTokens& t) {
     std::vector<NamedBase> found;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
-        const std::string w = ask_without_apostrophes(t[i].text);
+        // Most words have no apostrophe: read in place, no copy made.
+        const std::string& text = t[i].text;
+        const bool plain = text.find('\'') == std::string::npos;
+        const std::string stripped = plain ? std::string() : ask_without_apostrophes(text);
+        const std::string_view w = plain ? std::string_view(text) : std::string_view(stripped);
         if (long long b = ask_base_word(w)) {
             found.push_back({i, i + 1, b, true, base_side(t, i, i + 1)});
         } else if (w == "base" || w == "radix") {

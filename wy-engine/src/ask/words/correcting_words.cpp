@@ -89,7 +89,11 @@ bool ask_never_mind_at(const QuestionTokens& t, size_t i) {
 }
 
 bool ask_corrects_at(const QuestionTokens& t, size_t i) {
-    if (i >= t.size()) return false;
+    if (i >= t.size() || t[i].kind != TokenKind::WordToken) return false;
+    // Every word looked for below opens with one of these letters ("never", "mean", "no", "make", and
+    // the words that take back): a word that opens with another letter is none of them.
+    const char first = t[i].text.empty() ? '\0' : t[i].text[0];
+    if (first >= 'a' && first <= 'z' && std::string_view("nmsoacriwt").find(first) == std::string_view::npos) return false;
     if (ask_never_mind_at(t, i)) return true;
     // "I mean 59" corrects as "I meant 59" does; "mean" alone is also a noun ("the mean of").
     if (correcting_word_is(t[i], "mean") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].raw == "I") return true;
