@@ -6,6 +6,7 @@
 
 #include "ask/values/typed_text.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {
@@ -183,7 +184,9 @@ std::optional<size_t> digit_run_end(TokenSpan q, size_t j) {
 
 bool ask_is_formula(TokenSpan tokens) { return !tokens.empty() && FormulaReader(tokens).whole(); }
 
-WordSet ask_formula_variables(const QuestionTokens& t) {
+namespace {
+
+WordSet formula_variables_of(const QuestionTokens& t) {
     static constexpr std::array<std::string_view, 15> kConnectives = {
         "&", "|", "~", "!", "\u00AC", "\u2227", "\u2228", "\u2192", "\u2194", "\u2295", "\u21D2", "\u21D4", "->", "<->", "=>"};
     WordSet variables;
@@ -210,6 +213,15 @@ WordSet ask_formula_variables(const QuestionTokens& t) {
         k = end;
     }
     return variables;
+}
+
+// Asked by several stages of one question's reading, of the same tokens: kept for the question.
+thread_local AskTokensMemo<WordSet> t_formula_variables;
+
+}  // namespace
+
+WordSet ask_formula_variables(const QuestionTokens& t) {
+    return t_formula_variables.get(t, [&] { return formula_variables_of(t); });
 }
 
 bool ask_continues_text(FormText::Shape shape, const QuestionToken& token) {
