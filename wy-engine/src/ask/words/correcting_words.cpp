@@ -90,10 +90,13 @@ bool ask_never_mind_at(const QuestionTokens& t, size_t i) {
 
 bool ask_corrects_at(const QuestionTokens& t, size_t i) {
     if (i >= t.size() || t[i].kind != TokenKind::WordToken) return false;
-    // Every word looked for below opens with one of these letters ("never", "mean", "no", "make", and
-    // the words that take back): a word that opens with another letter is none of them.
-    const char first = t[i].text.empty() ? '\0' : t[i].text[0];
-    if (first >= 'a' && first <= 'z' && std::string_view("nmsoacriwt").find(first) == std::string_view::npos) return false;
+    // Only these words are looked for below ("never", "mean", "no", "make", and the words that take
+    // back): a word with no apostrophe that is none of them is passed over at once.
+    static constexpr std::array<std::string_view, 4> kOpening = {"never", "mean", "no", "make"};
+    const std::string& typed = t[i].text;
+    if (typed.find('\'') == std::string::npos && std::find(kOpening.begin(), kOpening.end(), typed) == kOpening.end() &&
+        std::find(kTakingBack.begin(), kTakingBack.end(), typed) == kTakingBack.end())
+        return false;
     if (ask_never_mind_at(t, i)) return true;
     // "I mean 59" corrects as "I meant 59" does; "mean" alone is also a noun ("the mean of").
     if (correcting_word_is(t[i], "mean") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].raw == "I") return true;
