@@ -145,7 +145,8 @@ bool clause_colon(const QuestionTokens& t, size_t k) {
 }
 
 // shape_only: whether the pair is written as a pair, whatever mark is glued after it.
-// Whether a pair of any shape may start at k, by the tokens every shape needs: most tokens start none.
+// Whether a pair of any shape below may start at k, by the tokens each shape opens with (a shape
+// added to pair_at adds what it opens with here): most tokens start none.
 bool may_start_pair(const QuestionTokens& t, size_t k) {
     if (k >= t.size()) return false;
     const QuestionToken& a = t[k];

@@ -61,18 +61,39 @@ std::optional<int> scale_of(const QuestionToken& t) {
 // The tens as counts and as the first half of an ordinal ("twenty-first").
 constexpr std::array<std::string_view, 8> kTenWords = {"twenty", "thirty", "forty",   "fifty",
                                                        "sixty",  "seventy", "eighty", "ninety"};
+// The units as counts, by their value.
+constexpr std::array<std::string_view, 20> kUnitWords = {
+    "zero",    "one",     "two",       "three",    "four",     "five",    "six",
+    "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+    "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+
+// By byte: whether a word of the lists opens with it. A word that opens with no such byte is
+// none of theirs, nor any word made of one of theirs and what follows it.
+template <size_t... N>
+constexpr std::array<bool, 256> opening_bytes(const std::array<std::string_view, N>&... lists) {
+    std::array<bool, 256> out{};
+    (
+        [&] {
+            for (std::string_view w : lists)
+                if (!w.empty()) out[static_cast<unsigned char>(w[0])] = true;
+        }(),
+        ...);
+    return out;
+}
+
+bool opens_as(const std::array<bool, 256>& opening, std::string_view w) {
+    return !w.empty() && opening[static_cast<unsigned char>(w[0])];
+}
 
 // A count written in words before a scale word: "a", "one" to "nineteen", a
 // ten, or a ten and a unit ("fifty-two").
 std::optional<int> count_word(const QuestionToken& t) {
-    static constexpr std::array<std::string_view, 20> kUnits = {
-        "zero",    "one",     "two",       "three",    "four",     "five",    "six",
-        "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-        "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+    static constexpr std::array<bool, 256> kOpening = opening_bytes(kUnitWords, kTenWords);
+    const auto& kUnits = kUnitWords;
     if (t.kind != TokenKind::WordToken) return std::nullopt;
     if (t.text == "a") return 1;
-    // Every unit and every ten opens with one of these letters: most words are none.
-    if (t.text.empty() || std::string_view("otfsen").find(t.text[0]) == std::string_view::npos) return std::nullopt;
+    // Most words open as no unit and no ten: looked at no further.
+    if (!opens_as(kOpening, t.text)) return std::nullopt;
     auto unit = [&](std::string_view w) -> std::optional<int> {
         for (size_t i = 1; i < kUnits.size(); ++i)
             if (w == kUnits[i]) return static_cast<int>(i);
@@ -509,10 +530,12 @@ std::optional<long long> ordinal_word(std::string_view w) {
                                                               "sixtieth",  "seventieth", "eightieth", "ninetieth"};
     static constexpr std::array<std::string_view, 9> kSmall = {"first", "second", "third", "fourth", "fifth",
                                                                "sixth", "seventh", "eighth", "ninth"};
+    static constexpr std::array<std::string_view, 3> kScaleOrdinals = {"hundredth", "thousandth", "millionth"};
+    // An ordinal opens as one of these, as a ten ("twenty-first") or as a count joined to a scale's ("two-hundredth").
+    static constexpr std::array<bool, 256> kOpening = opening_bytes(kUnits, kTens, kScaleOrdinals, kTenWords, kUnitWords);
     // Every ordinal word ends as "-th", "first", "second" or "third" do: most words are none.
     if (w.empty() || (w.back() != 'h' && w.back() != 't' && w.back() != 'd')) return std::nullopt;
-    // Nor opens as a unit, a ten or a scale does ("one-hundredth" of a count).
-    if (std::string_view("tfsenhmo").find(w[0]) == std::string_view::npos) return std::nullopt;
+    if (!opens_as(kOpening, w)) return std::nullopt;
     for (size_t k = 3; k < kUnits.size(); ++k)
         if (w == kUnits[k]) return static_cast<long long>(k);
     for (size_t k = 0; k < kTens.size(); ++k) {

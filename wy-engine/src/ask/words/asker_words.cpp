@@ -224,9 +224,9 @@ const std::vector<std::string_view>& ask_asker_words() {
 }
 
 bool ask_is_place_word(std::string_view word) {
-    for (std::string_view w : kPlaces)
-        if (w == word) return true;
-    return false;
+    // Looked up by hash: the list is long, and asked of many words.
+    static const std::unordered_set<std::string_view> places(std::begin(kPlaces), std::end(kPlaces));
+    return places.count(word) > 0;
 }
 
 bool ask_is_title_word(std::string_view w) {

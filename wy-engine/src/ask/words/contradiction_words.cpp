@@ -93,8 +93,13 @@ bool ask_opposite_openings(std::string_view a, std::string_view b) {
 bool ask_has_opposite(std::string_view word) { return opposite_sides().count(word) > 0; }
 
 long long ask_base_word(std::string_view word) {
-    // Every base word opens with one of these letters: most words are none.
-    if (word.empty() || std::string_view("btodhs").find(word[0]) == std::string_view::npos) return 0;
+    // By byte: whether a base word opens with it; most words open otherwise and are none.
+    static constexpr std::array<bool, 256> kOpening = [] {
+        std::array<bool, 256> out{};
+        for (const BaseWord& b : kBaseWords) out[static_cast<unsigned char>(b.word[0])] = true;
+        return out;
+    }();
+    if (word.empty() || !kOpening[static_cast<unsigned char>(word[0])]) return 0;
     for (const BaseWord& b : kBaseWords)
         if (b.word == word) return b.base;
     return 0;

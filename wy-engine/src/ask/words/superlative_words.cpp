@@ -16,10 +16,17 @@ constexpr std::array<std::string_view, 7> kMinimum = {
     "minimum", "min", "minimal", "lowest", "smallest", "fewest", "tiniest",
 };
 
+// By byte: whether an extreme's word opens with it; most words open otherwise and are none.
+constexpr std::array<bool, 256> kOpening = [] {
+    std::array<bool, 256> out{};
+    for (std::string_view w : kMaximum) out[static_cast<unsigned char>(w[0])] = true;
+    for (std::string_view w : kMinimum) out[static_cast<unsigned char>(w[0])] = true;
+    return out;
+}();
+
 template <size_t N>
 bool superlative_among(const std::array<std::string_view, N>& words, std::string_view w) {
-    // Every extreme's word opens with one of these letters and is 3 to 8 long: most words are none.
-    if (w.size() < 3 || w.size() > 8 || std::string_view("mhlbgsft").find(w[0]) == std::string_view::npos) return false;
+    if (w.empty() || !kOpening[static_cast<unsigned char>(w[0])]) return false;
     for (std::string_view x : words)
         if (x == w) return true;
     return false;

@@ -31,6 +31,9 @@ TEST(WrittenNumbers, OrdinalAndCountWordsReadAsNumbers) {
         {"millionth", true},    {"seven", true},         {"twelve", true},         {"month", false},
         {"width", false},       {"beyond", false},       {"east", false},          {"twenty-firsts", false},
         {"a", false},           {"one", false},          {"zero", false},          {"", false},
+        // A count joined to a scale's ordinal is one ordinal, whatever the count opens with.
+        {"one-hundredth", true}, {"two-thousandth", true}, {"forty-millionth", true}, {"eighteen-hundredth", true},
+        {"a-hundredth", false},  {"fifty-two", true},      {"sixty", true},           {"north", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ask_reads_number_word(written_numbers_word(c.word)), c.number) << c.word;
 }
