@@ -343,7 +343,8 @@ void ask_read_assignments(InputReaderState& s) {
     // Said only where a name of it is given a value the form would otherwise hold.
     if (foreign) {
         bool given = false;
-        for (const auto& [i, sign] : signs) {
+        for (const std::pair<size_t, size_t>& at : signs) {
+            const size_t i = at.first;
             if (given || i + 2 >= t.size()) break;
             if (i < foreign->first || i >= foreign->second)
                 for (size_t k = foreign->first; k < foreign->second && !given; k += 2) given = t[k].text == t[i].text;
@@ -352,7 +353,8 @@ void ask_read_assignments(InputReaderState& s) {
     }
     if (foreign)
         s.doubt("'" + ask_written_text(t, foreign->first, foreign->second) + "' is not this capability's formula");
-    for (const auto& [i, sign] : signs) {
+    for (const std::pair<size_t, size_t>& at : signs) {
+        const size_t i = at.first, sign = at.second;  // named apart: lambdas below take i
         if (i + 3 > t.size()) break;
         if (s.used[i + 1]) continue;  // a sign a listed assignment read
         const size_t v = i + 1 + sign;

@@ -164,11 +164,10 @@ const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
         for (const std::string& h : this->asked().head)
             for (std::string& w : ask_words(h)) asked.insert(std::move(w));
     std::vector<std::string> out;
-    WordSet taken;  // each stem once: every capability looks each up
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
         for (const auto& [w, stem] : of_text[i]->stems)
-            if (!asked.count(w) && taken.insert(stem).second) out.push_back(stem);
+            if (!asked.count(w)) out.push_back(stem);
     }
     return kept.emplace(std::move(out));
 }

@@ -66,7 +66,7 @@ public:
     // The stems of the question's words as keywords are compared, but for a
     // word a negation reaches ("not flipping", "flipping is not allowed"); the
     // asked noun's only where it names a result (`named`): "How many odd-degree
-    // vertices ...", not "Euler tour of ...", which names none. Each stem once, in the order first written.
+    // vertices ...", not "Euler tour of ...", which names none.
     const std::vector<std::string>& telling_stems(bool named) const;
     // Each token's text folded (ask_fold_word), a word's or any other's.
     const std::vector<std::string>& folded_texts() const;
