@@ -65,6 +65,7 @@ struct QuestionFacts {
     const QuestionTokens& tokens;
     std::vector<std::optional<WrittenBound>> bounds;  // by token: the bound written on a number there
     std::vector<std::string> pair_words;              // ask_pair_words of the tokens
+    std::vector<std::string> bare_words;              // by token: a word folded, without apostrophes; else empty
     std::vector<Piece> pieces;                        // of every word token, in order
     std::vector<Unreadable> unreadable;
     size_t questions = 0;                  // the questions the text asks
