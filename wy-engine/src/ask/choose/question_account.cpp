@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -1021,7 +1022,7 @@ void leftover_words(Account& a) {
             if (value_before && a.word(k) && a.own_word(ask_fold_word(a.t[k].text))) continue;
         }
         // "biggest" where the capability writes "maximum".
-        const std::span<const std::string_view> same = ask_same_extreme(piece.folded);
+        const std::span<const std::string_view> same = piece.same_extreme;
         if (std::any_of(same.begin(), same.end(), [&](std::string_view w) { return a.own_word(std::string(w)); })) continue;
         // "when order matters" where the capability writes "if order matters": a condition's
         // opening word says only that a condition follows, whose own words are claimed apart.
@@ -1104,12 +1105,8 @@ void telling_phrases(Account& a) {
     // A qualifier with the word after it ("distinct parts"), and "at" before
     // "least" or "most": pairs the capability's own texts write, unless the
     // path read both words.
-    // Whether each word is a qualifier, found on first need: the three tests below ask it of the same words.
-    std::vector<signed char> qualifiers(words.size(), -1);
-    const auto qualifier = [&](size_t i) {
-        if (qualifiers[i] < 0) qualifiers[i] = ask_is_qualifier_word(words[i]) ? 1 : 0;
-        return qualifiers[i] == 1;
-    };
+    // Whether each word is a qualifier, as the question's facts hold it.
+    const auto qualifier = [&](size_t i) { return a.q.qualifiers[i] == 1; };
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
         const bool qualified = qualifier(i) || (words[i] == "at" && qualifier(i + 1));
@@ -1902,8 +1899,8 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 // "A" of "from A to D" names the vertex; "a", a sentence's opening "A" and the
                 // "A" of "IS IT A TREE" before a word of its own are the article.
                 const bool article =
-                    ask_is_stop_word(w) && (t.raw == t.text || i == 0 || sentence_end(a.t[i - 1]) ||
-                                            (i + 1 < a.t.size() && a.word(i + 1) && !ask_is_stop_word(ask_fold_word(a.t[i + 1].text))));
+                    a.q.bare_stop[i] && (t.raw == t.text || i == 0 || sentence_end(a.t[i - 1]) ||
+                                         (i + 1 < a.t.size() && a.word(i + 1) && !ask_is_stop_word(ask_fold_word(a.t[i + 1].text))));
                 if (!article && vertex_named_apart(a, i)) break;
                 // "the star 1-2, 1-3, 1-4": the name of the graph the edges give, set aside.
                 if (ask_graph_named_at(a.t, i, a.reading.inputs)) {
@@ -1919,7 +1916,7 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 // a word that joins already and right before a value, says how many roughly or at the
                 // least: the value is not the number written, and no step reads what the word does.
                 if (approximating_before_value(a.t, i, value_of)) break;
-                c.role = ask_is_stop_word(w) ? ClaimRole::Asking
+                c.role = a.q.bare_stop[i] ? ClaimRole::Asking
                          : result.count(w) && !input_names.count(w) ? ClaimRole::Result
                          : name.count(w)     ? ClaimRole::Capability
                                              : ClaimRole::Asking;
@@ -2107,9 +2104,15 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     // The asked result as named: its words, or its symbol however claimed ("How many edges ...").
     size_t asked = claims.size(), values_end = 0;
     const std::string target_lower = ask_lower(target);
+    // Each token's text lowered, on first need: the steps below compare the same tokens again and again.
+    std::vector<std::optional<std::string>> lowered(a.t.size());
+    const auto lower_at = [&](size_t k) -> const std::string& {
+        if (!lowered[k]) lowered[k] = ask_lower(a.t[k].text);
+        return *lowered[k];
+    };
     for (size_t i = 0; i < claims.size(); ++i) {
         if (asked == claims.size() &&
-            (claims[i].role == ClaimRole::Result || (a.word(i) && ask_lower(a.t[i].text) == target_lower)))
+            (claims[i].role == ClaimRole::Result || (a.word(i) && lower_at(i) == target_lower)))
             asked = i;
         if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
     }
@@ -2139,7 +2142,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         for (size_t i = from; i < claims.size(); ++i) {
             if (!a.word(i)) continue;
             for (const OutputDecl& o : a.procedure->outputs) {
-                if (ask_lower(o.symbol) != ask_lower(a.t[i].text)) continue;
+                if (ask_lower(o.symbol) != lower_at(i)) continue;
                 if (named && named != &o) return;  // two results written: both asked
                 named = &o;
             }
@@ -2157,7 +2160,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         return;
     }
     // The asked one typed last, another named first ("Degrees of the vertices of G ok degree_sequence").
-    const std::string first_named = a.word(asked) ? ask_lower(a.t[asked].text) : std::string();
+    const std::string first_named = a.word(asked) ? lower_at(asked) : std::string();
     const auto other_named_first = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
         return o.symbol != target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
     });
@@ -2176,7 +2179,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         const bool other_symbol = claims[i].role == ClaimRole::Result && a.word(i) && i > asked + 1 &&
                                   claims[i - 1].role != ClaimRole::Result && claims[i - 1].role != ClaimRole::Capability &&
                                   std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
-                                      return o.symbol != target && ask_lower(o.symbol) == ask_lower(a.t[i].text);
+                                      return o.symbol != target && ask_lower(o.symbol) == lower_at(i);
                                   });
         if (!a.word(i) || (claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking &&
                            claims[i].role != ClaimRole::Condition && !other_symbol))
@@ -2190,7 +2193,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         // "50 vertices": what a number counts.
         size_t before = i;
         while (before > from && a.word(before - 1) && (a.t[before - 1].text == "a" || a.t[before - 1].text == "the")) --before;
-        const std::string w = ask_lower(a.t[i].text);
+        const std::string w = lower_at(i);
         const bool counted = a.number(i - 1) && (claims[i - 1].role != ClaimRole::Value ||
                                                  std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(), [&](const InputDecl& in) {
                                                      return ask_input_words(in.symbol, in.meaning).count(ask_fold_word(w)) > 0;
@@ -2219,7 +2222,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                          : ask_in_list(std::array<std::string_view, 6>{"the", "a", "an", "ok", "okay", "its"}, a.t[k].text) ||
                                claims[k].role == ClaimRole::Capability ||
                                (claims[k].role == ClaimRole::Result && k > from) ||
-                               !ask_superlative_class(ask_fold_word(ask_lower(a.t[k].text))).empty();
+                               !ask_superlative_class(ask_fold_word(lower_at(k))).empty();
         // A result's words name its extremes in any of their words ("highest" of "greatest common divisor").
         const std::string_view extreme = ask_superlative_class(folded);
         const auto result_says = [&](const OutputDecl& o) {
@@ -2760,6 +2763,7 @@ struct PieceWord {
     bool harmless = false;     // harmless or a word of the question's frame, as written or folded
     bool number_word = false;  // a number's word, where it is no pronoun
     bool data = false;
+    std::span<const std::string_view> same_extreme;
 };
 
 PieceWord piece_word_of(const std::string& text) {
@@ -2772,6 +2776,7 @@ PieceWord piece_word_of(const std::string& text) {
                  ask_is_question_frame_word(w.folded);
     w.number_word = number_words.count(text) > 0;
     w.data = data_word(w.folded);
+    w.same_extreme = ask_same_extreme(w.folded);
     return w;
 }
 
@@ -2795,6 +2800,10 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
     for (size_t p = 0; p < t.size(); ++p)
         if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
     bare_words.resize(t.size());
+    bare_stop.assign(t.size(), 0);
+    qualifiers.assign(t.size(), 0);
+    for (size_t i = 0; i < pair_words.size() && i < t.size(); ++i)
+        qualifiers[i] = !pair_words[i].empty() && ask_is_qualifier_word(pair_words[i]) ? 1 : 0;
     // A greeting or a request for help before the question, and thanks after
     // it, are harmless whatever their words ("Good afternoon, ...").
     const size_t opening = ask_harmless_opening(t, 0, t.size());
@@ -2829,11 +2838,13 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             piece.harmless = framing || choice || word.harmless;
             piece.number_word = word.number_word && !ask_one_is_pronoun(t, i);
             piece.data = word.data;
+            piece.same_extreme = word.same_extreme;
             pieces.push_back(std::move(piece));
         }
         // A word of one piece is folded already.
         const bool one_piece = !pieces.empty() && pieces.back().token == i && pieces.back().text.size() == text.size();
         bare_words[i] = one_piece ? pieces.back().folded : ask_fold_word(text);
+        bare_stop[i] = ask_is_stop_word(bare_words[i]) ? 1 : 0;
     }
     unreadable = unreadable_tokens(t);
 }
