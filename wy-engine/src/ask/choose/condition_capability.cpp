@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -212,14 +213,24 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         for (const std::string& stem : said)
             for (size_t c : variants->members)
                 if (index.naming_stems[c].count(stem)) return true;
+        // A stem the question says, looked up among them once each; an empty one stands for no word.
+        const auto says = [&](const std::string& stem) {
+            return stem.empty() ? std::find(stems.begin(), stems.end(), stem) != stems.end()
+                                : std::binary_search(said.begin(), said.end(), stem);
+        };
+        std::optional<bool> negates;  // whether any word of the question is a negation, found on first need
         for (size_t k : variants->phrases) {
             const KeywordPhrase& phrase = index.keyword_phrases[k];
-            if (std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end()) return true;
-            // A negation apart from the word it rules out ("no digit may repeat").
-            if (phrase.stems.size() == 2 && condition_negation_word(phrase.words[0]) &&
-                std::find(stems.begin(), stems.end(), phrase.stems[1]) != stems.end() &&
-                std::any_of(words.begin(), words.end(), [](const std::string& w) { return condition_negation_word(w); }))
+            // Written whole only where its first word is said at all.
+            if ((phrase.stems.empty() || says(phrase.stems[0])) &&
+                std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end())
                 return true;
+            // A negation apart from the word it rules out ("no digit may repeat").
+            if (phrase.stems.size() == 2 && condition_negation_word(phrase.words[0]) && says(phrase.stems[1])) {
+                if (!negates)
+                    negates = std::any_of(words.begin(), words.end(), [](const std::string& w) { return condition_negation_word(w); });
+                if (*negates) return true;
+            }
         }
         return false;
     };
