@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -1928,8 +1927,6 @@ struct PendingMessage {
     QuestionTokens question;
     // A part left aside writes a value: what the rest does not give, it may.
     bool aside_values = false;
-    // The message as last worked out, kept while its reading stays as it was.
-    std::optional<std::string> made;
 };
 
 // Per thread, for the question being read there (its serial); dropped with the next one.
@@ -1990,19 +1987,14 @@ std::string ask_reply_message(const JsonValue& reply) {
     const uint64_t serial = std::strtoull(text.c_str() + kPendingMark.size(), nullptr, 10);
     const size_t at = blank == std::string::npos ? SIZE_MAX : std::strtoull(text.c_str() + blank + 1, nullptr, 10);
     if (serial != t_pending.serial || at >= t_pending.kept.size()) return text;
-    if (!t_pending.kept[at].made) {
-        const PendingMessage& m = t_pending.kept[at];
-        std::string message = ask_needs_message(m.name, m.procedure, m.reading, m.question);
-        t_pending.kept[at].made = std::move(message);
-    }
     const PendingMessage& m = t_pending.kept[at];
-    return m.aside_values ? ask_not_given_as_not_read(*m.made) : *m.made;
+    std::string message = ask_needs_message(m.name, m.procedure, m.reading, m.question);
+    return m.aside_values ? ask_not_given_as_not_read(std::move(message)) : message;
 }
 
 void ask_reply_message_not_kept(const JsonValue& reply, const std::vector<std::string>& names) {
     PendingMessage* m = pending_message(reply);
     if (!m) return;
-    m->made.reset();
     Reading& reading = m->reading;
     const QuestionTokens& question = m->question;
     for (const std::string& name : names) {
@@ -2026,7 +2018,6 @@ void ask_reply_message_not_kept(const JsonValue& reply, const std::vector<std::s
 void ask_reply_message_says(const JsonValue& reply, const std::vector<std::string>& clauses) {
     PendingMessage* m = pending_message(reply);
     if (!m) return;
-    m->made.reset();
     for (auto c = clauses.rbegin(); c != clauses.rend(); ++c)
         if (std::find(m->reading.doubt.begin(), m->reading.doubt.end(), *c) == m->reading.doubt.end())
             m->reading.doubt.insert(m->reading.doubt.begin(), *c);
