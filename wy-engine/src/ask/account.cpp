@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ask/question_memo.hpp"
 
@@ -48,11 +50,13 @@ uint32_t offset_of(const JsonValue& v, std::string_view key) {
 }
 
 JsonValue span_json(ClaimRole role, const std::string& input, std::string text) {
-    JsonValue span = JsonValue::object();
-    span.set("text", JsonValue::string(std::move(text)));
-    span.set("role", JsonValue::string(std::string(ask_claim_role_name(role))));
-    if (role == ClaimRole::Value && !input.empty()) span.set("input", JsonValue::string(input));
-    return span;
+    // Its members made at once, in their order: none is set twice.
+    std::vector<JsonValue::Member> members;
+    members.reserve(3);
+    members.emplace_back("text", JsonValue::string(std::move(text)));
+    members.emplace_back("role", JsonValue::string(std::string(ask_claim_role_name(role))));
+    if (role == ClaimRole::Value && !input.empty()) members.emplace_back("input", JsonValue::string(input));
+    return JsonValue::object(std::move(members));
 }
 
 }  // namespace
@@ -81,16 +85,18 @@ std::vector<ClaimSpan> claim_spans(const QuestionTokens& tokens, const std::vect
 }
 
 JsonValue claim_spans_json(const std::vector<ClaimSpan>& spans) {
-    JsonValue out = JsonValue::array();
+    std::vector<JsonValue> items;
+    items.reserve(spans.size());
     for (const ClaimSpan& s : spans) {
-        JsonValue span = JsonValue::object();
-        span.set("role", JsonValue::string(std::string(ask_claim_role_name(s.role))));
-        if (!s.input.empty()) span.set("input", JsonValue::string(s.input));
-        span.set("begin", JsonValue::number(static_cast<int64_t>(s.begin)));
-        span.set("end", JsonValue::number(static_cast<int64_t>(s.end)));
-        out.push_back(std::move(span));
+        std::vector<JsonValue::Member> members;
+        members.reserve(4);
+        members.emplace_back("role", JsonValue::string(std::string(ask_claim_role_name(s.role))));
+        if (!s.input.empty()) members.emplace_back("input", JsonValue::string(s.input));
+        members.emplace_back("begin", JsonValue::number(static_cast<int64_t>(s.begin)));
+        members.emplace_back("end", JsonValue::number(static_cast<int64_t>(s.end)));
+        items.push_back(JsonValue::object(std::move(members)));
     }
-    return out;
+    return JsonValue::array(std::move(items));
 }
 
 // Per thread, the spans of the accounts left to be written out for the
@@ -121,16 +127,26 @@ JsonValue ask_claims_member(const QuestionTokens& tokens, const std::vector<Toke
                              std::to_string(t_pending_accounts.kept.size() - 1));
 }
 
-std::optional<JsonValue> ask_reply_account(const JsonValue& reply) {
-    const JsonValue* account = reply.find("account");
-    if (!account) return std::nullopt;
-    if (!account->is_string() || !account->as_string().starts_with(kPendingAccount)) return *account;
-    const std::string& mark = account->as_string();
+namespace {
+
+// The spans a reply's account holds still unwritten, or none where it holds a written one.
+const std::vector<ClaimSpan>* pending_spans(const JsonValue& account) {
+    if (!account.is_string() || !account.as_string().starts_with(kPendingAccount)) return nullptr;
+    const std::string& mark = account.as_string();
     const size_t blank = mark.find(' ', kPendingAccount.size());
     const uint64_t serial = std::strtoull(mark.c_str() + kPendingAccount.size(), nullptr, 10);
     const size_t at = blank == std::string::npos ? SIZE_MAX : std::strtoull(mark.c_str() + blank + 1, nullptr, 10);
-    if (serial != t_pending_accounts.serial || at >= t_pending_accounts.kept.size()) return *account;
-    return claim_spans_json(t_pending_accounts.kept[at]);
+    if (serial != t_pending_accounts.serial || at >= t_pending_accounts.kept.size()) return nullptr;
+    return &t_pending_accounts.kept[at];
+}
+
+}  // namespace
+
+std::optional<JsonValue> ask_reply_account(const JsonValue& reply) {
+    const JsonValue* account = reply.find("account");
+    if (!account) return std::nullopt;
+    if (const std::vector<ClaimSpan>* spans = pending_spans(*account)) return claim_spans_json(*spans);
+    return *account;
 }
 
 std::pair<size_t, size_t> TypedPlaces::span(size_t from, size_t to) const {
@@ -149,9 +165,14 @@ std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view
             if (tokens[i].begin >= begin && tokens[i].end <= end && tokens[i].end > tokens[i].begin)
                 claims[i] = {role, input};
     };
-    if (const std::optional<JsonValue> spans = ask_reply_account(reply); spans && spans->is_array())
+    // Spans not yet written out are read as they are, not through their text.
+    const JsonValue* held = reply.find("account");
+    if (const std::vector<ClaimSpan>* pending = held ? pending_spans(*held) : nullptr) {
+        for (const ClaimSpan& s : *pending) claim(s.begin, s.end, s.role, s.input);
+    } else if (const std::optional<JsonValue> spans = ask_reply_account(reply); spans && spans->is_array()) {
         for (const JsonValue& s : spans->items())
             claim(offset_of(s, "begin"), offset_of(s, "end"), role_named(text_of(s, "role")), text_of(s, "input"));
+    }
     for (const auto& [begin, end] : aside) claim(begin, end, ClaimRole::Aside, {});
 
     JsonValue account = JsonValue::array();

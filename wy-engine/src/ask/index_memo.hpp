@@ -136,6 +136,9 @@ struct AskIndexMemo {
     // in the index's order.
     std::once_flag phrase_stems_made;
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_stem;
+    // The capabilities each stem names (AskIndex::naming_stems turned around), each list in the index's order.
+    std::once_flag stem_owners_made;
+    std::unordered_map<std::string, std::vector<size_t>> capabilities_by_naming_stem;
 
     // The variants of each capability the question is asked of, by the
     // capability and the kind of value asked.

@@ -61,4 +61,22 @@ private:
     std::vector<std::pair<QuestionTokens, Value>> kept_;
 };
 
+// One value of one kind kept for the question being read, whatever its tokens:
+// a table of what words mean that its readings look up again and again. It
+// starts anew with each question; outside a question there is none.
+template <class Value>
+class AskQuestionKept {
+public:
+    Value* get() {
+        const uint64_t serial = ask_question_serial();
+        if (serial == 0) return nullptr;
+        if (serial != serial_) value_ = Value(), serial_ = serial;
+        return &value_;
+    }
+
+private:
+    uint64_t serial_ = 0;
+    Value value_{};
+};
+
 }  // namespace wy

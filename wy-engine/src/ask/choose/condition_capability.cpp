@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -122,6 +123,18 @@ const std::unordered_map<std::string, std::vector<size_t>>& phrases_by_first_ste
     return memo.phrases_by_first_stem;
 }
 
+// The capabilities whose names or one-word keywords have the stem, in the index's order.
+const std::vector<size_t>& capabilities_named_by_stem(const AskIndex& index, const std::string& stem) {
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.stem_owners_made, [&] {
+        for (size_t c = 0; c < index.naming_stems.size(); ++c)
+            for (const std::string& s : index.naming_stems[c]) memo.capabilities_by_naming_stem[s].push_back(c);
+    });
+    static const std::vector<size_t> kNone;
+    const auto it = memo.capabilities_by_naming_stem.find(stem);
+    return it == memo.capabilities_by_naming_stem.end() ? kNone : it->second;
+}
+
 float condition_weight(const AskIndex& index, const std::string& folded) {
     auto it = index.word_weights.find(folded);
     return it == index.word_weights.end() ? 1.0f : it->second;
@@ -191,17 +204,33 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     // A question that writes no word of a variant's (most do not) is settled
     // before any reading is made.
     const auto a_variant_word = [&] {
+        // Each stem once: a question says "the" and "of" many times over.
+        std::vector<std::string> said;
         for (const std::string& stem : stems)
+            if (!stem.empty()) said.push_back(stem);
+        std::sort(said.begin(), said.end());
+        said.erase(std::unique(said.begin(), said.end()), said.end());
+        for (const std::string& stem : said)
             for (size_t c : variants->members)
-                if (!stem.empty() && index.naming_stems[c].count(stem)) return true;
+                if (index.naming_stems[c].count(stem)) return true;
+        // A stem the question says, looked up among them once each; an empty one stands for no word.
+        const auto says = [&](const std::string& stem) {
+            return stem.empty() ? std::find(stems.begin(), stems.end(), stem) != stems.end()
+                                : std::binary_search(said.begin(), said.end(), stem);
+        };
+        std::optional<bool> negates;  // whether any word of the question is a negation, found on first need
         for (size_t k : variants->phrases) {
             const KeywordPhrase& phrase = index.keyword_phrases[k];
-            if (std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end()) return true;
-            // A negation apart from the word it rules out ("no digit may repeat").
-            if (phrase.stems.size() == 2 && condition_negation_word(phrase.words[0]) &&
-                std::find(stems.begin(), stems.end(), phrase.stems[1]) != stems.end() &&
-                std::any_of(words.begin(), words.end(), [](const std::string& w) { return condition_negation_word(w); }))
+            // Written whole only where its first word is said at all.
+            if ((phrase.stems.empty() || says(phrase.stems[0])) &&
+                std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end())
                 return true;
+            // A negation apart from the word it rules out ("no digit may repeat").
+            if (phrase.stems.size() == 2 && condition_negation_word(phrase.words[0]) && says(phrase.stems[1])) {
+                if (!negates)
+                    negates = std::any_of(words.begin(), words.end(), [](const std::string& w) { return condition_negation_word(w); });
+                if (*negates) return true;
+            }
         }
         return false;
     };
@@ -362,9 +391,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
             continue;
         const std::string stem = ask_word_stem(piece.folded);
         if (index.said_stems[*own].count(stem)) continue;
-        std::vector<size_t> owners;
-        for (size_t c = 0; c < index.naming_stems.size(); ++c)
-            if (index.naming_stems[c].count(stem)) owners.push_back(c);
+        const std::vector<size_t>& owners = capabilities_named_by_stem(index, stem);
         if (owners.empty() || owners.size() > kTellingStemOwners) continue;
         for (size_t c : owners) name(c, condition_weight(index, piece.folded), piece.token, piece.token);
     }

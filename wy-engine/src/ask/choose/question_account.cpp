@@ -7,7 +7,11 @@
 #include <cctype>
 #include <cmath>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "ask/words/same_qualifier_words.hpp"
 #include "ask/question_memo.hpp"
@@ -75,6 +79,25 @@ bool data_word(const std::string& w) {
     return ask_is_data_set_word(w) && w != "above" && w != "below" && w != "following" && w != "given";
 }
 
+// Whether the capability's own texts say the word: a table kept for the question, as its readings
+// ask it of the same words and capabilities again and again.
+struct SaysTable {
+    const AskIndex* index = nullptr;
+    std::unordered_map<std::string, std::vector<signed char>> of;  // by word, then capability: -1 not yet asked
+};
+thread_local AskQuestionKept<SaysTable> t_says;
+
+bool capability_says(const AskIndex& index, size_t capability, const std::string& word) {
+    SaysTable* table = t_says.get();
+    if (!table) return ask_capability_says(index, capability, word);
+    if (table->index != &index) table->of.clear(), table->index = &index;
+    auto [at, fresh] = table->of.try_emplace(word);
+    if (fresh) at->second.assign(index.capabilities.size(), -1);
+    signed char& says = at->second[capability];
+    if (says < 0) says = ask_capability_says(index, capability, word) ? 1 : 0;
+    return says == 1;
+}
+
 struct Account {
     const ModelPack& pack;
     const AskIndex& index;
@@ -90,7 +113,7 @@ struct Account {
 
     bool word(size_t i) const { return i < t.size() && t[i].kind == TokenKind::WordToken; }
     bool number(size_t i) const { return i < t.size() && t[i].kind == TokenKind::NumberToken; }
-    bool own_word(const std::string& folded) const { return capability && ask_capability_says(index, *capability, folded); }
+    bool own_word(const std::string& folded) const { return capability && capability_says(index, *capability, folded); }
     void doubt(std::string text) {
         if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
     }
@@ -810,7 +833,7 @@ void applied_to_a_result(Account& a) {
         std::vector<Application> apps;
         for (size_t i = start; i < end; ++i) {
             if (!a.word(i)) continue;
-            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[i].text));
+            const std::string& w = a.q.bare_words[i];
             if (ask_is_stop_word(w) || data_word(w) || !a.own_word(w)) continue;
             size_t j = i + 1;
             while (j < end && j < i + 3 && a.word(j) && data_word(ask_fold_word(a.t[j].text))) ++j;
@@ -999,7 +1022,7 @@ void leftover_words(Account& a) {
             if (value_before && a.word(k) && a.own_word(ask_fold_word(a.t[k].text))) continue;
         }
         // "biggest" where the capability writes "maximum".
-        const std::span<const std::string_view> same = ask_same_extreme(piece.folded);
+        const std::span<const std::string_view> same = piece.same_extreme;
         if (std::any_of(same.begin(), same.end(), [&](std::string_view w) { return a.own_word(std::string(w)); })) continue;
         // "when order matters" where the capability writes "if order matters": a condition's
         // opening word says only that a condition follows, whose own words are claimed apart.
@@ -1082,12 +1105,8 @@ void telling_phrases(Account& a) {
     // A qualifier with the word after it ("distinct parts"), and "at" before
     // "least" or "most": pairs the capability's own texts write, unless the
     // path read both words.
-    // Whether each word is a qualifier, found on first need: the three tests below ask it of the same words.
-    std::vector<signed char> qualifiers(words.size(), -1);
-    const auto qualifier = [&](size_t i) {
-        if (qualifiers[i] < 0) qualifiers[i] = ask_is_qualifier_word(words[i]) ? 1 : 0;
-        return qualifiers[i] == 1;
-    };
+    // Whether each word is a qualifier, as the question's facts hold it.
+    const auto qualifier = [&](size_t i) { return a.q.qualifiers[i] == 1; };
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
         const bool qualified = qualifier(i) || (words[i] == "at" && qualifier(i + 1));
@@ -1171,7 +1190,7 @@ void quantified_conditions(Account& a) {
                 continue;
             }
             if (a.number(k)) clause.emplace_back("#");
-            else if (a.word(k)) clause.push_back(ask_fold_word(ask_without_apostrophes(a.t[k].text)));
+            else if (a.word(k)) clause.push_back(a.q.bare_words[k]);
         }
         if (clause.size() < 2) continue;
         if (documented.empty()) {
@@ -1199,7 +1218,7 @@ void qualifier_of_another_result(Account& a) {
     for (const std::string& w : ask_words(a.procedure->name)) asked.insert(w);
     for (size_t i = 0; i < a.t.size(); ++i) {
         if (!a.word(i) || a.read[i]) continue;
-        const std::string w = ask_fold_word(ask_without_apostrophes(a.t[i].text));
+        const std::string& w = a.q.bare_words[i];
         if (!ask_is_qualifier_word(w) || asked.count(w)) continue;
         for (const OutputDecl& o : a.procedure->outputs)
             if (o.symbol != target->symbol && ask_input_words(o.symbol, o.meaning).count(w)) {
@@ -1216,7 +1235,7 @@ void asked_for_an_input(Account& a) {
     if (!a.procedure || !a.q.asked_of) return;
     const std::string& asked = *a.q.asked_of;
     for (size_t i = 0; i < a.t.size(); ++i)
-        if (a.word(i) && a.read[i] && ask_fold_word(ask_without_apostrophes(a.t[i].text)) == asked) return;
+        if (a.word(i) && a.read[i] && a.q.bare_words[i] == asked) return;
     for (const OutputDecl& o : a.procedure->outputs)
         if (ask_input_words(o.symbol, o.meaning).count(asked)) return;
     if (ask_name_word_set(a.procedure->name).count(asked)) return;
@@ -1250,7 +1269,7 @@ void two_questions(Account& a) {
         bool own = true;
         for (size_t k = first; k < last && own; ++k) {
             if (!a.word(k)) continue;
-            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
+            const std::string& w = a.q.bare_words[k];
             own = ask_is_question_frame_word(w) || ask_is_stop_word(w) || a.own_word(w);
         }
         if (own && asked > 1) --asked;
@@ -1876,12 +1895,12 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                     break;
                 }
                 if (negation[i] && !a.read[i]) break;
-                const std::string w = ask_fold_word(ask_without_apostrophes(t.text));
+                const std::string& w = a.q.bare_words[i];
                 // "A" of "from A to D" names the vertex; "a", a sentence's opening "A" and the
                 // "A" of "IS IT A TREE" before a word of its own are the article.
                 const bool article =
-                    ask_is_stop_word(w) && (t.raw == t.text || i == 0 || sentence_end(a.t[i - 1]) ||
-                                            (i + 1 < a.t.size() && a.word(i + 1) && !ask_is_stop_word(ask_fold_word(a.t[i + 1].text))));
+                    a.q.bare_stop[i] && (t.raw == t.text || i == 0 || sentence_end(a.t[i - 1]) ||
+                                         (i + 1 < a.t.size() && a.word(i + 1) && !ask_is_stop_word(ask_fold_word(a.t[i + 1].text))));
                 if (!article && vertex_named_apart(a, i)) break;
                 // "the star 1-2, 1-3, 1-4": the name of the graph the edges give, set aside.
                 if (ask_graph_named_at(a.t, i, a.reading.inputs)) {
@@ -1897,7 +1916,7 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 // a word that joins already and right before a value, says how many roughly or at the
                 // least: the value is not the number written, and no step reads what the word does.
                 if (approximating_before_value(a.t, i, value_of)) break;
-                c.role = ask_is_stop_word(w) ? ClaimRole::Asking
+                c.role = a.q.bare_stop[i] ? ClaimRole::Asking
                          : result.count(w) && !input_names.count(w) ? ClaimRole::Result
                          : name.count(w)     ? ClaimRole::Capability
                                              : ClaimRole::Asking;
@@ -2084,9 +2103,16 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     if (target.empty()) return;
     // The asked result as named: its words, or its symbol however claimed ("How many edges ...").
     size_t asked = claims.size(), values_end = 0;
+    const std::string target_lower = ask_lower(target);
+    // Each token's text lowered, on first need: the steps below compare the same tokens again and again.
+    std::vector<std::optional<std::string>> lowered(a.t.size());
+    const auto lower_at = [&](size_t k) -> const std::string& {
+        if (!lowered[k]) lowered[k] = ask_lower(a.t[k].text);
+        return *lowered[k];
+    };
     for (size_t i = 0; i < claims.size(); ++i) {
         if (asked == claims.size() &&
-            (claims[i].role == ClaimRole::Result || (a.word(i) && ask_lower(a.t[i].text) == ask_lower(target))))
+            (claims[i].role == ClaimRole::Result || (a.word(i) && lower_at(i) == target_lower)))
             asked = i;
         if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
     }
@@ -2116,7 +2142,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         for (size_t i = from; i < claims.size(); ++i) {
             if (!a.word(i)) continue;
             for (const OutputDecl& o : a.procedure->outputs) {
-                if (ask_lower(o.symbol) != ask_lower(a.t[i].text)) continue;
+                if (ask_lower(o.symbol) != lower_at(i)) continue;
                 if (named && named != &o) return;  // two results written: both asked
                 named = &o;
             }
@@ -2134,7 +2160,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         return;
     }
     // The asked one typed last, another named first ("Degrees of the vertices of G ok degree_sequence").
-    const std::string first_named = a.word(asked) ? ask_lower(a.t[asked].text) : std::string();
+    const std::string first_named = a.word(asked) ? lower_at(asked) : std::string();
     const auto other_named_first = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
         return o.symbol != target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
     });
@@ -2153,7 +2179,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         const bool other_symbol = claims[i].role == ClaimRole::Result && a.word(i) && i > asked + 1 &&
                                   claims[i - 1].role != ClaimRole::Result && claims[i - 1].role != ClaimRole::Capability &&
                                   std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
-                                      return o.symbol != target && ask_lower(o.symbol) == ask_lower(a.t[i].text);
+                                      return o.symbol != target && ask_lower(o.symbol) == lower_at(i);
                                   });
         if (!a.word(i) || (claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking &&
                            claims[i].role != ClaimRole::Condition && !other_symbol))
@@ -2167,7 +2193,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         // "50 vertices": what a number counts.
         size_t before = i;
         while (before > from && a.word(before - 1) && (a.t[before - 1].text == "a" || a.t[before - 1].text == "the")) --before;
-        const std::string w = ask_lower(a.t[i].text);
+        const std::string w = lower_at(i);
         const bool counted = a.number(i - 1) && (claims[i - 1].role != ClaimRole::Value ||
                                                  std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(), [&](const InputDecl& in) {
                                                      return ask_input_words(in.symbol, in.meaning).count(ask_fold_word(w)) > 0;
@@ -2196,7 +2222,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                          : ask_in_list(std::array<std::string_view, 6>{"the", "a", "an", "ok", "okay", "its"}, a.t[k].text) ||
                                claims[k].role == ClaimRole::Capability ||
                                (claims[k].role == ClaimRole::Result && k > from) ||
-                               !ask_superlative_class(ask_fold_word(ask_lower(a.t[k].text))).empty();
+                               !ask_superlative_class(ask_fold_word(lower_at(k))).empty();
         // A result's words name its extremes in any of their words ("highest" of "greatest common divisor").
         const std::string_view extreme = ask_superlative_class(folded);
         const auto result_says = [&](const OutputDecl& o) {
@@ -2279,7 +2305,7 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         for (size_t k = i + 1; k < e && !other; ++k) {
             holds_value = holds_value || a.number(k) || a.t[k].kind == TokenKind::ListToken || claims[k].role == ClaimRole::Value;
             if (!a.word(k) || a.read[k] || ask_in_list(kJoinedOnly, a.t[k].text)) continue;
-            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
+            const std::string& w = a.q.bare_words[k];
             if (ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w)) continue;
             // A result of the capability named: its answer gives both ("and the probability").
             const bool names_own = std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
@@ -2306,7 +2332,7 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         bool names_a_result = false;
         for (size_t k = i + 1; k < e && !names_a_result; ++k) {
             if (!a.word(k) || a.read[k]) continue;
-            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
+            const std::string& w = a.q.bare_words[k];
             if (std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                             [&](const InputDecl& in) { return ask_input_words(in.symbol, in.meaning).count(w) > 0; }))
                 continue;
@@ -2728,13 +2754,56 @@ void quoted_text_not_read(Account& a, std::vector<TokenClaim>& claims) {
 
 }  // namespace
 
+namespace {
+
+// What a word piece is wherever it stands; the question's readings split the same words again and again.
+struct PieceWord {
+    std::string folded;
+    bool negation = false;     // a word that negates, where its place lets it
+    bool harmless = false;     // harmless or a word of the question's frame, as written or folded
+    bool number_word = false;  // a number's word, where it is no pronoun
+    bool data = false;
+    std::span<const std::string_view> same_extreme;
+};
+
+PieceWord piece_word_of(const std::string& text) {
+    static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
+    static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
+    PieceWord w;
+    w.folded = ask_fold_word(text);
+    w.negation = negations.count(text) > 0;
+    w.harmless = ask_is_harmless_word(text) || ask_is_question_frame_word(text) || ask_is_harmless_word(w.folded) ||
+                 ask_is_question_frame_word(w.folded);
+    w.number_word = number_words.count(text) > 0;
+    w.data = data_word(w.folded);
+    w.same_extreme = ask_same_extreme(w.folded);
+    return w;
+}
+
+thread_local AskQuestionKept<std::unordered_map<std::string, PieceWord>> t_piece_words;
+
+// The piece's word as the question's table has it, worked out on first need.
+const PieceWord& piece_word(const std::string& text) {
+    static thread_local PieceWord alone;
+    auto* table = t_piece_words.get();
+    if (!table) return alone = piece_word_of(text);
+    auto [at, fresh] = table->try_emplace(text);
+    if (fresh) at->second = piece_word_of(text);
+    return at->second;
+}
+
+}  // namespace
+
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
     : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), follow_ups(follow_ups_of(t)), asked_of(wy::asked_of(t)),
       role(ask_question_role(t)), values(ask_written_values(t)) {
-    static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
-    static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
     for (size_t p = 0; p < t.size(); ++p)
         if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
+    bare_words.resize(t.size());
+    bare_stop.assign(t.size(), 0);
+    qualifiers.assign(t.size(), 0);
+    for (size_t i = 0; i < pair_words.size() && i < t.size(); ++i)
+        qualifiers[i] = !pair_words[i].empty() && ask_is_qualifier_word(pair_words[i]) ? 1 : 0;
     // A greeting or a request for help before the question, and thanks after
     // it, are harmless whatever their words ("Good afternoon, ...").
     const size_t opening = ask_harmless_opening(t, 0, t.size());
@@ -2759,18 +2828,23 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             piece.text = text.substr(from, at - from);
             from = at + 1;
             if (piece.text.empty()) continue;
-            piece.folded = ask_fold_word(piece.text);
+            const PieceWord& word = piece_word(piece.text);
+            piece.folded = word.folded;
             // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
                                !(i + 1 < t.size() && t[i + 1].text == "than");
-            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice &&
+            piece.negation = word.negation && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice &&
                              !(text == piece.text && (ask_closing_tag(t, i) || ask_negates_the_telling(t, i)));
-            piece.harmless = framing || choice || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
-                             ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
-            piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);
-            piece.data = data_word(piece.folded);
+            piece.harmless = framing || choice || word.harmless;
+            piece.number_word = word.number_word && !ask_one_is_pronoun(t, i);
+            piece.data = word.data;
+            piece.same_extreme = word.same_extreme;
             pieces.push_back(std::move(piece));
         }
+        // A word of one piece is folded already.
+        const bool one_piece = !pieces.empty() && pieces.back().token == i && pieces.back().text.size() == text.size();
+        bare_words[i] = one_piece ? pieces.back().folded : ask_fold_word(text);
+        bare_stop[i] = ask_is_stop_word(bare_words[i]) ? 1 : 0;
     }
     unreadable = unreadable_tokens(t);
 }

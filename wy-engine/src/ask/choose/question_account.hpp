@@ -17,7 +17,9 @@
 //   "Fibonacci F_n for n = 0x10"              fibonacci, n = 0  -> doubt: the number '0x10' is not read
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/ask_index.hpp"
@@ -46,6 +48,7 @@ struct QuestionFacts {
         bool negation = false;     // "not", "without" ("don't care" is none)
         bool number_word = false;  // "seven"
         bool data = false;         // "number", "items": a word naming data
+        std::span<const std::string_view> same_extreme;  // the words naming its extreme ("biggest": "maximum", ...)
     };
     // A token that looks like a number but does not read: a number with a word
     // glued to it ("0x10", "12a"), digits of another script or a superscript
@@ -65,6 +68,9 @@ struct QuestionFacts {
     const QuestionTokens& tokens;
     std::vector<std::optional<WrittenBound>> bounds;  // by token: the bound written on a number there
     std::vector<std::string> pair_words;              // ask_pair_words of the tokens
+    std::vector<std::string> bare_words;              // by token: a word folded, without apostrophes; else empty
+    std::vector<char> bare_stop;                      // by token: its bare word is a stop word
+    std::vector<char> qualifiers;                     // by token: its pair word is a qualifier ("distinct")
     std::vector<Piece> pieces;                        // of every word token, in order
     std::vector<Unreadable> unreadable;
     size_t questions = 0;                  // the questions the text asks

@@ -2,6 +2,8 @@
 // reading with its embedded answer, or what an incomplete one is missing.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/condition_capability.hpp"
@@ -151,32 +153,36 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     JsonValue inputs = JsonValue::object();
     for (const NamedInput& in : reading.inputs) inputs.set(in.name, ask_input_value_to_json(in.value));
 
-    JsonValue request = JsonValue::object();
-    request.set("key", JsonValue::string(reading.key));
-    request.set("inputs", inputs);
-    request.set("target", formula ? optional_text(reading.target) : JsonValue::null());
+    // Each member is written once, in the reply's order: made as a list, not looked up member by member.
+    std::vector<JsonValue::Member> request;
+    request.reserve(3);
+    request.emplace_back("key", JsonValue::string(reading.key));
+    request.emplace_back("inputs", inputs);
+    request.emplace_back("target", formula ? optional_text(reading.target) : JsonValue::null());
 
-    JsonValue reply = JsonValue::object();
-    reply.set("capability", JsonValue::string(reading.key));
-    reply.set("name", JsonValue::string(name));
-    reply.set("kind", JsonValue::string(kind));
-    reply.set("inputs", std::move(inputs));
-    reply.set("target", optional_text(reading.target));
-    reply.set("request", std::move(request));
-    reply.set("reading", JsonValue::string(std::string(source)));
-    reply.set("account", ask_claims_member(question.tokens, reading.claims));
-    if (alternatives.is_array() && !alternatives.items().empty()) reply.set("alternatives", std::move(alternatives));
+    std::vector<JsonValue::Member> reply;
+    reply.reserve(13);
+    reply.emplace_back("capability", JsonValue::string(reading.key));
+    reply.emplace_back("name", JsonValue::string(name));
+    reply.emplace_back("kind", JsonValue::string(kind));
+    reply.emplace_back("inputs", std::move(inputs));
+    reply.emplace_back("target", optional_text(reading.target));
+    reply.emplace_back("request", JsonValue::object(std::move(request)));
+    reply.emplace_back("reading", JsonValue::string(std::string(source)));
+    reply.emplace_back("account", ask_claims_member(question.tokens, reading.claims));
+    if (alternatives.is_array() && !alternatives.items().empty()) reply.emplace_back("alternatives", std::move(alternatives));
 
     if (!reading.complete()) {
-        reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
-        reply.set("needs", ask_json_text_list(reading.needs));
-        reply.set("message", ask_needs_message_member(name, pack_find_procedure(pack.procedures, reading.key), reading, question.tokens));
-        return reply;
+        reply.emplace_back("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+        reply.emplace_back("needs", ask_json_text_list(reading.needs));
+        reply.emplace_back("message",
+                           ask_needs_message_member(name, pack_find_procedure(pack.procedures, reading.key), reading, question.tokens));
+        return JsonValue::object(std::move(reply));
     }
     if (!solve) {
-        reply.set("outcome", JsonValue::string(""));
-        reply.set("message", JsonValue::string(""));
-        return reply;
+        reply.emplace_back("outcome", JsonValue::string(""));
+        reply.emplace_back("message", JsonValue::string(""));
+        return JsonValue::object(std::move(reply));
     }
     std::optional<std::string_view> target;
     if (formula && reading.target) target = *reading.target;
@@ -189,15 +195,15 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     // An answer the question's words rule out ("the smallest positive x" is 0) is none.
     if (std::optional<std::string> ruled_out = procedure ? ask_answer_ruled_out(*procedure, question.tokens, answer) : std::nullopt) {
         reading.doubt.push_back(std::move(*ruled_out));
-        reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
-        reply.set("needs", ask_json_text_list(reading.needs));
-        reply.set("message", ask_needs_message_member(name, procedure, reading, question.tokens));
-        return reply;
+        reply.emplace_back("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+        reply.emplace_back("needs", ask_json_text_list(reading.needs));
+        reply.emplace_back("message", ask_needs_message_member(name, procedure, reading, question.tokens));
+        return JsonValue::object(std::move(reply));
     }
-    reply.set("outcome", JsonValue::string(answer.outcome));
-    reply.set("message", JsonValue::string(answer.outcome == SOLVED ? name + "." : answer.message));
-    reply.set("answer", ask_answer_json(answer));
-    return reply;
+    reply.emplace_back("outcome", JsonValue::string(answer.outcome));
+    reply.emplace_back("message", JsonValue::string(answer.outcome == SOLVED ? name + "." : answer.message));
+    reply.emplace_back("answer", ask_answer_json(answer));
+    return JsonValue::object(std::move(reply));
 }
 
 }  // namespace wy
