@@ -3,6 +3,7 @@
 #include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -63,7 +64,10 @@ bool fixed_words_there(const FormEntry& form, const std::vector<size_t>& fixed, 
 
 // Where each word stands in the question: a part begins where its form's first fixed word does.
 // One sorted array of (word, place), asked once a core: a map of lists would take a block of its
-// own for every word of every core a question's readings look inside.
+// own for every word of every core a question's readings look inside. Each word's run in it is
+// found by the word's hash in a table of runs: a core is asked for its words hundreds of times
+// (every form under a word it writes asks for its first word), and a search of the sorted array
+// compares the word with a dozen others each time.
 class WordPlaces {
 public:
     explicit WordPlaces(TokenSpan core) {
@@ -72,13 +76,25 @@ public:
             if (core[i].kind == TokenKind::WordToken) at_.emplace_back(core[i].text, i);
         std::sort(at_.begin(), at_.end());  // by word, then place: each word's places in the question's order
         for (size_t i = 0; i < at_.size(); ++i) distinct_ += i == 0 || at_[i].first != at_[i - 1].first;
+        size_t slots = 8;
+        while (slots < 2 * distinct_) slots <<= 1;
+        runs_.assign(slots, Run{});
+        for (size_t i = 0; i < at_.size();) {
+            size_t j = i + 1;
+            while (j < at_.size() && at_[j].first == at_[i].first) ++j;
+            size_t h = hash(at_[i].first) & (slots - 1);
+            while (runs_[h].last != 0) h = (h + 1) & (slots - 1);
+            runs_[h] = Run{static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
+            i = j;
+        }
     }
     // The places of `word`, first to last (none where the core does not write it).
     std::span<const std::pair<std::string_view, size_t>> places(std::string_view word) const {
-        const auto lo = std::lower_bound(at_.begin(), at_.end(), word, [](const auto& e, std::string_view w) { return e.first < w; });
-        auto hi = lo;
-        while (hi != at_.end() && hi->first == word) ++hi;
-        return {lo, hi};
+        const size_t mask = runs_.size() - 1;
+        for (size_t h = hash(word) & mask; runs_[h].last != 0; h = (h + 1) & mask)
+            if (at_[runs_[h].first].first == word)
+                return {at_.begin() + runs_[h].first, at_.begin() + runs_[h].last};
+        return {};
     }
     bool holds(std::string_view word) const { return !places(word).empty(); }
     size_t distinct() const { return distinct_; }
@@ -90,7 +106,16 @@ public:
     }
 
 private:
+    struct Run {
+        uint32_t first = 0, last = 0;  // [first, last) of at_; an empty slot ends at 0
+    };
+    static size_t hash(std::string_view word) {
+        uint64_t h = 14695981039346656037ull;  // FNV-1a
+        for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
     std::vector<std::pair<std::string_view, size_t>> at_;
+    std::vector<Run> runs_;  // open addressing, at least twice as many slots as words
     size_t distinct_ = 0;
 };
 
