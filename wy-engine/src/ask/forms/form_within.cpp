@@ -63,37 +63,46 @@ bool fixed_words_there(const FormEntry& form, const std::vector<size_t>& fixed, 
 }
 
 // Where each word stands in the question: a part begins where its form's first fixed word does.
-// One sorted array of (word, place), asked once a core: a map of lists would take a block of its
-// own for every word of every core a question's readings look inside. Each word's run in it is
-// found by the word's hash in a table of runs: a core is asked for its words hundreds of times
-// (every form under a word it writes asks for its first word), and a search of the sorted array
-// compares the word with a dozen others each time.
+// One array of (word, place), each word's places together in the question's order, asked once a
+// core: a map of lists would take a block of its own for every word of every core a question's
+// readings look inside. Each word's run in it is found by the word's hash in a table of runs: a
+// core is asked for its words hundreds of times (every form under a word it writes asks for its
+// first word), and a search of a sorted array compares the word with a dozen others each time.
 class WordPlaces {
 public:
     explicit WordPlaces(TokenSpan core) {
-        at_.reserve(core.size());
-        for (size_t i = 0; i < core.size(); ++i)
-            if (core[i].kind == TokenKind::WordToken) at_.emplace_back(core[i].text, i);
-        std::sort(at_.begin(), at_.end());  // by word, then place: each word's places in the question's order
-        for (size_t i = 0; i < at_.size(); ++i) distinct_ += i == 0 || at_[i].first != at_[i - 1].first;
+        size_t words = 0;
+        for (const QuestionToken& t : core) words += t.kind == TokenKind::WordToken;
         size_t slots = 8;
-        while (slots < 2 * distinct_) slots <<= 1;
+        while (slots < 2 * words) slots <<= 1;
         runs_.assign(slots, Run{});
-        for (size_t i = 0; i < at_.size();) {
-            size_t j = i + 1;
-            while (j < at_.size() && at_[j].first == at_[i].first) ++j;
-            size_t h = hash(at_[i].first) & (slots - 1);
-            while (runs_[h].last != 0) h = (h + 1) & (slots - 1);
-            runs_[h] = Run{static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
-            i = j;
+        // Each word's run: its slot, then how many places it has, then where its run begins.
+        std::vector<uint32_t> slot_of(core.size(), 0);
+        for (size_t i = 0; i < core.size(); ++i) {
+            if (core[i].kind != TokenKind::WordToken) continue;
+            const std::string_view w = core[i].text;
+            size_t h = hash(w) & (slots - 1);
+            while (runs_[h].count != 0 && core[runs_[h].token].text != w) h = (h + 1) & (slots - 1);
+            if (runs_[h].count == 0) runs_[h].token = static_cast<uint32_t>(i), ++distinct_;
+            ++runs_[h].count;
+            slot_of[i] = static_cast<uint32_t>(h);
+        }
+        uint32_t next = 0;
+        for (Run& r : runs_)
+            if (r.count != 0) r.first = next, next += r.count;
+        at_.resize(next);
+        std::vector<uint32_t> filled(slots, 0);
+        for (size_t i = 0; i < core.size(); ++i) {
+            if (core[i].kind != TokenKind::WordToken) continue;
+            const uint32_t h = slot_of[i];
+            at_[runs_[h].first + filled[h]++] = {core[i].text, i};
         }
     }
     // The places of `word`, first to last (none where the core does not write it).
     std::span<const std::pair<std::string_view, size_t>> places(std::string_view word) const {
         const size_t mask = runs_.size() - 1;
-        for (size_t h = hash(word) & mask; runs_[h].last != 0; h = (h + 1) & mask)
-            if (at_[runs_[h].first].first == word)
-                return {at_.begin() + runs_[h].first, at_.begin() + runs_[h].last};
+        for (size_t h = hash(word) & mask; runs_[h].count != 0; h = (h + 1) & mask)
+            if (at_[runs_[h].first].first == word) return {at_.begin() + runs_[h].first, at_.begin() + runs_[h].first + runs_[h].count};
         return {};
     }
     bool holds(std::string_view word) const { return !places(word).empty(); }
@@ -101,13 +110,14 @@ public:
     // Each word the core writes, once.
     template <class Visit>
     void each_word(Visit visit) const {
-        for (size_t i = 0; i < at_.size(); ++i)
-            if (i == 0 || at_[i].first != at_[i - 1].first) visit(at_[i].first);
+        for (const Run& r : runs_)
+            if (r.count != 0) visit(at_[r.first].first);
     }
 
 private:
     struct Run {
-        uint32_t first = 0, last = 0;  // [first, last) of at_; an empty slot ends at 0
+        uint32_t token = 0;  // the core's first token of the word, while the runs are counted
+        uint32_t first = 0, count = 0;  // the word's places in at_; an empty slot counts none
     };
     static size_t hash(std::string_view word) {
         uint64_t h = 14695981039346656037ull;  // FNV-1a
@@ -115,7 +125,7 @@ private:
         return static_cast<size_t>(h ^ (h >> 29));
     }
     std::vector<std::pair<std::string_view, size_t>> at_;
-    std::vector<Run> runs_;  // open addressing, at least twice as many slots as words
+    std::vector<Run> runs_;  // open addressing, at least twice as many slots as word tokens
     size_t distinct_ = 0;
 };
 

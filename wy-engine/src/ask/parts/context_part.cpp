@@ -219,6 +219,38 @@ bool model_says(const MeaningWords& words, const std::string& folded) {
     return says;
 }
 
+// The top-level topics whose capabilities write the folded word in their texts, in the index's
+// order, kept for the question being read on this thread: a word of many parts is looked up in
+// every capability's texts once.
+struct KeptTopics {
+    uint64_t serial = 0;
+    const AskIndex* index = nullptr;
+    std::unordered_map<std::string, std::vector<std::string>> by_word;
+};
+thread_local KeptTopics t_kept_topics;
+
+std::vector<std::string> topics_writing(const AskIndex& index, const std::string& folded) {
+    const auto read = [&] {
+        std::vector<std::string> topics;
+        for (size_t c = 0; c < index.capabilities.size(); ++c) {
+            if (!ask_capability_says(index, c, folded)) continue;
+            std::string top = index.capabilities[c].topic.substr(0, index.capabilities[c].topic.find('/'));
+            while (!top.empty() && top.back() == ' ') top.pop_back();
+            top = ask_lower(top);
+            if (std::find(topics.begin(), topics.end(), top) == topics.end()) topics.push_back(top);
+        }
+        return topics;
+    };
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return read();
+    KeptTopics& kept = t_kept_topics;
+    if (kept.serial != serial || kept.index != &index) kept.by_word.clear(), kept.serial = serial, kept.index = &index;
+    if (const auto it = kept.by_word.find(folded); it != kept.by_word.end()) return it->second;
+    std::vector<std::string> topics = read();
+    if (kept.by_word.size() < kKeptSays) kept.by_word.emplace(folded, topics);
+    return topics;
+}
+
 using Kind = PieceKind;
 
 enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
@@ -257,18 +289,10 @@ struct Part {
     // The topics whose capabilities write the word in their texts ("class" of
     // "a class of 13"), so that it may count something among their questions.
     std::vector<std::string> written_in(const std::string& folded) const {
-        std::vector<std::string> topics;
-        if (!index.word_weights.count(folded)) return topics;
-        // Each capability's texts read for the word is a step.
-        if (!ask_spend_steps(index.capabilities.size())) return topics;
-        for (size_t c = 0; c < index.capabilities.size(); ++c) {
-            if (!ask_capability_says(index, c, folded)) continue;
-            std::string top = index.capabilities[c].topic.substr(0, index.capabilities[c].topic.find('/'));
-            while (!top.empty() && top.back() == ' ') top.pop_back();
-            top = ask_lower(top);
-            if (std::find(topics.begin(), topics.end(), top) == topics.end()) topics.push_back(top);
-        }
-        return topics;
+        if (!index.word_weights.count(folded)) return {};
+        // Each capability's texts read for the word is a step, whether read now or for a part before.
+        if (!ask_spend_steps(index.capabilities.size())) return {};
+        return topics_writing(index, folded);
     }
 
     Sense in_topics(const std::string& word, std::vector<std::string> topics) {
