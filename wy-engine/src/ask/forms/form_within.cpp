@@ -63,56 +63,70 @@ bool fixed_words_there(const FormEntry& form, const std::vector<size_t>& fixed, 
 }
 
 // Where each word stands in the question: a part begins where its form's first fixed word does.
-// One sorted array of (word, place), asked once a core: a map of lists would take a block of its
-// own for every word of every core a question's readings look inside. A word is found by a small
-// open table of the distinct words' runs in that array: most words asked of it are no word of the
-// core, and a search of the array compares several words for each.
+// One array of (word, place), each word's places together in the question's order, asked once a
+// core: a map of lists would take a block of its own for every word of every core a question's
+// readings look inside. Each word's run in it is found by the word's hash in a table of runs: a
+// core is asked for its words hundreds of times (every form under a word it writes asks for its
+// first word), and a search of a sorted array compares the word with a dozen others each time.
 class WordPlaces {
 public:
     explicit WordPlaces(TokenSpan core) {
-        at_.reserve(core.size());
-        for (size_t i = 0; i < core.size(); ++i)
-            if (core[i].kind == TokenKind::WordToken) at_.emplace_back(core[i].text, i);
-        std::sort(at_.begin(), at_.end());  // by word, then place: each word's places in the question's order
-        for (size_t i = 0; i < at_.size(); ++i)
-            if (i == 0 || at_[i].first != at_[i - 1].first) runs_.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
-            else ++runs_.back().second;
-        size_t size = 8;
-        while (size < 2 * runs_.size()) size *= 2;
-        slots_.assign(size, 0);
-        mask_ = size - 1;
-        for (size_t r = 0; r < runs_.size(); ++r) {
-            size_t k = hash(at_[runs_[r].first].first) & mask_;
-            while (slots_[k]) k = (k + 1) & mask_;
-            slots_[k] = static_cast<uint32_t>(r + 1);
+        size_t words = 0;
+        for (const QuestionToken& t : core) words += t.kind == TokenKind::WordToken;
+        size_t slots = 8;
+        while (slots < 2 * words) slots <<= 1;
+        runs_.assign(slots, Run{});
+        // Each word's run: its slot, then how many places it has, then where its run begins.
+        std::vector<uint32_t> slot_of(core.size(), 0);
+        for (size_t i = 0; i < core.size(); ++i) {
+            if (core[i].kind != TokenKind::WordToken) continue;
+            const std::string_view w = core[i].text;
+            size_t h = hash(w) & (slots - 1);
+            while (runs_[h].count != 0 && core[runs_[h].token].text != w) h = (h + 1) & (slots - 1);
+            if (runs_[h].count == 0) runs_[h].token = static_cast<uint32_t>(i), ++distinct_;
+            ++runs_[h].count;
+            slot_of[i] = static_cast<uint32_t>(h);
+        }
+        uint32_t next = 0;
+        for (Run& r : runs_)
+            if (r.count != 0) r.first = next, next += r.count;
+        at_.resize(next);
+        std::vector<uint32_t> filled(slots, 0);
+        for (size_t i = 0; i < core.size(); ++i) {
+            if (core[i].kind != TokenKind::WordToken) continue;
+            const uint32_t h = slot_of[i];
+            at_[runs_[h].first + filled[h]++] = {core[i].text, i};
         }
     }
     // The places of `word`, first to last (none where the core does not write it).
     std::span<const std::pair<std::string_view, size_t>> places(std::string_view word) const {
-        for (size_t k = hash(word) & mask_; slots_[k]; k = (k + 1) & mask_) {
-            const auto [lo, hi] = runs_[slots_[k] - 1];
-            if (at_[lo].first == word) return {at_.begin() + lo, at_.begin() + hi};
-        }
+        const size_t mask = runs_.size() - 1;
+        for (size_t h = hash(word) & mask; runs_[h].count != 0; h = (h + 1) & mask)
+            if (at_[runs_[h].first].first == word) return {at_.begin() + runs_[h].first, at_.begin() + runs_[h].first + runs_[h].count};
         return {};
     }
     bool holds(std::string_view word) const { return !places(word).empty(); }
-    size_t distinct() const { return runs_.size(); }
+    size_t distinct() const { return distinct_; }
     // Each word the core writes, once.
     template <class Visit>
     void each_word(Visit visit) const {
-        for (const auto& run : runs_) visit(at_[run.first].first);
+        for (const Run& r : runs_)
+            if (r.count != 0) visit(at_[r.first].first);
     }
 
 private:
+    struct Run {
+        uint32_t token = 0;  // the core's first token of the word, while the runs are counted
+        uint32_t first = 0, count = 0;  // the word's places in at_; an empty slot counts none
+    };
     static size_t hash(std::string_view word) {
         uint64_t h = 14695981039346656037ull;  // FNV-1a
-        for (char ch : word) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        for (const char c : word) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
         return static_cast<size_t>(h ^ (h >> 29));
     }
     std::vector<std::pair<std::string_view, size_t>> at_;
-    std::vector<std::pair<uint32_t, uint32_t>> runs_;  // each distinct word's [first, last) in at_
-    std::vector<uint32_t> slots_;                       // 1 + a run's position; 0 where empty
-    size_t mask_ = 0;
+    std::vector<Run> runs_;  // open addressing, at least twice as many slots as word tokens
+    size_t distinct_ = 0;
 };
 
 // The forms under the words the core writes (kept by their longest fixed word),

@@ -171,18 +171,6 @@ bool quote(const QuestionToken& t) {
                                                r == "\u2019");
 }
 
-// Whether the part counts things ("I have 7 books.") that a word after it refers back to
-// ("How many ways can they be arranged?"): the things the question counts, the question's own.
-bool counts_what_is_referred_to(const QuestionTokens& t, size_t first, size_t last) {
-    static constexpr std::array<std::string_view, 5> kReferringBack = {"they", "them", "these", "those", "their"};
-    bool counts = false;
-    for (size_t k = first; k < last && !counts; ++k) counts = t[k].kind == TokenKind::NumberToken || ask_reads_number_word(t[k]);
-    if (!counts) return false;
-    for (size_t k = last; k < t.size(); ++k)
-        if (t[k].kind == TokenKind::WordToken && ask_in_list(kReferringBack, t[k].text)) return true;
-    return false;
-}
-
 struct Asides {
     const MeaningWords& words;
     const AskIndex& index;
@@ -200,7 +188,32 @@ struct Asides {
     size_t limit = 0;  // where the question's sentences end: a signature may follow
     FoldedTokens folded{t};
     // By token: the quote marks before it, counted once.
-    std::vector<size_t> quotes_before;
+    std::vector<size_t> quotes_before{};
+    // Past the last word that refers back to things counted ("they", "them"), 0 for none; and by
+    // token, whether it counts (0 not yet looked up, 1 no, 2 yes). Found once for all the parts tried.
+    std::optional<size_t> referred_end{};
+    std::vector<char> counting{};
+
+    // Whether the part counts things ("I have 7 books.") that a word after it refers back to
+    // ("How many ways can they be arranged?"): the things the question counts, the question's own.
+    bool counts_what_is_referred_to(size_t first, size_t last) {
+        static constexpr std::array<std::string_view, 5> kReferringBack = {"they", "them", "these", "those", "their"};
+        if (!referred_end) {
+            referred_end = 0;
+            for (size_t k = t.size(); k-- > 0;)
+                if (t[k].kind == TokenKind::WordToken && ask_in_list(kReferringBack, t[k].text)) {
+                    referred_end = k + 1;
+                    break;
+                }
+        }
+        if (last >= *referred_end) return false;
+        if (counting.empty()) counting.assign(t.size(), 0);
+        for (size_t k = first; k < last; ++k) {
+            if (!counting[k]) counting[k] = t[k].kind == TokenKind::NumberToken || ask_reads_number_word(t[k]) ? 2 : 1;
+            if (counting[k] == 2) return true;
+        }
+        return false;
+    }
 
     // A part known to be the exchange's by where it stands and what it says.
     void set_aside(size_t first, size_t last) {
@@ -244,7 +257,7 @@ struct Asides {
             else if (quote(t[first])) ++first;
         }
         if (first >= last) return false;
-        if (counts_what_is_referred_to(t, first, last)) return false;
+        if (counts_what_is_referred_to(first, last)) return false;
         if (goes_on_with_list(first, last)) return false;
         PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals, &folded);
         if (!v.context) {

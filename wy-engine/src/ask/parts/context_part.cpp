@@ -197,6 +197,60 @@ bool context_mark(const QuestionToken& t) {
     return pos == t.raw.size() && ask_is_harmless_symbol(c);
 }
 
+// Whether the model's texts say the folded word wherever it stands (MeaningWords::says, which
+// tries each of its endings in turn), kept for the question being read on this thread: its parts
+// overlap and its readings judge the same words again and again.
+struct KeptSays {
+    uint64_t serial = 0;
+    const MeaningWords* words = nullptr;
+    std::unordered_map<std::string, bool> by_word;
+};
+thread_local KeptSays t_kept_says;
+constexpr size_t kKeptSays = 4096;  // far more than the words of the longest question
+
+bool model_says(const MeaningWords& words, const std::string& folded) {
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return words.says(folded);
+    KeptSays& kept = t_kept_says;
+    if (kept.serial != serial || kept.words != &words) kept.by_word.clear(), kept.serial = serial, kept.words = &words;
+    if (const auto it = kept.by_word.find(folded); it != kept.by_word.end()) return it->second;
+    const bool says = words.says(folded);
+    if (kept.by_word.size() < kKeptSays) kept.by_word.emplace(folded, says);
+    return says;
+}
+
+// The top-level topics whose capabilities write the folded word in their texts, in the index's
+// order, kept for the question being read on this thread: a word of many parts is looked up in
+// every capability's texts once.
+struct KeptTopics {
+    uint64_t serial = 0;
+    const AskIndex* index = nullptr;
+    std::unordered_map<std::string, std::vector<std::string>> by_word;
+};
+thread_local KeptTopics t_kept_topics;
+
+std::vector<std::string> topics_writing(const AskIndex& index, const std::string& folded) {
+    const auto read = [&] {
+        std::vector<std::string> topics;
+        for (size_t c = 0; c < index.capabilities.size(); ++c) {
+            if (!ask_capability_says(index, c, folded)) continue;
+            std::string top = index.capabilities[c].topic.substr(0, index.capabilities[c].topic.find('/'));
+            while (!top.empty() && top.back() == ' ') top.pop_back();
+            top = ask_lower(top);
+            if (std::find(topics.begin(), topics.end(), top) == topics.end()) topics.push_back(top);
+        }
+        return topics;
+    };
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return read();
+    KeptTopics& kept = t_kept_topics;
+    if (kept.serial != serial || kept.index != &index) kept.by_word.clear(), kept.serial = serial, kept.index = &index;
+    if (const auto it = kept.by_word.find(folded); it != kept.by_word.end()) return it->second;
+    std::vector<std::string> topics = read();
+    if (kept.by_word.size() < kKeptSays) kept.by_word.emplace(folded, topics);
+    return topics;
+}
+
 using Kind = PieceKind;
 
 enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
@@ -235,18 +289,10 @@ struct Part {
     // The topics whose capabilities write the word in their texts ("class" of
     // "a class of 13"), so that it may count something among their questions.
     std::vector<std::string> written_in(const std::string& folded) const {
-        std::vector<std::string> topics;
-        if (!index.word_weights.count(folded)) return topics;
-        // Each capability's texts read for the word is a step.
-        if (!ask_spend_steps(index.capabilities.size())) return topics;
-        for (size_t c = 0; c < index.capabilities.size(); ++c) {
-            if (!ask_capability_says(index, c, folded)) continue;
-            std::string top = index.capabilities[c].topic.substr(0, index.capabilities[c].topic.find('/'));
-            while (!top.empty() && top.back() == ' ') top.pop_back();
-            top = ask_lower(top);
-            if (std::find(topics.begin(), topics.end(), top) == topics.end()) topics.push_back(top);
-        }
-        return topics;
+        if (!index.word_weights.count(folded)) return {};
+        // Each capability's texts read for the word is a step, whether read now or for a part before.
+        if (!ask_spend_steps(index.capabilities.size())) return {};
+        return topics_writing(index, folded);
     }
 
     Sense in_topics(const std::string& word, std::vector<std::string> topics) {
@@ -716,7 +762,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         if (k >= last || t[k].kind != TokenKind::WordToken) return false;
         const std::string place = ask_without_apostrophes(t[k].text);
         const std::string folded = ask_fold_word(place);
-        return ask_is_place_word(place) && !words.says(folded) && !words.topics_of(folded) &&
+        return ask_is_place_word(place) && !model_says(words, folded) && !words.topics_of(folded) &&
                !index.word_weights.count(folded);
     };
     // Whether the capital words from k on run into a place, by k - first: worked out once
@@ -821,11 +867,12 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 if (i == first || pieces.empty() || !capital_word(i)) return false;
                 return runs_into_place(i + 1);
             };
-            const bool titled = !capitals && !p.joined && at == text.size() &&
-                                ((ask_is_title_word(w) && capital_word(i) && capital_word(i + 1)) ||
-                                 (capital_word(i) && before && before->name) || (!place_at(i) && names_place()) ||
+            // Each way names with a capital word: a word in small letters is looked up for none.
+            const bool titled = !capitals && !p.joined && at == text.size() && capital_word(i) &&
+                                ((ask_is_title_word(w) && capital_word(i + 1)) || (before && before->name) ||
+                                 (!place_at(i) && names_place()) ||
                                  // "Café Euler", "Hotel Fibonacci": a place with its name after it
-                                 (capital_word(i) && before && i > first && capital_word(i - 1) && place_at(i - 1)));
+                                 (before && i > first && capital_word(i - 1) && place_at(i - 1)));
             if (exchange_phrase[i - first])
                 p.kind = Kind::Plain, p.exchange = true;
             else if (titled)
@@ -865,7 +912,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             // of the model's ("the kinds of donuts").
             else if ((w == "kind" || w == "sort") && i + 2 < last && t[i + 1].text == "of" &&
                      t[i + 2].kind == TokenKind::WordToken &&
-                     !words.says(ask_fold_bare_word(t[i + 2].text)) &&
+                     !model_says(words, ask_fold_bare_word(t[i + 2].text)) &&
                      !words.topics_of(ask_fold_bare_word(t[i + 2].text)))
                 p.kind = Kind::Grammar;
             // "As part of my exam prep", "part of our homework": a share of something the
@@ -883,7 +930,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Grammar;
             // "Bit embarrassed to ask.": "a bit" with its "a" left out, before a word of nothing.
             else if (w == "bit" && pieces.empty() && i + 1 < last && t[i + 1].kind == TokenKind::WordToken &&
-                     !words.says(ask_fold_bare_word(t[i + 1].text)) &&
+                     !model_says(words, ask_fold_bare_word(t[i + 1].text)) &&
                      !words.topics_of(ask_fold_bare_word(t[i + 1].text)) &&
                      !index.word_weights.count(ask_fold_bare_word(t[i + 1].text)))
                 p.kind = Kind::Grammar;
@@ -932,7 +979,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Grammar;
             else if (ask_is_data_set_word(p.folded))
                 p.kind = Kind::Data;
-            else if (words.says(p.folded))
+            else if (model_says(words, p.folded))
                 p.kind = Kind::Model;
             else if (words.topics_of(p.folded))
                 p.kind = Kind::Topic;
@@ -1005,31 +1052,6 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             !next.text.ends_with("ed") && !next.text.ends_with("en") && !ask_bears_on_value(next.text) &&
             !ask_is_request_verb(next.text) && !ask_is_manner_word(next.text))
             pieces[i].kind = next.kind = Kind::Plain, pieces[i].of_asker = next.of_asker = true;
-    }
-    // The words of everyday life among those of no class (judged only where there are such words).
-    {
-        const std::function<bool(const std::string&)> elsewhere = [&](const std::string& w) { return outside.has(w); };
-        for (Piece& q : pieces) {
-            if (q.kind != Kind::Plain || ask_asker_word_class(q.text) != AskerWord::None ||
-                ask_asker_word_class(q.folded) != AskerWord::None)
-                continue;
-            q.everyday = ask_everyday_word(q, index, elsewhere);
-        }
-        // Only as a thing named with its determiner ("the whiteboard", "a coffee", "my
-        // flatmate's car"), never how something is done ("going leftwards").
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (!pieces[i].everyday) continue;
-            bool determined = false;
-            for (size_t j = i, steps = 0; j-- > 0 && steps < 3 && !pieces[j + 1].mark_before; ++steps) {
-                const Piece& b = pieces[j];
-                if (among(determiners(), b.text) || b.possessive) {
-                    determined = true;
-                    break;
-                }
-                if (b.kind != Kind::Plain) break;
-            }
-            pieces[i].everyday = determined;
-        }
     }
     // A part that asks for the answer (", find the message") is the question's own
     // request, read with it: never what stops an answer.
@@ -1198,6 +1220,33 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 (!capitals && t[j].kind == TokenKind::WordToken && (ask_in_capitals(t[j].raw) || repeats_typed_text(t, j, typed_in_capitals))))
                 return verdict;
         break;
+    }
+    // The words of everyday life among those of no class (judged only where there are such words),
+    // read by the judgement of what the part is about alone: a part found to bear on the question
+    // before it asks no dictionary and no word outside it for them.
+    {
+        const std::function<bool(const std::string&)> elsewhere = [&](const std::string& w) { return outside.has(w); };
+        for (Piece& q : pieces) {
+            if (q.kind != Kind::Plain || ask_asker_word_class(q.text) != AskerWord::None ||
+                ask_asker_word_class(q.folded) != AskerWord::None)
+                continue;
+            q.everyday = ask_everyday_word(q, index, elsewhere);
+        }
+        // Only as a thing named with its determiner ("the whiteboard", "a coffee", "my
+        // flatmate's car"), never how something is done ("going leftwards").
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i].everyday) continue;
+            bool determined = false;
+            for (size_t j = i, steps = 0; j-- > 0 && steps < 3 && !pieces[j + 1].mark_before; ++steps) {
+                const Piece& b = pieces[j];
+                if (among(determiners(), b.text) || b.possessive) {
+                    determined = true;
+                    break;
+                }
+                if (b.kind != Kind::Plain) break;
+            }
+            pieces[i].everyday = determined;
+        }
     }
     std::vector<bool> narrated;
     if (!ask_part_about_asker(pieces, &narrated)) return verdict;
