@@ -342,25 +342,31 @@ BaseSide declared_base_side(const InputDecl& d) {
     return BaseSide::Unknown;
 }
 
-// Whether the words a match left out say a base of one side ("from binary",
-// "to decimal") that the input of that side, as the form read it, does not hold:
-// "Convert 1011 to decimal from binary" is no "Convert 255 to binary" with words
-// left out, though "Convert 1011 to binary from decimal" is.
+// Whether the words a match left out name a base of one side ("from binary", "to decimal",
+// "What decimal number is ...") that the input of that side, as the form read it, does not
+// hold: a base word is the value of the input it names, and a match that leaves it out has
+// not placed it. "Convert 1011 to decimal from binary" is no "Convert 255 to binary" with
+// words left out, though "Convert 1011 to binary from decimal" is; "What decimal number is
+// 1011 in base 2?" is no "What is 255 in base 2?".
 bool skips_other_base(const Procedure* procedure, TokenSpan core, const std::vector<size_t>& skipped,
                       const std::vector<NamedInput>& inputs) {
-    if (!procedure) return false;
-    for (size_t j : skipped) {
-        if (core[j].kind != TokenKind::WordToken || !ask_in_list(DIRECTION_WORDS, core[j].text) || j + 1 >= core.size() ||
-            core[j + 1].kind != TokenKind::WordToken)
-            continue;
-        const long long base = ask_base_word(ask_fold_word(core[j + 1].text));
-        if (base == 0) continue;
-        const BaseSide side = core[j].text == "from" ? BaseSide::Given : BaseSide::Result;
+    if (!procedure || skipped.empty()) return false;
+    const QuestionTokens tokens(core.begin(), core.end());
+    for (const NamedBase& named : ask_named_bases(tokens)) {
+        const auto left_out = [&](size_t k) { return std::find(skipped.begin(), skipped.end(), k) != skipped.end(); };
+        // The side a direction word gives it, else the side its place in the question gives it.
+        const bool directed = named.first > 0 && core[named.first - 1].kind == TokenKind::WordToken &&
+                              ask_in_list(DIRECTION_WORDS, core[named.first - 1].text);
+        // Left out itself, or the direction that says its side ("from octal" matched as "to octal").
+        if (!named.word || !(left_out(named.first) || (directed && left_out(named.first - 1)))) continue;
+        BaseSide side = named.side;
+        if (directed) side = core[named.first - 1].text == "from" ? BaseSide::Given : BaseSide::Result;
+        if (side == BaseSide::Unknown) continue;
         for (const InputDecl& d : procedure->inputs) {
             if (declared_base_side(d) != side || ask_lower(d.symbol).find("base") == std::string::npos) continue;
             for (const NamedInput& in : inputs) {
                 const auto* held = std::get_if<InputValue::Int>(&in.value.v);
-                if (in.name == d.symbol && (!held || held->value != base)) return true;
+                if (in.name == d.symbol && (!held || held->value != named.base)) return true;
             }
         }
     }
