@@ -449,6 +449,41 @@ std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const As
     // "gcd of 120,180": a list typed without blanks, as documented questions write lists.
     if (!found)
         if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core)) found = read_with_fillers(pack, index, *lists);
+    // "Convert 164 from octal to base 5": a base word where no documented question writes one, read
+    // as the documented conversions between any two bases write it.
+    // The words the documented notation leaves out are fillers only: a word the capability is
+    // named by, written again ("Convert 777 octal to hex convert"), says something no step read.
+    // A conversion into the base the number is in already is no reading of it ("What is 0xFF in
+    // decimal?" read as "255 in decimal" asks nothing of a base it does not write).
+    if (!found)
+        if (const std::optional<QuestionTokens> numbered = ask_with_numbered_bases(core)) {
+            found = read_with_fillers(pack, index, *numbered);
+            std::vector<long long> bases;
+            if (found)
+                for (const NamedInput& in : found->inputs)
+                    if (const auto* held = std::get_if<InputValue::Int>(&in.value.v); held && ask_lower(in.name).find("base") != std::string::npos)
+                        bases.push_back(held->value);
+            std::sort(bases.begin(), bases.end());
+            if (std::adjacent_find(bases.begin(), bases.end()) != bases.end()) found.reset();
+            const auto c = std::find_if(index.capabilities.begin(), index.capabilities.end(),
+                                        [&](const auto& cap) { return found && cap.key == found->form->key; });
+            if (found && c != index.capabilities.end()) {
+                const WordSet& naming = index.naming_stems[static_cast<size_t>(c - index.capabilities.begin())];
+                for (const QuestionToken& t : *numbered) {
+                    if (t.kind != TokenKind::WordToken || std::find(found->skipped.begin(), found->skipped.end(), t.at) == found->skipped.end())
+                        continue;
+                    const std::string w = ask_fold_word(ask_lower(t.text));
+                    if (!naming.count(ask_word_stem(w))) continue;
+                    const bool again = std::any_of(numbered->begin(), numbered->end(), [&](const QuestionToken& o) {
+                        return &o != &t && o.kind == TokenKind::WordToken && ask_fold_word(ask_lower(o.text)) == w;
+                    });
+                    if (again) {
+                        found.reset();
+                        break;
+                    }
+                }
+            }
+        }
     return found;
 }
 

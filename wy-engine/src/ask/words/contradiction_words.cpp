@@ -146,9 +146,13 @@ std::vector<NamedBase> ask_named_bases(const QuestionTokens& t) {
             // "base 16", "base-16"
             size_t n = i + 1;
             if (n < t.size() && t[n].kind == TokenKind::PunctToken && t[n].raw == "-" && !t[n].space_before) ++n;
-            if (n < t.size() && t[n].kind == TokenKind::NumberToken && t[n].value >= 2 && t[n].value <= 64 &&
-                t[n].value == static_cast<double>(static_cast<long long>(t[n].value)))
-                found.push_back({i, n + 1, static_cast<long long>(t[n].value), false, base_side(t, i, n + 1)});
+            // "base-16" read as "base" and the number "-16": the hyphen joins, it is no sign.
+            const bool hyphened = n == i + 1 && n < t.size() && t[n].kind == TokenKind::NumberToken && !t[n].space_before &&
+                                  t[n].raw.starts_with("-");
+            const double value = n < t.size() ? (hyphened ? -t[n].value : t[n].value) : 0;
+            if (n < t.size() && t[n].kind == TokenKind::NumberToken && value >= 2 && value <= 64 &&
+                value == static_cast<double>(static_cast<long long>(value)))
+                found.push_back({i, n + 1, static_cast<long long>(value), false, base_side(t, i, n + 1)});
         }
     }
     return found;
