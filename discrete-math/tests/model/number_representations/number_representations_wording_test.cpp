@@ -126,6 +126,11 @@ const Worded kRepresentationsWorded[] = {
     {"Give octal number 45374 in base-16.", "base_convert", R"({"digits":"45374","from_base":8,"to_base":16})", "result", R"("4AFC")"},
     {"Convert 777 (octal) from octal to binary.", "base_convert", R"({"digits":"777","from_base":8,"to_base":2})", "result",
      R"("111111111")"},
+    // The base of the number asked for, said of what is asked: the base after the digits is theirs.
+    {"What decimal number is 1011011 in base 2?", "base_convert", R"({"digits":"1011011","from_base":2,"to_base":10})", "result",
+     R"("91")"},
+    {"What is 2E7 hexadecimal as a decimal number?", "base_convert", R"({"digits":"2E7","from_base":16,"to_base":10})", "result",
+     R"("743")"},
     // Function names as programs and computer algebra systems write them.
     {"bin(255)", "base_convert", R"({"digits":"255","from_base":10,"to_base":2})", "result", R"("11111111")"},
     {"hex(255)", "base_convert", R"({"digits":"255","from_base":10,"to_base":16})", "result", R"("FF")"},

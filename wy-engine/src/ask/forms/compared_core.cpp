@@ -166,7 +166,65 @@ QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end)
     return ask_bound_notation(ask_yes_no_as_question(ask_without_number_qualifiers(std::move(core))));
 }
 
-std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan core) {
+namespace {
+
+// "What decimal number is 1011 in base 2?", "What is the hex value of 255?", "What is 2E7 hex as
+// a decimal number?": the base of the number asked for, said as a qualifier of what is asked,
+// is said where documented conversions say it, last ("What is 1011 base 2 in base 10?"); a
+// base said right after the digits with "in" is then the given's. None where no one base
+// qualifies what is asked.
+std::optional<QuestionTokens> with_asked_base_last(TokenSpan core) {
+    static constexpr std::string_view kAskedNouns[] = {"number", "value", "representation", "form", "equivalent", "numeral",
+                                                       "expansion", "notation"};
+    const auto word = [&](size_t k, std::string_view w) {
+        return k < core.size() && core[k].kind == TokenKind::WordToken && core[k].text == w;
+    };
+    const QuestionTokens tokens(core.begin(), core.end());
+    std::optional<NamedBase> asked;
+    for (const NamedBase& b : ask_named_bases(tokens)) {
+        const bool directed = b.first > 0 && (word(b.first - 1, "to") || word(b.first - 1, "into") || word(b.first - 1, "from"));
+        if (!b.word || b.side != BaseSide::Result || directed) continue;
+        if (asked) return std::nullopt;  // two asked for
+        asked = b;
+    }
+    if (!asked) return std::nullopt;
+    size_t from = asked->first, to = asked->last;
+    while (from > 0 && (word(from - 1, "the") || word(from - 1, "a") || word(from - 1, "an"))) --from;
+    if (from < asked->first && from > 0 && (word(from - 1, "as") || word(from - 1, "in"))) --from;
+    else if (from == asked->first && from > 0 && word(from - 1, "in")) --from;
+    if (to < core.size() && core[to].kind == TokenKind::WordToken &&
+        std::find(std::begin(kAskedNouns), std::end(kAskedNouns), core[to].text) != std::end(kAskedNouns))
+        ++to;
+    if (to < core.size() && to > asked->last && word(to, "of")) ++to;
+    QuestionTokens out;
+    out.reserve(core.size() + 3);
+    for (size_t k = 0; k < core.size(); ++k) {
+        if (k >= from && k < to) continue;
+        // "1011 in base 2": with the result's base said, the base after the digits is the given's.
+        if (word(k, "in") && !out.empty() && digit_run(out.back()) && k + 1 < core.size() &&
+            (ask_base_word(core[k + 1].text) != 0 || word(k + 1, "base")))
+            continue;
+        out.push_back(core[k]);
+    }
+    QuestionToken in;
+    in.kind = TokenKind::WordToken;
+    in.text = in.raw = "in";
+    in.value = std::nan("");
+    in.space_before = true;
+    in.at = core[asked->first].at;
+    in.begin = in.end = core[asked->first].begin;
+    out.push_back(in);
+    QuestionToken base = core[asked->first];
+    base.space_before = true;
+    out.push_back(std::move(base));
+    return out;
+}
+
+}  // namespace
+
+std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
+    const std::optional<QuestionTokens> asked_last = with_asked_base_last(whole);
+    const TokenSpan core = asked_last ? TokenSpan(*asked_last) : whole;
     static constexpr std::string_view kPlacing[] = {"from", "to", "into", "in", "as"};
     const auto word = [&](size_t k, std::string_view w) {
         return k < core.size() && core[k].kind == TokenKind::WordToken && core[k].text == w;
@@ -248,7 +306,7 @@ std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan core) {
         numbered(w, base);
         out[out.size() - 2].space_before = w.space_before;
     }
-    if (!rewritten) return std::nullopt;
+    if (!rewritten && !asked_last) return std::nullopt;
     return out;
 }
 

@@ -470,7 +470,9 @@ std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const As
             if (found && c != index.capabilities.end()) {
                 const WordSet& naming = index.naming_stems[static_cast<size_t>(c - index.capabilities.begin())];
                 for (const QuestionToken& t : *numbered) {
-                    if (t.kind != TokenKind::WordToken || std::find(found->skipped.begin(), found->skipped.end(), t.at) == found->skipped.end())
+                    // (A word the notation made up, "base" of "octal", spans no byte of the question.)
+                    if (t.kind != TokenKind::WordToken || t.end <= t.begin ||
+                        std::find(found->skipped.begin(), found->skipped.end(), t.at) == found->skipped.end())
                         continue;
                     const std::string w = ask_fold_word(ask_lower(t.text));
                     if (!naming.count(ask_word_stem(w))) continue;
