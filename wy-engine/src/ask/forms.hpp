@@ -101,6 +101,13 @@ QuestionTokens ask_yes_no_as_question(QuestionTokens&& tokens);
 // without number qualifiers and with a checking opening read as its question.
 QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end);
 
+// The compared core with each base word that says the base of a value beside it or after a
+// direction ("from octal", "777 octal", "1011 (binary)", "to hex") written as "base" and its
+// number, as the documented conversions between any two bases write them; none where no base
+// word is so written. The number spans the word's bytes, so what a form reads of it is
+// claimed as the word. Tried where the core as written matches no form.
+std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan core);
+
 // The inputs a question's core tokens give through the form, or none. In a
 // question typed in capitals (`ask_typed_in_capitals` of the whole question)
 // symbol words compare without their case.

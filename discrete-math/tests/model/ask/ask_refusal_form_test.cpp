@@ -904,7 +904,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"\u2081\u2080C\u2083", "the values \u2081\u2080 and \u2083", "the values 10 and 3"},
         {"What is the Catalan number C_\u22127?", "the value \u22127 is not read as n", "the value 7"},
         {"What is (1101)\u2082 mod 10?", "the values (1101)\u2082 and 10", "1101, "},
-        {"Convert the base-7 number 666 into base 2.", "the values 7, 666 and 2", "base-7,"},
+        {"Convert the base-7 number 666 into base 2 or 3.", "'base-7', '666', '2' and '3'", "values 7,"},
         // An operation asked, then written in a base: the operation's capability opens, the base said of it.
         {"Compute 45 mod 8 in hexadecimal.", "like Remainder modulo m (Euclidean division), but the question says 'in hexadecimal' of '45 mod 8'",
          "the asked 'mod'"},
@@ -971,7 +971,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Find the degree sequence of the graph with edges A - B, A - C, B - C, C - D.", "'A - B, A - C, B - C, C - D' is not read as edges",
          "does not give"},
         // A hyphen between a word and digits is no minus sign; a possessive is no number in words.
-        {"Convert the base-7 number 666 into base 2.", "the values 7, 666 and 2", "values -7"},
+        {"Convert the base-7 number 666 into base 2 or 3.", "'base-7'", "'-7'"},
         {"Convert 255 to base 10 in excess-3.", "255, 10 and 3", "and -3"},
         {"Find the 8-bit one's complement of -5.", "'one's'", "written in words"},
         // A capital letter alone names a vertex, no thing the question asks whether the graph is.

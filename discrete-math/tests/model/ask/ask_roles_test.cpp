@@ -152,11 +152,11 @@ TEST(AskRoles, Contradictions) {
         {"Is 97 prime or composite?", "is_prime", "is_prime", "true"},  // alternatives, not a contradiction
         {"Convert 255 from decimal to hex.", "base_convert", "result", R"("FF")"},
         // The given's base and the result's: no contradiction, and the documented "decimal" is no value of it.
-        {"Convert the binary number 101101 to base 8.", "base_convert", nullptr, nullptr, "names base 2 ('binary')"},
+        {"Convert the binary number 101101 to base 8.", "base_convert", "result", R"("55")"},
     };
     testing::expect_asked_or_refused(table);
     const JsonValue binary = ask_question(dm_model(), "Convert the binary number 101101 to base 8.");
-    EXPECT_EQ(text_at(binary, "inputs"), R"({"digits":"101101","to_base":8})");
+    EXPECT_EQ(text_at(binary, "inputs"), R"({"digits":"101101","from_base":2,"to_base":8})");
 }
 
 // A base written around a number: by a prefix on it, or by a word beside a
@@ -177,10 +177,10 @@ TEST(AskRoles, BasesAroundANumber) {
         {"How many arrangements of the letters of 'BOOK'?", "word_arrangements", "arrangements", "12"},
     };
     testing::expect_asked_or_refused(table);
-    // "in base 2" is the given number's here: the form holds neither base.
+    // "in base 2" is the given number's here, and decimal the base it is written in.
     const JsonValue written = ask_question(dm_model(), "What is 1011 in base 2 written in decimal?");
-    EXPECT_EQ(text_at(written, "outcome"), "NEEDS_INPUT");
-    EXPECT_EQ(text_at(written, "inputs"), "{}");
+    EXPECT_EQ(text_at(written, "outcome"), "SOLVED");
+    EXPECT_EQ(text_at(written, "inputs"), R"({"digits":"1011","from_base":2,"to_base":10})");
     // A value in a part left aside may be the one meant: the refusal does not say none is given.
     const JsonValue aside = ask_question(dm_model(), "In my chemistry lab the instrument prints 0x1F. Is that prime?");
     EXPECT_EQ(text_at(aside, "outcome"), "NEEDS_INPUT");

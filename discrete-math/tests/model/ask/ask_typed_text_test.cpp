@@ -53,7 +53,7 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
         {"Convert 1F4 from base 16 to base 10.", "base_convert", "digits", "1F4", "decimal", "500"},
         {"Convert 7E1 from hexadecimal to decimal.", "base_convert", "digits", "7E1", "decimal", "2017"},
         // The number of a base named is that base's, no digits of the number converted.
-        {"Convert FF from base 16 to binary.", "base_convert", "digits", nullptr, nullptr, nullptr},
+        {"Convert FF from base 16 to binary.", "base_convert", "digits", "FF", "decimal", "255"},
         {"How many anagrams of APPLE are there?", "word_arrangements", "word", "APPLE", "arrangements", "60"},
         // Quotes show where any text begins and ends.
         {"Encrypt 'hello world' with a Caesar shift of 3.", "caesar_cipher", "message", "hello world", "result",

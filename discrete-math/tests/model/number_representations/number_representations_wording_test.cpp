@@ -108,6 +108,29 @@ const Worded kRepresentationsWorded[] = {
     {"What is -64 in 8-bit two's complement?", "twos_complement",
      R"({"n":-64,"bits":8})", "bits_text", R"("11000000")"},
     {"Two's complement of -9 in 6 bits", "twos_complement", R"({"n":-9,"bits":6})", "bits_text", R"("110111")"},
+    // Bases named any way on either side: a base word where documented questions write "base"
+    // and its number, "base-8" with a hyphen, the base before the number it is of, a base said
+    // again beside its digits.
+    {"Convert 164104 from octal to base 5.", "base_convert", R"({"digits":"164104","from_base":8,"to_base":5})", "result",
+     R"("3400320")"},
+    {"Convert 3608 from base 10 to octal.", "base_convert", R"({"digits":"3608","from_base":10,"to_base":8})", "result", R"("7030")"},
+    {"67335 octal to base 2", "base_convert", R"({"digits":"67335","from_base":8,"to_base":2})", "result", R"("110111011011101")"},
+    {"Convert 403 from base-8 to base 3.", "base_convert", R"({"digits":"403","from_base":8,"to_base":3})", "result", R"("100121")"},
+    {"Write 136624 (base-8) in base 3.", "base_convert", R"({"digits":"136624","from_base":8,"to_base":3})", "result",
+     R"("2110120111")"},
+    {"Convert 1011 (base 2) into base 10.", "base_convert", R"({"digits":"1011","from_base":2,"to_base":10})", "result", R"("11")"},
+    {"Convert the binary number 1010111001110011 to base 16.", "base_convert",
+     R"({"digits":"1010111001110011","from_base":2,"to_base":16})", "result", R"("AE73")"},
+    {"Convert the base-8 number 160550 into base 5.", "base_convert", R"({"digits":"160550","from_base":8,"to_base":5})", "result",
+     R"("3321304")"},
+    {"Give octal number 45374 in base-16.", "base_convert", R"({"digits":"45374","from_base":8,"to_base":16})", "result", R"("4AFC")"},
+    {"Convert 777 (octal) from octal to binary.", "base_convert", R"({"digits":"777","from_base":8,"to_base":2})", "result",
+     R"("111111111")"},
+    // The base of the number asked for, said of what is asked: the base after the digits is theirs.
+    {"What decimal number is 1011011 in base 2?", "base_convert", R"({"digits":"1011011","from_base":2,"to_base":10})", "result",
+     R"("91")"},
+    {"What is 2E7 hexadecimal as a decimal number?", "base_convert", R"({"digits":"2E7","from_base":16,"to_base":10})", "result",
+     R"("743")"},
     // Function names as programs and computer algebra systems write them.
     {"bin(255)", "base_convert", R"({"digits":"255","from_base":10,"to_base":2})", "result", R"("11111111")"},
     {"hex(255)", "base_convert", R"({"digits":"255","from_base":10,"to_base":16})", "result", R"("FF")"},
@@ -136,6 +159,34 @@ TEST(NumberRepresentationsWording, ABaseInBracketsIsReadOnlyBesideItsDigits) {
                           "Convert 1A (octal) to binary."}) {
         const JsonValue r = ask_question(dm_model(), q);
         EXPECT_NE(text_at(r, "outcome"), "SOLVED") << q << " -> " << text_at(r, "inputs");
+    }
+}
+
+// A base word is the base of the number it is said of. "What decimal number is ..." asks for the
+// decimal: read as the base of the digits, it turned 1011011 (91 in binary) into the binary of
+// the decimal 1011011. Each of these is answered with the number asked for, or asks.
+TEST(NumberRepresentationsWording, ABaseWordIsTheBaseOfTheNumberItIsSaidOf) {
+    const struct {
+        const char* question;
+        const char* result;  // the only result an answer may give
+    } cases[] = {
+        {"What decimal number is 1011011 in base 2?", R"("91")"},
+        {"What decimal is 1011011 in base 2?", R"("91")"},
+        {"What decimal number is 777 in base 8?", R"("511")"},
+        {"What hexadecimal number is 255 in base 10?", R"("FF")"},
+        {"Convert 43205 from octal.", nullptr},  // no base to turn it into
+        {"Convert 777 (octal) from hex to binary.", nullptr},
+    };
+    for (const auto& c : cases) {
+        const JsonValue r = ask_question(dm_model(), c.question);
+        if (text_at(r, "outcome") != "SOLVED") continue;
+        ASSERT_NE(c.result, nullptr) << c.question << " -> " << text_at(r, "inputs");
+        const JsonValue* answer = r.find("answer");
+        ASSERT_NE(answer, nullptr) << c.question;
+        std::string result;
+        for (const JsonValue& v : answer->find("values")->items())
+            if (v.items()[0].as_string() == "result") result = json_write(v.items()[1]);
+        EXPECT_EQ(result, c.result) << c.question << " -> " << text_at(r, "inputs");
     }
 }
 

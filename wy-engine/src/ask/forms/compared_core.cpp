@@ -98,9 +98,37 @@ bool bare_base_bracket(const QuestionTokens& all) {
             base = base || (all[k].kind == TokenKind::WordToken &&
                             (all[k].text == "base" || ask_base_word(ask_without_apostrophes(all[k].text)) != 0));
         if (!base) continue;
-        if (i == 0 || !digit_run(all[i - 1]) || k != i + 2 + (all[i + 1].text == "base")) return true;
+        // "(base-8)": the hyphen joins the base's name to its number.
+        const bool hyphened = all[i + 1].text == "base" && i + 3 < all.size() && all[i + 2].raw == "-" && !all[i + 2].space_before;
+        if (i == 0 || !digit_run(all[i - 1]) || k != i + 2 + (all[i + 1].text == "base") + hyphened) return true;
     }
     return false;
+}
+
+// "base-16", "radix-8": the hyphen joins the base's name to its number. It is compared as
+// "base 16", as documented questions write it; the number spans the hyphen's bytes too, so
+// what a comparison reads of it is claimed whole.
+QuestionTokens with_hyphened_bases(QuestionTokens&& core) {
+    const auto hyphen = [&](size_t k) {
+        return k > 0 && k + 1 < core.size() && core[k].kind == TokenKind::PunctToken && core[k].raw == "-" &&
+               !core[k].space_before && !core[k + 1].space_before && core[k + 1].kind == TokenKind::NumberToken &&
+               core[k - 1].kind == TokenKind::WordToken && (core[k - 1].text == "base" || core[k - 1].text == "radix");
+    };
+    std::vector<bool> joins(core.size());
+    for (size_t k = 0; k < core.size(); ++k) joins[k] = hyphen(k);
+    QuestionTokens out;
+    out.reserve(core.size());
+    for (size_t i = 0; i < core.size(); ++i) {
+        if (joins[i]) {
+            const uint32_t begin = core[i].begin;
+            out.push_back(std::move(core[++i]));
+            out.back().space_before = true;
+            out.back().begin = begin;
+            continue;
+        }
+        out.push_back(std::move(core[i]));
+    }
+    return out;
 }
 
 }  // namespace
@@ -131,11 +159,155 @@ QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end)
     std::optional<size_t> copula_at;
     if (predicate && ask_terse_notation_end(all, *predicate) != *predicate) copula_at = all[*predicate - 1].at;
     const bool bare_base = bare_base_bracket(all);
-    QuestionTokens core = without_base_brackets(ask_congruence_notation(std::move(all), start, end), bare_base);
+    QuestionTokens core = without_base_brackets(with_hyphened_bases(ask_congruence_notation(std::move(all), start, end)), bare_base);
     if (copula_at)
         std::erase_if(core, [&](const QuestionToken& t) { return t.kind == TokenKind::WordToken && t.at == *copula_at; });
     if (predicate && !core.empty()) core = with_is(std::move(core));
     return ask_bound_notation(ask_yes_no_as_question(ask_without_number_qualifiers(std::move(core))));
+}
+
+namespace {
+
+// "What decimal number is 1011 in base 2?", "What is the hex value of 255?", "What is 2E7 hex as
+// a decimal number?": the base of the number asked for, said as a qualifier of what is asked,
+// is said where documented conversions say it, last ("What is 1011 base 2 in base 10?"); a
+// base said right after the digits with "in" is then the given's. None where no one base
+// qualifies what is asked.
+std::optional<QuestionTokens> with_asked_base_last(TokenSpan core) {
+    static constexpr std::string_view kAskedNouns[] = {"number", "value", "representation", "form", "equivalent", "numeral",
+                                                       "expansion", "notation"};
+    const auto word = [&](size_t k, std::string_view w) {
+        return k < core.size() && core[k].kind == TokenKind::WordToken && core[k].text == w;
+    };
+    const QuestionTokens tokens(core.begin(), core.end());
+    std::optional<NamedBase> asked;
+    for (const NamedBase& b : ask_named_bases(tokens)) {
+        const bool directed = b.first > 0 && (word(b.first - 1, "to") || word(b.first - 1, "into") || word(b.first - 1, "from"));
+        if (!b.word || b.side != BaseSide::Result || directed) continue;
+        if (asked) return std::nullopt;  // two asked for
+        asked = b;
+    }
+    if (!asked) return std::nullopt;
+    size_t from = asked->first, to = asked->last;
+    while (from > 0 && (word(from - 1, "the") || word(from - 1, "a") || word(from - 1, "an"))) --from;
+    if (from < asked->first && from > 0 && (word(from - 1, "as") || word(from - 1, "in"))) --from;
+    else if (from == asked->first && from > 0 && word(from - 1, "in")) --from;
+    if (to < core.size() && core[to].kind == TokenKind::WordToken &&
+        std::find(std::begin(kAskedNouns), std::end(kAskedNouns), core[to].text) != std::end(kAskedNouns))
+        ++to;
+    if (to < core.size() && to > asked->last && word(to, "of")) ++to;
+    QuestionTokens out;
+    out.reserve(core.size() + 3);
+    for (size_t k = 0; k < core.size(); ++k) {
+        if (k >= from && k < to) continue;
+        // "1011 in base 2": with the result's base said, the base after the digits is the given's.
+        if (word(k, "in") && !out.empty() && digit_run(out.back()) && k + 1 < core.size() &&
+            (ask_base_word(core[k + 1].text) != 0 || word(k + 1, "base")))
+            continue;
+        out.push_back(core[k]);
+    }
+    QuestionToken in;
+    in.kind = TokenKind::WordToken;
+    in.text = in.raw = "in";
+    in.value = std::nan("");
+    in.space_before = true;
+    in.at = core[asked->first].at;
+    in.begin = in.end = core[asked->first].begin;
+    out.push_back(in);
+    QuestionToken base = core[asked->first];
+    base.space_before = true;
+    out.push_back(std::move(base));
+    return out;
+}
+
+}  // namespace
+
+std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
+    const std::optional<QuestionTokens> asked_last = with_asked_base_last(whole);
+    const TokenSpan core = asked_last ? TokenSpan(*asked_last) : whole;
+    static constexpr std::string_view kPlacing[] = {"from", "to", "into", "in", "as"};
+    const auto word = [&](size_t k, std::string_view w) {
+        return k < core.size() && core[k].kind == TokenKind::WordToken && core[k].text == w;
+    };
+    const auto placing = [&](size_t k) {
+        return core[k].kind == TokenKind::WordToken &&
+               std::find(std::begin(kPlacing), std::end(kPlacing), core[k].text) != std::end(kPlacing);
+    };
+    const auto punct = [&](size_t k, std::string_view raw) {
+        return k < core.size() && core[k].kind == TokenKind::PunctToken && core[k].raw == raw;
+    };
+    const auto base_word = [&](size_t k) {
+        return k < core.size() && core[k].kind == TokenKind::WordToken ? ask_base_word(ask_without_apostrophes(core[k].text)) : 0;
+    };
+    // "base 8" at k, its number after it: the number's place, or 0.
+    const auto base_number = [&](size_t k) -> size_t {
+        return word(k, "base") && k + 1 < core.size() && core[k + 1].kind == TokenKind::NumberToken ? k + 1 : 0;
+    };
+    QuestionTokens out;
+    out.reserve(core.size() + 4);
+    bool rewritten = false;
+    // "base" and the number of the base a word names, spanning the word.
+    const auto numbered = [&](const QuestionToken& w, long long base) {
+        QuestionToken name;
+        name.kind = TokenKind::WordToken;
+        name.text = name.raw = "base";
+        name.value = std::nan("");
+        name.space_before = true;
+        name.at = w.at;
+        name.begin = name.end = w.begin;
+        out.push_back(std::move(name));
+        QuestionToken number = w;
+        number.kind = TokenKind::NumberToken;
+        number.text = number.raw = std::to_string(base);
+        number.value = static_cast<double>(base);
+        number.space_before = true;
+        out.push_back(std::move(number));
+        rewritten = true;
+    };
+    for (size_t i = 0; i < core.size(); ++i) {
+        // A base said before its number ("the binary number 1011", "base-8 number 30532", "hex
+        // FF") goes after it, as "1011 base 2": the base of the value given.
+        size_t at = i + word(i, "the");
+        const long long before = base_word(at);
+        const size_t number_at = before ? 0 : base_number(at);
+        if (before || number_at) {
+            size_t digits = (before ? at : number_at) + 1;
+            if (word(digits, "number") || word(digits, "numeral")) ++digits;
+            if (digits < core.size() && digit_run(core[digits])) {
+                QuestionToken value = core[digits];
+                value.space_before = core[i].space_before;
+                out.push_back(std::move(value));
+                if (before) numbered(core[at], before);
+                else {
+                    out.push_back(core[at]);
+                    out.back().space_before = true;
+                    out.push_back(core[number_at]);
+                }
+                rewritten = true;
+                i = digits;
+                continue;
+            }
+        }
+        const QuestionToken& w = core[i];
+        // "into base 10" as "to base 10": the documented conversions write either.
+        if (word(i, "into") && (base_word(i + 1) || base_number(i + 1))) {
+            out.push_back(w);
+            out.back().text = out.back().raw = "to";
+            rewritten = true;
+            continue;
+        }
+        const long long base = base_word(i);
+        const bool after_digits = i > 0 && digit_run(core[i - 1]);
+        const bool bracketed = i > 1 && punct(i - 1, "(") && digit_run(core[i - 2]) && punct(i + 1, ")");
+        if (base == 0 || !((i > 0 && placing(i - 1)) || after_digits || bracketed)) {
+            out.push_back(w);
+            continue;
+        }
+        numbered(w, base);
+        out[out.size() - 2].space_before = w.space_before;
+    }
+    if (!rewritten && !asked_last) return std::nullopt;
+    return out;
 }
 
 }  // namespace wy

@@ -247,10 +247,13 @@ private:
         std::vector<std::pair<size_t, size_t>> text_read(e_.texts.size());  // by text: the question's tokens [j, k) read for it
         size_t i = 0, j = 0;
         bool placing_skipped = false;  // the last step left out a placing word of the question
+        std::vector<std::pair<size_t, size_t>> base_words;  // (form, question) places of base words laid one over the other
         while (i < n_ || j < m_) {
             const bool after_placing = placing_skipped;
             placing_skipped = false;
             if (step_agree(i, j)) {
+                if (q_[j].kind == TokenKind::WordToken && ask_base_word(ask_without_apostrophes(q_[j].text)) != 0)
+                    base_words.emplace_back(i, j);
                 kept.push_back(q_[j++]);
                 ++i;
             } else if (step_text(i, j)) {
@@ -287,6 +290,7 @@ private:
         for (std::string_view l : left_out)
             for (std::string_view u : unsaid)
                 if (ask_one_relation(l, u)) return std::nullopt;
+        if (!same_sides(base_words)) return std::nullopt;
         std::optional<std::vector<NamedInput>> inputs = ask_match_form_words(e_, kept, capitals_);
         if (!inputs) return std::nullopt;
         const bool in_capitals = ask_typed_in_capitals(q_);
@@ -308,6 +312,26 @@ private:
             }
         }
         return inputs;
+    }
+
+    // A base word is the value of the input it names, the given's base or the result's: laid over
+    // the form's, it places that input only where the question says it of the same number.
+    // "What decimal number is 1011 in base 2?" asks for the decimal, so it is no "What is decimal
+    // 255 in base 7?" with words left out.
+    bool same_sides(const std::vector<std::pair<size_t, size_t>>& base_words) const {
+        if (base_words.empty()) return true;
+        const std::vector<NamedBase> in_form = ask_named_bases(e_.tokens);
+        const std::vector<NamedBase> in_question = ask_named_bases(QuestionTokens(q_.begin(), q_.end()));
+        const auto side_at = [](const std::vector<NamedBase>& named, size_t at) {
+            for (const NamedBase& b : named)
+                if (b.first == at) return b.side;
+            return BaseSide::Unknown;
+        };
+        for (auto [i, j] : base_words) {
+            const BaseSide form_side = side_at(in_form, i), question_side = side_at(in_question, j);
+            if (form_side != BaseSide::Unknown && question_side != BaseSide::Unknown && form_side != question_side) return false;
+        }
+        return true;
     }
 
     const FormEntry& e_;

@@ -342,25 +342,31 @@ BaseSide declared_base_side(const InputDecl& d) {
     return BaseSide::Unknown;
 }
 
-// Whether the words a match left out say a base of one side ("from binary",
-// "to decimal") that the input of that side, as the form read it, does not hold:
-// "Convert 1011 to decimal from binary" is no "Convert 255 to binary" with words
-// left out, though "Convert 1011 to binary from decimal" is.
+// Whether the words a match left out name a base of one side ("from binary", "to decimal",
+// "What decimal number is ...") that the input of that side, as the form read it, does not
+// hold: a base word is the value of the input it names, and a match that leaves it out has
+// not placed it. "Convert 1011 to decimal from binary" is no "Convert 255 to binary" with
+// words left out, though "Convert 1011 to binary from decimal" is; "What decimal number is
+// 1011 in base 2?" is no "What is 255 in base 2?".
 bool skips_other_base(const Procedure* procedure, TokenSpan core, const std::vector<size_t>& skipped,
                       const std::vector<NamedInput>& inputs) {
-    if (!procedure) return false;
-    for (size_t j : skipped) {
-        if (core[j].kind != TokenKind::WordToken || !ask_in_list(DIRECTION_WORDS, core[j].text) || j + 1 >= core.size() ||
-            core[j + 1].kind != TokenKind::WordToken)
-            continue;
-        const long long base = ask_base_word(ask_fold_word(core[j + 1].text));
-        if (base == 0) continue;
-        const BaseSide side = core[j].text == "from" ? BaseSide::Given : BaseSide::Result;
+    if (!procedure || skipped.empty()) return false;
+    const QuestionTokens tokens(core.begin(), core.end());
+    for (const NamedBase& named : ask_named_bases(tokens)) {
+        const auto left_out = [&](size_t k) { return std::find(skipped.begin(), skipped.end(), k) != skipped.end(); };
+        // The side a direction word gives it, else the side its place in the question gives it.
+        const bool directed = named.first > 0 && core[named.first - 1].kind == TokenKind::WordToken &&
+                              ask_in_list(DIRECTION_WORDS, core[named.first - 1].text);
+        // Left out itself, or the direction that says its side ("from octal" matched as "to octal").
+        if (!named.word || !(left_out(named.first) || (directed && left_out(named.first - 1)))) continue;
+        BaseSide side = named.side;
+        if (directed) side = core[named.first - 1].text == "from" ? BaseSide::Given : BaseSide::Result;
+        if (side == BaseSide::Unknown) continue;
         for (const InputDecl& d : procedure->inputs) {
             if (declared_base_side(d) != side || ask_lower(d.symbol).find("base") == std::string::npos) continue;
             for (const NamedInput& in : inputs) {
                 const auto* held = std::get_if<InputValue::Int>(&in.value.v);
-                if (in.name == d.symbol && (!held || held->value != base)) return true;
+                if (in.name == d.symbol && (!held || held->value != named.base)) return true;
             }
         }
     }
@@ -443,6 +449,43 @@ std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const As
     // "gcd of 120,180": a list typed without blanks, as documented questions write lists.
     if (!found)
         if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core)) found = read_with_fillers(pack, index, *lists);
+    // "Convert 164 from octal to base 5": a base word where no documented question writes one, read
+    // as the documented conversions between any two bases write it.
+    // The words the documented notation leaves out are fillers only: a word the capability is
+    // named by, written again ("Convert 777 octal to hex convert"), says something no step read.
+    // A conversion into the base the number is in already is no reading of it ("What is 0xFF in
+    // decimal?" read as "255 in decimal" asks nothing of a base it does not write).
+    if (!found)
+        if (const std::optional<QuestionTokens> numbered = ask_with_numbered_bases(core)) {
+            found = read_with_fillers(pack, index, *numbered);
+            std::vector<long long> bases;
+            if (found)
+                for (const NamedInput& in : found->inputs)
+                    if (const auto* held = std::get_if<InputValue::Int>(&in.value.v); held && ask_lower(in.name).find("base") != std::string::npos)
+                        bases.push_back(held->value);
+            std::sort(bases.begin(), bases.end());
+            if (std::adjacent_find(bases.begin(), bases.end()) != bases.end()) found.reset();
+            const auto c = std::find_if(index.capabilities.begin(), index.capabilities.end(),
+                                        [&](const auto& cap) { return found && cap.key == found->form->key; });
+            if (found && c != index.capabilities.end()) {
+                const WordSet& naming = index.naming_stems[static_cast<size_t>(c - index.capabilities.begin())];
+                for (const QuestionToken& t : *numbered) {
+                    // (A word the notation made up, "base" of "octal", spans no byte of the question.)
+                    if (t.kind != TokenKind::WordToken || t.end <= t.begin ||
+                        std::find(found->skipped.begin(), found->skipped.end(), t.at) == found->skipped.end())
+                        continue;
+                    const std::string w = ask_fold_word(ask_lower(t.text));
+                    if (!naming.count(ask_word_stem(w))) continue;
+                    const bool again = std::any_of(numbered->begin(), numbered->end(), [&](const QuestionToken& o) {
+                        return &o != &t && o.kind == TokenKind::WordToken && ask_fold_word(ask_lower(o.text)) == w;
+                    });
+                    if (again) {
+                        found.reset();
+                        break;
+                    }
+                }
+            }
+        }
     return found;
 }
 

@@ -35,6 +35,7 @@
 #include "ask/word_sets.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {
@@ -329,7 +330,36 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         }
         return false;
     };
-    std::vector<std::pair<size_t, size_t>> names;  // the parts that name the capability, by tokens
+    // A part that only says again the base of one number ("777 (octal) from octal to binary"): the
+    // documented question read the same base for the input of that side, so the part names that
+    // input with the value it holds, and is claimed as its value. A base said of the other number,
+    // or another base, is no such part.
+    const std::vector<NamedBase> bases = ask_named_bases(tokens);
+    const auto base_input = [&](size_t i, size_t end) -> std::string {
+        const JsonValue* inputs = bare.find("inputs");
+        if (!inputs || !inputs->is_object()) return {};
+        size_t first = i, last = end;
+        while (first < last && tokens[first].kind == TokenKind::PunctToken && tokens[first].raw == "(") ++first;
+        while (last > first && tokens[last - 1].kind == TokenKind::PunctToken && tokens[last - 1].raw == ")") --last;
+        const auto named = std::find_if(bases.begin(), bases.end(), [&](const NamedBase& b) { return b.first == first && b.last == last; });
+        if (named == bases.end() || named->side == BaseSide::Unknown || end - last != first - i) return {};
+        const bool said_outside = std::any_of(bases.begin(), bases.end(), [&](const NamedBase& x) {
+            return (x.last <= i || x.first >= end) && x.side == named->side && x.base == named->base;
+        });
+        if (!said_outside) return {};
+        for (const InputDecl& d : p->inputs) {
+            const std::string symbol = ask_lower(d.symbol), meaning = ask_lower(d.meaning);
+            if (symbol.find("base") == std::string::npos) continue;
+            const bool given = symbol.rfind("from", 0) == 0 || meaning.find("source") != std::string::npos;
+            const bool result = symbol.rfind("to", 0) == 0 || meaning.find("target") != std::string::npos;
+            if (!(named->side == BaseSide::Given ? given : result)) continue;
+            const JsonValue* held = inputs->find(d.symbol);
+            if (held && held->is_number() && ask_json_number_value(*held) == static_cast<double>(named->base)) return d.symbol;
+        }
+        return {};
+    };
+    std::vector<std::string> base_value(tokens.size());
+    std::vector<std::pair<size_t, size_t>> names;  // the parts that name the capability, or a base read, by tokens
     size_t asking_first = std::min(ask_asked_span(tokens).first, tokens.size() - 1), asking_last = asking_first;
     while (asking_first > 0 && !ends_sentence(asking_first - 1)) --asking_first;
     while (asking_last < tokens.size() && !ends_sentence(asking_last)) ++asking_last;
@@ -341,6 +371,12 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         size_t end = i;
         while (end < tokens.size() && stays[end]) ++end;
         if (documented && (names_capability(i, end) || asks_another_result(i, end))) {
+            names.emplace_back(i, end);
+            i = end;
+            continue;
+        }
+        if (const std::string input = documented ? base_input(i, end) : std::string(); !input.empty()) {
+            for (size_t k = i; k < end; ++k) base_value[k] = input;
             names.emplace_back(i, end);
             i = end;
             continue;
@@ -361,11 +397,13 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
                 for (size_t k = first; k < last; ++k) {
                     // Its words; a comma or an apostrophe is typography.
                     const ClaimRole role = tokens[k].kind == TokenKind::PunctToken ? ClaimRole::Typography
+                                           : !base_value[k].empty()                     ? ClaimRole::Value
                                            : result_word[k]                           ? ClaimRole::Result
                                            : together[k]                              ? ClaimRole::Asking
                                                                                       : ClaimRole::Capability;
                     JsonValue span = JsonValue::object();
                     span.set("role", JsonValue::string(std::string(ask_claim_role_name(role))));
+                    if (role == ClaimRole::Value) span.set("input", JsonValue::string(base_value[k]));
                     span.set("begin", JsonValue::number(static_cast<int64_t>(tokens[k].begin)));
                     span.set("end", JsonValue::number(static_cast<int64_t>(tokens[k].end)));
                     account->push_back(std::move(span));

@@ -49,6 +49,17 @@ BaseSide base_side(const QuestionTokens& t, size_t first, size_t last) {
     while (before > 0 && (word(before - 1, "the") || word(before - 1, "a"))) --before;
     if (before > 0 && (word(before - 1, "to") || word(before - 1, "into"))) return BaseSide::Result;
     if (before > 0 && word(before - 1, "from")) return BaseSide::Given;
+    // "What decimal number is 1011 in base 2?", "What hex is 255?", "the binary representation of 255":
+    // the base qualifies the number asked for, the one the given becomes. "the decimal number 255" names
+    // the given: its value follows the noun.
+    if (t[first].text != "base" && before > 0 && (word(before - 1, "what") || word(before - 1, "which"))) return BaseSide::Result;
+    static constexpr std::string_view kAskedNouns[] = {"number", "value", "representation", "form", "equivalent", "numeral",
+                                                       "expansion", "notation"};
+    const bool asked_noun = t[first].text != "base" && last < t.size() && t[last].kind == TokenKind::WordToken &&
+                            std::find(std::begin(kAskedNouns), std::end(kAskedNouns), t[last].text) != std::end(kAskedNouns);
+    if (asked_noun && !number(last + 1) && !(last + 1 < t.size() && t[last + 1].kind == TokenKind::WordToken &&
+                                             !ask_is_stop_word(t[last + 1].text) && ask_base_word(t[last + 1].text) == 0))
+        return BaseSide::Result;
     // "decimal 255", "binary number 1011", "hex FF": the base of what follows.
     const bool digits_word = last < t.size() && t[last].kind == TokenKind::WordToken && !ask_is_stop_word(t[last].text) &&
                              ask_base_word(t[last].text) == 0 && t[last].text != "base";
@@ -146,9 +157,13 @@ std::vector<NamedBase> ask_named_bases(const QuestionTokens& t) {
             // "base 16", "base-16"
             size_t n = i + 1;
             if (n < t.size() && t[n].kind == TokenKind::PunctToken && t[n].raw == "-" && !t[n].space_before) ++n;
-            if (n < t.size() && t[n].kind == TokenKind::NumberToken && t[n].value >= 2 && t[n].value <= 64 &&
-                t[n].value == static_cast<double>(static_cast<long long>(t[n].value)))
-                found.push_back({i, n + 1, static_cast<long long>(t[n].value), false, base_side(t, i, n + 1)});
+            // "base-16" read as "base" and the number "-16": the hyphen joins, it is no sign.
+            const bool hyphened = n == i + 1 && n < t.size() && t[n].kind == TokenKind::NumberToken && !t[n].space_before &&
+                                  t[n].raw.starts_with("-");
+            const double value = n < t.size() ? (hyphened ? -t[n].value : t[n].value) : 0;
+            if (n < t.size() && t[n].kind == TokenKind::NumberToken && value >= 2 && value <= 64 &&
+                value == static_cast<double>(static_cast<long long>(value)))
+                found.push_back({i, n + 1, static_cast<long long>(value), false, base_side(t, i, n + 1)});
         }
     }
     return found;

@@ -96,6 +96,13 @@ TEST(QuestionRoles, OppositesAndBases) {
         {"Convert decimal 255 (base 16) to base 7.", {{10, BaseSide::Given}, {16, BaseSide::Given}, {7, BaseSide::Result}}},
         {"Convert 255 from decimal to hex.", {{10, BaseSide::Given}, {16, BaseSide::Result}}},
         {"What is 255 in binary?", {{2, BaseSide::Unknown}}},
+        // The base of the number asked for: an adjective of the asked noun, or after "what".
+        {"What decimal number is 1011011 in base 2?", {{10, BaseSide::Result}, {2, BaseSide::Unknown}}},
+        {"What hex is 255?", {{16, BaseSide::Result}}},
+        {"Give the binary representation of 255.", {{2, BaseSide::Result}}},
+        {"What is the decimal number 255 in hex?", {{10, BaseSide::Given}, {16, BaseSide::Unknown}}},
+        // A hyphen joins "base" to its number; it is no sign.
+        {"Convert 403 from base-8 to base 3.", {{8, BaseSide::Given}, {3, BaseSide::Result}}},
     };
     for (const BaseCase& c : cases) {
         SCOPED_TRACE(c.question);
