@@ -356,8 +356,14 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
 // number stated after the copula is the asked noun's value, when the clause
 // ends there.
 std::optional<size_t> stated_after(const RoleReader& r, size_t i) {
-    // The noun may be followed by what it is of ("of the Fibonacci sequence").
-    while (r.word(i) && !r.among(i, kCopulas) && !r.punct(i, "=")) ++i;
+    // The noun may be followed by what it is of ("of the Fibonacci sequence"). A comparison before the
+    // copula ("greater than or equal to 101", "at least equal to 7") makes the number a bound, no value
+    // the noun is.
+    static constexpr std::array<std::string_view, 4> kComparing = {"than", "least", "most", "or"};
+    while (r.word(i) && !r.among(i, kCopulas) && !r.punct(i, "=")) {
+        if (r.among(i, kComparing)) return std::nullopt;
+        ++i;
+    }
     if (!r.among(i, kCopulas) && !r.punct(i, "=")) return std::nullopt;
     ++i;
     while (r.is(i, "to") || r.is(i, "equal")) ++i;
