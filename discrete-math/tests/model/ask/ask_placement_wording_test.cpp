@@ -82,7 +82,7 @@ const Worded kPooled[] = {
     // A value right before "of", read or not, is the part: the number after "of" is the whole, never the part.
     {"how many ways can 4% of 13 people be chosen", "combinations", R"({"n":13})", nullptr, nullptr},
     {"how many ways can x of 13 people be chosen", "combinations", R"({"n":13})", nullptr, nullptr},
-    {"combinations of 11 items taken 4\u0336 at a time with repetition", "multisets", "{}", nullptr, nullptr},
+    {"combinations of 11 items taken 4\xcc\xb6 at a time with repetition", "multisets", "{}", nullptr, nullptr},
 };
 
 TEST(AskPlacementWording, APoolAndThePartTakenFromIt) {

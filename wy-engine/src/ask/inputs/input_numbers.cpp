@@ -397,6 +397,9 @@ void place_part_from(InputReaderState& s, std::vector<StatedNumber>& numbers) {
         const size_t p = n->position;
         if (p + 2 >= t.size() || t[p + 1].kind != TokenKind::WordToken || t[p + 1].text != "from") continue;
         if (t[p + 2].kind == TokenKind::NumberToken) continue;
+        // "subtract 3 from it": a pronoun's "from" takes the number away from what was said, no pool.
+        static constexpr std::array<std::string_view, 6> kPronouns = {"it", "them", "this", "that", "these", "those"};
+        if (t[p + 2].kind == TokenKind::WordToken && ask_in_list(kPronouns, t[p + 2].text)) continue;
         for (const InputDecl* part : inputs)
             for (const InputDecl* whole : inputs) {
                 if (part == whole || !ask_part_of(*part, *whole) || !compatible(s, *n, *part)) continue;
