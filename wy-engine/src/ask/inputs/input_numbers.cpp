@@ -532,6 +532,11 @@ void ask_place_numbers(InputReaderState& s) {
             continue;
         }
         if (p > 0 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "^") {
+            // "powmod(4, 13, 497)^2": a power of what a call with its values works out, no input's exponent.
+            if (p > 2 && t[p - 2].kind == TokenKind::ListToken && !t[p - 2].space_before && t[p - 3].kind == TokenKind::WordToken) {
+                ++s.reading.unread;
+                continue;
+            }
             exponents.push_back(p);
             continue;
         }
@@ -574,8 +579,11 @@ void ask_place_numbers(InputReaderState& s) {
         return std::any_of(t.begin(), t.end(),
                            [&](const QuestionToken& k) { return k.kind == TokenKind::WordToken && draw_things.has(k.text); });
     };
+    // Values written as a list ("3 P(12, 4)") are the question's too: a number beside them is not the only one.
+    const bool list_written = std::any_of(t.begin(), t.end(), [](const QuestionToken& k) { return k.kind == TokenKind::ListToken; });
     std::optional<StatedNumber> lone;
-    if (pair && s.words->one_number_for_both && written_numbers == 1 && numbers.size() == 1 && sides[0] == PoolSide::None &&
+    if (pair && s.words->one_number_for_both && written_numbers == 1 && !list_written && numbers.size() == 1 &&
+        sides[0] == PoolSide::None &&
         !pool_named() && !draws_named() && !s.filled(*pair->first) && !s.filled(*pair->second))
         lone = numbers[0];
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
