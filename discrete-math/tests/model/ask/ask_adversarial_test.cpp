@@ -115,6 +115,11 @@ TEST(AskAdversarial, Qualifiers) {
         {"number of triangles in the graph [[1,2],[2,3],[3,1],[3,4]] that contain vertex 4"},
         {"Find the minimal product of sums for minterms 0, 3, 5, 6 over 3 variables."},
         {"partitions of 10 into distinct odd parts"},
+        // Two qualifiers the capability says each of itself, said of its parts together, count fewer.
+        {"How many partitions of 30 have distinct parts into odd parts?"},
+        {"distinct-part partitions of 21 into odd parts?"},
+        // A clause of the method before the verb that asks leaves the asked count the question's.
+        {"Using the Euclidean algorithm, find number of common divisors(56, 98)."},
         {"number of non-empty subsets of a set with 5 elements"},
         {"number of divisors of 360 except 1 and itself"},
         {"number of odd divisors of 360"},

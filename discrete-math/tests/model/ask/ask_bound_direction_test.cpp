@@ -32,6 +32,8 @@ TEST(AskBoundDirection, ReadOnTheSideItIsWritten) {
         {"How many primes are not more than 100?", "prime_counting", "SOLVED", R"({"x":100})", ""},
         {"primes no greater than 50", "prime_counting", "SOLVED", R"({"x":50})", ""},
         {"the largest prime that is not more than 100", "previous_prime", "SOLVED", R"({"n":101})", ""},
+        // "or equal to" after a comparison is the bound's, no value the asked prime is said to be.
+        {"Which prime comes greater than or equal to 101?", "next_prime", "SOLVED", R"({"n":100})", ""},
         {"How many ways can 10 identical candies go to 3 kids if no kid gets fewer than 2?", "stars_and_bars",
          "NEEDS_INPUT", R"({"lower":2})", ""},
         // Against the side the input bounds: asked for, not prefilled (a lower bound of 3 would be

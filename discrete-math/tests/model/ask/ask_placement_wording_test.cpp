@@ -74,6 +74,15 @@ const Worded kPooled[] = {
     {"combinations with repetition: choose 5 from 7", "multisets", R"({"n":7,"k":5})", "multisets", "462"},
     {"combinations with repetition: choose k from 7", "multisets", R"({"n":7})", nullptr, nullptr},
     {"combinations with repetition: choose 5 from 7 in a row", "multisets", R"({"n":7,"k":5})", nullptr, nullptr},
+    // What is taken "at a time" is the part: the number before it, whose word "items" the part's meaning
+    // also writes, is never put on the part.
+    {"combinations with repetition: 11 items taken 4 at a time please", "multisets", R"({"k":4})", nullptr, nullptr},
+    {"permutations of 11 items taken 4 at a time without repetition", "permutations", R"({"n":11,"k":4})", "permutations",
+     "7920"},
+    // A value right before "of", read or not, is the part: the number after "of" is the whole, never the part.
+    {"how many ways can 4% of 13 people be chosen", "combinations", R"({"n":13})", nullptr, nullptr},
+    {"how many ways can x of 13 people be chosen", "combinations", R"({"n":13})", nullptr, nullptr},
+    {"combinations of 11 items taken 4\xcc\xb6 at a time with repetition", "multisets", "{}", nullptr, nullptr},
 };
 
 TEST(AskPlacementWording, APoolAndThePartTakenFromIt) {

@@ -247,6 +247,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the totient of 100 times two?", "{}", "has no place"},
         // A value a later sentence does something to that no step reads may not be the one meant.
         {"Let n = 50. Then n is doubled. What is phi(n)?", "{}", "has no place"},
+        // Values a call writes as its list are the question's: a number beside the call is no value of both
+        // inputs at once, and a power of the call's result is no exponent it takes.
+        {"3 P(12, 4)", "{}", "has no place"},
+        {"powmod(4, 13, 497)^2", "{}", "has no place"},
+        // The value no thing counted may be is taken out, no input's.
+        {"In how many ways can 30 be written as a sum of positive integers with no part equal to 1?", "{}", "has no place"},
+        {"ways to write 21 as a sum of different positive integers with no part equal to 1?", "{}", "has no place"},
+        // A number taken "from it" is taken from what was said, no part of a pool.
+        {"how many ways to buy 5 bagels from 3 varieties Subtract 3 from it.", "{}", "has no place"},
         // A coefficient glued to its variable is the value of a coefficient alone, with its sign.
         {"Solve x^2 - 5x + 6 = 0", "{}", "does not give"},
         // The affine cipher reads the text; the coefficients of its map are no a or b read.

@@ -212,17 +212,51 @@ const Phrases& keyword_phrases(const AskIndex& index, const Procedure& procedure
 // capability is, even when another capability names itself by one of them.
 void mark_keyword_phrases(const AskIndex& index, const Procedure& procedure, TokenSpan tokens, std::vector<bool>& filler) {
     Phrases own;
-    for (const std::vector<std::string>& phrase : keyword_phrases(index, procedure, own)) {
-        for (size_t j = 0; j + phrase.size() <= tokens.size(); ++j) {
-            bool written = true;
+    const Phrases& phrases = keyword_phrases(index, procedure, own);
+    struct Written {
+        size_t at, tokens;  // a phrase's first token and how many it spans (one for "distinct-part")
+        const std::vector<std::string>* phrase;
+    };
+    std::vector<Written> found;
+    for (const std::vector<std::string>& phrase : phrases)
+        for (size_t j = 0; j < tokens.size(); ++j) {
+            bool written = j + phrase.size() <= tokens.size();
             for (size_t k = 0; k < phrase.size() && written; ++k)
                 written = tokens[j + k].kind == TokenKind::WordToken && tokens[j + k].text == phrase[k];
-            if (!written) continue;
-            for (size_t k = 0; k < phrase.size(); ++k) {
-                const std::string& w = tokens[j + k].text;
-                if (!ask_in_list(ASK_NEGATION_WORDS, w) && !ask_in_list(NEVER_FILLER, w) && !ask_is_symbol_word(tokens[j + k]))
-                    filler[j + k] = true;
+            if (written) {
+                found.push_back({j, phrase.size(), &phrase});
+                continue;
             }
+            // A phrase of two words joined into one ("distinct-part partitions").
+            if (phrase.size() != 2 || tokens[j].kind != TokenKind::WordToken || tokens[j].text.find('-') == std::string::npos)
+                continue;
+            const std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{tokens[j]});
+            if (pieces.size() == 2 && ask_fold_word(pieces[0]) == ask_fold_word(phrase[0]) &&
+                ask_fold_word(pieces[1]) == ask_fold_word(phrase[1]))
+                found.push_back({j, 1, &phrase});
+        }
+    for (const Written& w : found) {
+        const std::vector<std::string>& phrase = *w.phrase;
+        // Two phrases that each say alone what the capability counts, by two qualifiers of one noun
+        // ("distinct parts" and "odd parts"), said together restrict it twice: the qualifiers that set
+        // them apart go unread by no form.
+        const bool another_of_its_noun = std::any_of(found.begin(), found.end(), [&](const Written& o) {
+            const std::vector<std::string>& other = *o.phrase;
+            return o.phrase != w.phrase && other.size() == 2 && phrase.size() == 2 && ask_is_qualifier_word(phrase.front()) &&
+                   ask_is_qualifier_word(other.front()) && ask_fold_word(other.back()) == ask_fold_word(phrase.back()) &&
+                   other.front() != phrase.front() &&
+                   (o.at + o.tokens <= w.at || w.at + w.tokens <= o.at);
+        });
+        if (another_of_its_noun) {
+            filler[w.at] = false;
+            continue;
+        }
+        if (w.tokens != phrase.size()) continue;
+        const size_t j = w.at;
+        for (size_t k = 0; k < phrase.size(); ++k) {
+            const std::string& w = tokens[j + k].text;
+            if (!ask_in_list(ASK_NEGATION_WORDS, w) && !ask_in_list(NEVER_FILLER, w) && !ask_is_symbol_word(tokens[j + k]))
+                filler[j + k] = true;
         }
     }
 }

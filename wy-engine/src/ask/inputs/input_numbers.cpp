@@ -391,6 +391,9 @@ void place_part_from(InputReaderState& s, std::vector<StatedNumber>& numbers) {
         const size_t p = n->position;
         if (p + 2 >= t.size() || t[p + 1].kind != TokenKind::WordToken || t[p + 1].text != "from") continue;
         if (t[p + 2].kind == TokenKind::NumberToken) continue;
+        // "subtract 3 from it": a pronoun's "from" takes the number away from what was said, no pool.
+        static constexpr std::array<std::string_view, 6> kPronouns = {"it", "them", "this", "that", "these", "those"};
+        if (t[p + 2].kind == TokenKind::WordToken && ask_in_list(kPronouns, t[p + 2].text)) continue;
         for (const InputDecl* part : inputs)
             for (const InputDecl* whole : inputs) {
                 if (part == whole || !ask_part_of(*part, *whole) || !compatible(s, *n, *part)) continue;
@@ -518,6 +521,11 @@ void ask_place_numbers(InputReaderState& s) {
             continue;
         }
         if (p > 0 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "^") {
+            // "powmod(4, 13, 497)^2": a power of what a call with its values works out, no input's exponent.
+            if (p > 2 && t[p - 2].kind == TokenKind::ListToken && !t[p - 2].space_before && t[p - 3].kind == TokenKind::WordToken) {
+                ++s.reading.unread;
+                continue;
+            }
             exponents.push_back(p);
             continue;
         }
@@ -560,8 +568,11 @@ void ask_place_numbers(InputReaderState& s) {
         return std::any_of(t.begin(), t.end(),
                            [&](const QuestionToken& k) { return k.kind == TokenKind::WordToken && draw_things.has(k.text); });
     };
+    // Values written as a list ("3 P(12, 4)") are the question's too: a number beside them is not the only one.
+    const bool list_written = std::any_of(t.begin(), t.end(), [](const QuestionToken& k) { return k.kind == TokenKind::ListToken; });
     std::optional<StatedNumber> lone;
-    if (pair && s.words->one_number_for_both && written_numbers == 1 && numbers.size() == 1 && sides[0] == PoolSide::None &&
+    if (pair && s.words->one_number_for_both && written_numbers == 1 && !list_written && numbers.size() == 1 &&
+        sides[0] == PoolSide::None &&
         !pool_named() && !draws_named() && !s.filled(*pair->first) && !s.filled(*pair->second))
         lone = numbers[0];
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);

@@ -356,8 +356,14 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
 // number stated after the copula is the asked noun's value, when the clause
 // ends there.
 std::optional<size_t> stated_after(const RoleReader& r, size_t i) {
-    // The noun may be followed by what it is of ("of the Fibonacci sequence").
-    while (r.word(i) && !r.among(i, kCopulas) && !r.punct(i, "=")) ++i;
+    // The noun may be followed by what it is of ("of the Fibonacci sequence"). A comparison before the
+    // copula ("greater than or equal to 101", "at least equal to 7") makes the number a bound, no value
+    // the noun is.
+    static constexpr std::array<std::string_view, 4> kComparing = {"than", "least", "most", "or"};
+    while (r.word(i) && !r.among(i, kCopulas) && !r.punct(i, "=")) {
+        if (r.among(i, kComparing)) return std::nullopt;
+        ++i;
+    }
     if (!r.among(i, kCopulas) && !r.punct(i, "=")) return std::nullopt;
     ++i;
     while (r.is(i, "to") || r.is(i, "equal")) ++i;
@@ -723,8 +729,15 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
         set = set || (tokens[c].kind == TokenKind::PunctToken && tokens[c].raw == "=");
         static constexpr std::array<std::string_view, 10> kAsking = {"is", "are", "does", "do", "can", "could", "has", "have", "was", "will"};
         const bool value_given = c > from && c + 2 < end && ask_comma_closes_a_value(tokens, c);
-        if (tokens[c].kind != TokenKind::PunctToken || !(tokens[c].raw == ":" || (tokens[c].raw == "," && (set || value_given)))) continue;
         const QuestionToken& next = tokens[c + 1];
+        // "Using the Euclidean algorithm, find ...": a clause of the method, before a verb that asks, asks nothing itself.
+        static constexpr std::array<std::string_view, 5> kMethodOpenings = {"using", "via", "by", "applying", "employing"};
+        const bool asked_after = tokens[c].raw == "," && c > from && next.kind == TokenKind::WordToken &&
+                                 ask_in_list(QUESTION_VERBS, next.text) && tokens[from].kind == TokenKind::WordToken &&
+                                 ask_in_list(kMethodOpenings, tokens[from].text);
+        if (tokens[c].kind != TokenKind::PunctToken ||
+            !(tokens[c].raw == ":" || (tokens[c].raw == "," && (set || value_given || asked_after))))
+            continue;
         const bool asks = next.kind == TokenKind::WordToken && (ask_in_list(QUESTION_VERBS, next.text) || ask_in_list(kAsking, next.text));
         if (asks) from = c + 1;
         // A comma between values set ("p = 23, g = 5, is ...") goes on to the next.

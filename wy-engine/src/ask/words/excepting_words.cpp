@@ -39,6 +39,10 @@ bool ask_excepted_value(const QuestionTokens& t, size_t p) {
         }
         if (x.kind != TokenKind::WordToken) return false;
         if (excepts_at(t, k) || (k > 0 && excepts_at(t, k - 1) && (t[k].text == "than" || t[k].text == "from"))) return true;
+        // "with no part equal to 1": the value none of the things may be is taken out, no input's.
+        if (x.text == "no" && std::any_of(t.begin() + static_cast<std::ptrdiff_t>(k) + 1, t.begin() + static_cast<std::ptrdiff_t>(p),
+                                          [](const QuestionToken& w) { return excepting_word_is(w, "equal") || excepting_word_is(w, "equals"); }))
+            return true;
         if (++words > kReach) return false;
     }
     return false;

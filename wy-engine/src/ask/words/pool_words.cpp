@@ -46,7 +46,16 @@ bool pool(const QuestionTokens& t, size_t p) {
     };
     back_over_article();
     if (pool_word()) return true;
-    if (!pool_word_is(t, k, "of") || k < 2) return false;
+    if (!pool_word_is(t, k, "of") || k < 1) return false;
+    // "4% of 13", "4\u0336 of 13", "k of 13": a value or a symbol right before "of" is the part, however
+    // it is written and whether or not some step reads it, so the number after "of" is the whole.
+    if (t[k - 1].kind == TokenKind::NumberToken) return true;
+    if (k >= 2 && t[k - 1].kind == TokenKind::PunctToken && !t[k - 1].space_before && t[k - 2].kind == TokenKind::NumberToken)
+        return true;
+    if (pool_word_at(t, k - 1) && ask_char_count(t[k - 1].raw) == 1 && !ask_in_list(kArticles, t[k - 1].text) &&
+        (k < 2 || t[k - 2].kind == TokenKind::WordToken))
+        return true;
+    if (k < 2) return false;
     // The collection the number counts: one or two words ("a group", "a shelf", "a class list").
     --k;
     for (size_t words = 0; words < 2 && k > 0 && pool_word_at(t, k) && !pool_word() && !ask_in_list(kArticles, t[k].text); ++words)
