@@ -200,7 +200,10 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
     size_t peek = pos;
     const char32_t after = pos < text.size() ? utf8_decode_at(text, peek) : U' ';
     const bool run_on = (after >= U'0' && after <= U'9') || (after >= 0x660 && ask_is_numeric(after) && !plain(after));
-    if (run.size() == 1 && !run_on) out += run;
+    // A run of digits alone is one number, as "F_30" writes it ("F₃₀"); a run
+    // that mixes letters and signs ("Fₙ₋₁") is bracketed whole.
+    const bool number = std::all_of(run.begin(), run.end(), [](char32_t d) { return d >= U'0' && d <= U'9'; });
+    if ((run.size() == 1 || number) && !run_on) out += run;
     else out += U'(' + run + U')';
     return true;
 }
@@ -664,6 +667,19 @@ QuestionTokens ask_tokenize(std::string_view text) {
         t.at = static_cast<uint16_t>(out.size());
         written_number = written_number || ask_may_write_number(out, t);
         out.push_back(std::move(t));
+    }
+    // An ordinal's suffix joined to its number by a hyphen ("the 10-th prime") is
+    // the suffix glued to it, as "10th" writes it: the hyphen is one of its marks,
+    // read with it, never a minus or a range.
+    for (size_t i = 1; i + 1 < out.size(); ++i) {
+        QuestionToken& suffix = out[i + 1];
+        if (out[i - 1].kind != TokenKind::NumberToken || out[i].kind != TokenKind::PunctToken || out[i].raw != "-" ||
+            out[i].space_before || suffix.kind != TokenKind::WordToken || suffix.space_before ||
+            (suffix.text != "th" && suffix.text != "st" && suffix.text != "nd" && suffix.text != "rd"))
+            continue;
+        suffix.begin = out[i].begin;
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t k = i; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
     }
     join_abbreviations(out);
     // A chat shortening ("calc", "inv") reads as the word it stands for; its raw text stays as typed.
