@@ -423,6 +423,27 @@ bool find_list_end(const Chars& cs, size_t p, size_t& end) {
     return false;
 }
 
+// A bracketed run of vertices named by letters ("[(a, b), (b, c)]", "[A-B, B-C]"):
+// letters outside quotes with the brackets or dashes that pair them. No list
+// literal reads it; cut into its tokens, its pairs are read as edges are.
+bool named_pairs_inside(const Chars& cs, size_t open, size_t close) {
+    bool letter = false, pairing = false;
+    char32_t quote = 0;
+    for (size_t q = open + 1; q < close; ++q) {
+        const char32_t c = cs[q];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == U'\'' || c == U'"') {
+            quote = c;
+        } else if (ask_is_alphabetic(c)) {
+            letter = true;
+        } else if (c == U'(' || c == U'{' || c == U'-') {
+            pairing = true;
+        }
+    }
+    return letter && pairing;
+}
+
 bool sign_may_start_number(const Chars& cs, size_t p) {
     if (cs[p] != U'+' && cs[p] != U'-') return false;
     bool next_ok = p + 1 < cs.size() &&
@@ -618,7 +639,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
             continue;
         }
         size_t end = p + 1;
-        if (c == U'[' && find_list_end(cs, p, end)) {
+        if (c == U'[' && find_list_end(cs, p, end) && !named_pairs_inside(cs, p, end)) {
             t.kind = TokenKind::ListToken;
             ++end;
         } else if (const size_t clock = clock_time_end(cs, p)) {
