@@ -200,9 +200,11 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
     size_t peek = pos;
     const char32_t after = pos < text.size() ? utf8_decode_at(text, peek) : U' ';
     const bool run_on = (after >= U'0' && after <= U'9') || (after >= 0x660 && ask_is_numeric(after) && !plain(after));
-    // A run of digits alone is one number, as "F_30" writes it ("F₃₀"); a run
-    // that mixes letters and signs ("Fₙ₋₁") is bracketed whole.
-    const bool number = std::all_of(run.begin(), run.end(), [](char32_t d) { return d >= U'0' && d <= U'9'; });
+    // A run of digits alone is one number, as "F_30" writes it ("F₃₀"), where
+    // no letter is glued after it ("₁₀C₃" keeps "(10)" apart from the "C"); a
+    // run that mixes letters and signs ("Fₙ₋₁") is bracketed whole.
+    const bool number = std::all_of(run.begin(), run.end(), [](char32_t d) { return d >= U'0' && d <= U'9'; }) &&
+                        !ask_is_alphabetic(after);
     if ((run.size() == 1 || number) && !run_on) out += run;
     else out += U'(' + run + U')';
     return true;
