@@ -715,6 +715,18 @@ QuestionTokens ask_tokenize(std::string_view text) {
     // "22th" do, with the documented "5th" (its raw text stays as typed).
     // Letters glued to a number that carry marks of their own ("9t\u1E29") fold to no suffix: the
     // marks are what is typed there, which some step must read.
+    // A capital "A" that ends its sentence right after the verb asking for it ("What is A?", "Find
+    // A.") is no article, which always has its noun after it: it is a name, a symbol of the
+    // question, kept apart from the "a" of grammar.
+    static constexpr std::string_view kAskingVerbs[] = {"is", "are", "find", "compute", "calculate", "give", "determine", "get"};
+    for (size_t i = 1; i < out.size(); ++i) {
+        if (out[i].kind != TokenKind::WordToken || out[i].raw != "A" || out[i - 1].kind != TokenKind::WordToken ||
+            std::find(std::begin(kAskingVerbs), std::end(kAskingVerbs), out[i - 1].text) == std::end(kAskingVerbs))
+            continue;
+        const bool ends = i + 1 == out.size() || (out[i + 1].kind == TokenKind::PunctToken &&
+                                                  (out[i + 1].raw == "?" || out[i + 1].raw == "." || out[i + 1].raw == "!"));
+        if (ends) out[i].text = "A";
+    }
     for (size_t i = 1; i < out.size(); ++i) {
         if (out[i].kind != TokenKind::WordToken || out[i].space_before || out[i - 1].kind != TokenKind::NumberToken) continue;
         if (!ascii(out[i].raw) && ascii(out[i].text)) out[i].text = out[i].raw;
