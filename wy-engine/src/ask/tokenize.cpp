@@ -200,7 +200,12 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
     size_t peek = pos;
     const char32_t after = pos < text.size() ? utf8_decode_at(text, peek) : U' ';
     const bool run_on = (after >= U'0' && after <= U'9') || (after >= 0x660 && ask_is_numeric(after) && !plain(after));
-    if (run.size() == 1 && !run_on) out += run;
+    // A run of digits alone is one number, as "F_30" writes it ("F₃₀"), where
+    // no letter is glued after it ("₁₀C₃" keeps "(10)" apart from the "C"); a
+    // run that mixes letters and signs ("Fₙ₋₁") is bracketed whole.
+    const bool number = std::all_of(run.begin(), run.end(), [](char32_t d) { return d >= U'0' && d <= U'9'; }) &&
+                        !ask_is_alphabetic(after);
+    if ((run.size() == 1 || number) && !run_on) out += run;
     else out += U'(' + run + U')';
     return true;
 }
@@ -420,6 +425,27 @@ bool find_list_end(const Chars& cs, size_t p, size_t& end) {
     return false;
 }
 
+// A bracketed run of vertices named by letters ("[(a, b), (b, c)]", "[A-B, B-C]"):
+// letters outside quotes with the brackets or dashes that pair them. No list
+// literal reads it; cut into its tokens, its pairs are read as edges are.
+bool named_pairs_inside(const Chars& cs, size_t open, size_t close) {
+    bool letter = false, pairing = false;
+    char32_t quote = 0;
+    for (size_t q = open + 1; q < close; ++q) {
+        const char32_t c = cs[q];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == U'\'' || c == U'"') {
+            quote = c;
+        } else if (ask_is_alphabetic(c)) {
+            letter = true;
+        } else if (c == U'(' || c == U'{' || c == U'-') {
+            pairing = true;
+        }
+    }
+    return letter && pairing;
+}
+
 bool sign_may_start_number(const Chars& cs, size_t p) {
     if (cs[p] != U'+' && cs[p] != U'-') return false;
     bool next_ok = p + 1 < cs.size() &&
@@ -615,7 +641,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
             continue;
         }
         size_t end = p + 1;
-        if (c == U'[' && find_list_end(cs, p, end)) {
+        if (c == U'[' && find_list_end(cs, p, end) && !named_pairs_inside(cs, p, end)) {
             t.kind = TokenKind::ListToken;
             ++end;
         } else if (const size_t clock = clock_time_end(cs, p)) {
@@ -665,6 +691,19 @@ QuestionTokens ask_tokenize(std::string_view text) {
         written_number = written_number || ask_may_write_number(out, t);
         out.push_back(std::move(t));
     }
+    // An ordinal's suffix joined to its number by a hyphen ("the 10-th prime") is
+    // the suffix glued to it, as "10th" writes it: the hyphen is one of its marks,
+    // read with it, never a minus or a range.
+    for (size_t i = 1; i + 1 < out.size(); ++i) {
+        QuestionToken& suffix = out[i + 1];
+        if (out[i - 1].kind != TokenKind::NumberToken || out[i].kind != TokenKind::PunctToken || out[i].raw != "-" ||
+            out[i].space_before || suffix.kind != TokenKind::WordToken || suffix.space_before ||
+            (suffix.text != "th" && suffix.text != "st" && suffix.text != "nd" && suffix.text != "rd"))
+            continue;
+        suffix.begin = out[i].begin;
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t k = i; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
+    }
     join_abbreviations(out);
     // A chat shortening ("calc", "inv") reads as the word it stands for; its raw text stays as typed.
     for (QuestionToken& t : out)
@@ -676,6 +715,18 @@ QuestionTokens ask_tokenize(std::string_view text) {
     // "22th" do, with the documented "5th" (its raw text stays as typed).
     // Letters glued to a number that carry marks of their own ("9t\u1E29") fold to no suffix: the
     // marks are what is typed there, which some step must read.
+    // A capital "A" that ends its sentence right after the verb asking for it ("What is A?", "Find
+    // A.") is no article, which always has its noun after it: it is a name, a symbol of the
+    // question, kept apart from the "a" of grammar.
+    static constexpr std::string_view kAskingVerbs[] = {"is", "are", "find", "compute", "calculate", "give", "determine", "get"};
+    for (size_t i = 1; i < out.size(); ++i) {
+        if (out[i].kind != TokenKind::WordToken || out[i].raw != "A" || out[i - 1].kind != TokenKind::WordToken ||
+            std::find(std::begin(kAskingVerbs), std::end(kAskingVerbs), out[i - 1].text) == std::end(kAskingVerbs))
+            continue;
+        const bool ends = i + 1 == out.size() || (out[i + 1].kind == TokenKind::PunctToken &&
+                                                  (out[i + 1].raw == "?" || out[i + 1].raw == "." || out[i + 1].raw == "!"));
+        if (ends) out[i].text = "A";
+    }
     for (size_t i = 1; i < out.size(); ++i) {
         if (out[i].kind != TokenKind::WordToken || out[i].space_before || out[i - 1].kind != TokenKind::NumberToken) continue;
         if (!ascii(out[i].raw) && ascii(out[i].text)) out[i].text = out[i].raw;

@@ -63,6 +63,19 @@ TEST(AskAskedResult, TheAnswerIsAboutTheAskedResult) {
     EXPECT_EQ(text_at(*r.find("answer"), "phrase"), "number of edges");
 }
 
+// A capital "A" asked for alone names a result or a symbol, never the article: the question is
+// not answered with another result, nor its asking sentence set aside as a word of grammar.
+TEST(AskAskedResult, ACapitalAAskedForIsNoArticle) {
+    for (const char* question : {"Diffie-Hellman p = 23, g = 5, a = 6, b = 15. What is A?",
+                                 "Diffie-Hellman p = 23, g = 5, a = 6, b = 15. Find A.", "Is 97 prime? What is A?"}) {
+        SCOPED_TRACE(question);
+        const JsonValue r = ask_question(dm_model(), question);
+        EXPECT_NE(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        for (const JsonValue& claim : r.find("account")->items())
+            EXPECT_NE(text_at(claim, "role"), "aside") << text_at(claim, "text");
+    }
+}
+
 // "Express / Write X as Y", "X as Y", "Encode ... as Y", "Decode ...", "Solve
 // ...", and a noun phrase that names the thing made: the thing, whole.
 TEST(AskAskedResult, TheThingAskedNotACountOrAFirstTerm) {

@@ -73,6 +73,13 @@ const Worded kNamed[] = {
     {"Is the graph with edges {1,2,3}, {2,3,4} a tree?", "is_tree", "{}", nullptr, nullptr},
     {"Is the graph with edges {1,2}, {2,3} a tree?", "is_tree", "{}", nullptr, nullptr},
     {"Is the graph with edges {{1,2}, {2,3}} a tree?", "is_tree", R"({"edges":[[1,2],[2,3]]})", "is_tree", "true"},
+    // Named pairs in a list's square brackets, as a program prints them.
+    {"Is the graph with edges [(a, b), (b, c), (b, d)] a tree?", "is_tree",
+     R"({"edges":[["a","b"],["b","c"],["b","d"]]})", "is_tree", "true"},
+    {"Number of connected components: [(F, H), (D, G), (A, H)]", "connected_components",
+     R"({"edges":[["F","H"],["D","G"],["A","H"]]})", "count", "2"},
+    {"Degree sequence of the graph [A-B, B-C, C-A]?", "graph_degrees",
+     R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "degree_sequence", "[2,2,2]"},
     {"What is the lcm of the sets {4, 6}, {8, 10}?", "gcd_lcm", "{}", nullptr, nullptr},
     {"Is the sequence {3, 3}, {2, 2}, {1, 1} graphical?", "graphical_sequence", "{}", nullptr, nullptr},
 };

@@ -596,6 +596,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         const char* not_says;  // untrue of this question
     } cases[] = {
         // A negation that bears on nothing asked: the words not read, quoted whole.
+        {"My study group of 4 people can't agree. Prufer sequence of the labelled tree [(1, 2), (1, 3), (3, 4)]",
+         "", "changes the meaning"},
         {"Can't stand it, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't stand it, so here goes.'", "changes the meaning"},
         // A word of a label or a sentence of its own, apart from the words that name the capability, is
         // not read: never a word asked.

@@ -53,6 +53,9 @@ TEST(AskSpelling, WordsOfTheLanguageAreNotReadAsModelWords) {
         // A prefix the model's word adds names another thing, though the two share a stem.
         {"How many compositions does 18 have?", "prime_factorization"},
         {"How many compositions does 18 have?", "stirling1"},
+        // A word of the asker's own lexicon, though the dictionary does not spell it so, is that word.
+        {"My brother is 14 and I am 17, and we argue about maths. What is 5 mod 3?", "eulerian"},
+        {"My brother is 14 and I am 17, and we argue about maths all the time. Is 97 prime?", "eulerian"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

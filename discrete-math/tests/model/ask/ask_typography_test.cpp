@@ -103,6 +103,12 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"Deter- mine the totient of 97.", "euler_phi", "phi", "96"},
         {"Calcu-\n late the totient of 36.", "euler_phi", "phi", "12"},
         {"Com- pute gcd(84, 36).", "gcd_lcm", "gcd", "12"},
+        // Subscript digits write one index however many there are, as "F_30" does.
+        {"F\u2083\u2080 = ?", "fibonacci", "fibonacci", "832040"},
+        {"What is the Lucas number L\u2081\u2082?", "lucas", "lucas", "322"},
+        // An ordinal's suffix set off by a hyphen is still the ordinal's.
+        {"What is the 100-th prime?", "nth_prime", "prime", "541"},
+        {"the 5-th Catalan number", "catalan", "catalan", "42"},
     };
     for (const TypedMark& c : cases) {
         SCOPED_TRACE(c.typed);

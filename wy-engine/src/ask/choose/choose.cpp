@@ -704,8 +704,19 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     // One its capability's own phrase writes ("without repetition") holds what the capability does.
     const auto all_read = [&](const Reading& r) {
         const Procedure* p = pack_find_procedure(pack.procedures, r.key);
+        std::optional<size_t> capability;
+        for (size_t c = 0; c < index.capabilities.size() && !capability; ++c)
+            if (index.capabilities[c].key == r.key) capability = c;
+        // A value the reading read, or a word its capability's texts say.
+        const auto reads_of_capability = [&](size_t j) {
+            if (tokens[j].kind == TokenKind::WordToken)
+                return !capability || (!ask_is_stop_word(tokens[j].text) &&
+                                       ask_capability_says(index, *capability, ask_fold_word(tokens[j].text)));
+            return tokens[j].kind != TokenKind::PunctToken && (r.read.size() != tokens.size() || r.read[j]);
+        };
         return std::all_of(negations.begin(), negations.end(), [&](size_t k) {
-            return (r.read.size() == tokens.size() && r.read[k]) || (p && ask_negation_in_own_phrase(*p, tokens, k));
+            return (r.read.size() == tokens.size() && r.read[k]) || (p && ask_negation_in_own_phrase(*p, tokens, k)) ||
+                   ask_negation_in_asker_sentence(tokens, k, [&](size_t j) { return reads_of_capability(j); });
         });
     };
     if (negation)

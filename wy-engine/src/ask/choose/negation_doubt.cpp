@@ -202,6 +202,23 @@ bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens
     return false;
 }
 
+bool ask_negation_in_asker_sentence(const QuestionTokens& tokens, size_t at, const std::function<bool(size_t)>& reads) {
+    const auto closes = [&](size_t j) {
+        return tokens[j].kind == TokenKind::PunctToken &&
+               (tokens[j].raw == "." || tokens[j].raw == "?" || tokens[j].raw == "!" || tokens[j].raw == ";");
+    };
+    if (at >= tokens.size()) return false;
+    size_t first = at, end = at;
+    while (first > 0 && !closes(first - 1)) --first;
+    while (end < tokens.size() && !closes(end)) ++end;
+    for (size_t j = first; j < end; ++j)
+        if (reads(j)) return false;
+    // The sentence that asks comes after it: a value read or a word of the capability there.
+    for (size_t j = end + 1; j < tokens.size(); ++j)
+        if (reads(j)) return true;
+    return false;
+}
+
 std::optional<std::string> ask_negation_doubt_of(const Procedure& p, const QuestionTokens& tokens) {
     for (std::optional<NegationAt> at = first_negation(tokens); at; at = first_negation(tokens, at->token + 1))
         if (!ask_negation_in_own_phrase(p, tokens, at->token))

@@ -6,6 +6,7 @@
 // is read with the bound.
 //
 //   "Is 97 not prime?"  -> "the word 'not' changes the meaning in a way this reader does not read"
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ bool ask_negates_the_telling(const QuestionTokens& tokens, size_t p);
 // does not matter" of combinations): the negation is then what the
 // capability holds, and changes nothing.
 bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens, size_t at);
+
+// "My study group of 4 people can't agree. Prufer sequence of ...": a negation in a sentence
+// before the one the reading reads, where it reads no value and the capability says no word, is
+// about the asker, not what is asked: it bears on nothing read. `reads(j)` tells whether token j
+// is a value the reading read or a word the capability's texts say.
+bool ask_negation_in_asker_sentence(const QuestionTokens& tokens, size_t at, const std::function<bool(size_t)>& reads);
 // The doubt of the first negating word that stands in no such phrase of `p`, if any.
 std::optional<std::string> ask_negation_doubt_of(const Procedure& p, const QuestionTokens& tokens);
 

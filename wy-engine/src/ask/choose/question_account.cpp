@@ -961,20 +961,14 @@ bool pool_of_groups(const Account& a, size_t i) {
 }
 
 // "I'm 42 and still can't do this: what is phi(36)?": a sentence before the one that asks,
-// with nothing of it read and no word of the capability, is about the asker, not what is asked;
-// a negation there changes nothing read. Its words are left for the account to quote.
+// with no value of it read and no word of the capability, is about the asker, not what is asked;
+// a negation there changes nothing read. Words of asking claimed in it ("my", "of") read no
+// value, and a word of grammar names no capability. Its words are left for the account to quote.
 bool aside_before_reading(const Account& a, size_t token) {
-    const auto closes = [&](size_t k) {
-        return a.t[k].kind == TokenKind::PunctToken &&
-               (a.t[k].raw == "." || a.t[k].raw == "?" || a.t[k].raw == "!" || a.t[k].raw == ":" || a.t[k].raw == ";");
-    };
-    size_t first = token, end = token;
-    while (first > 0 && !closes(first - 1)) --first;
-    while (end < a.t.size() && !closes(end)) ++end;
-    if (end >= a.t.size()) return false;
-    for (size_t k = first; k < end; ++k)
-        if (a.read[k] || (a.word(k) && a.own_word(ask_fold_word(a.t[k].text)))) return false;
-    return end < ask_asked_span(a.t).first;
+    return ask_negation_in_asker_sentence(a.t, token, [&](size_t k) {
+        if (a.word(k)) return !ask_is_stop_word(a.t[k].text) && a.own_word(ask_fold_word(a.t[k].text));
+        return a.read[k] && a.t[k].kind != TokenKind::PunctToken;
+    });
 }
 
 void leftover_words(Account& a) {

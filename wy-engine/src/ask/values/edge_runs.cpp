@@ -256,9 +256,13 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             continue;
         }
         QuestionToken run = t[i];
-        // Braces glued around the run ("{A-B, B-C}") write the set of its pairs: they are the list's own.
-        if (!t[i].space_before && i > 0 && punct(t, i - 1, "{") && !out.empty() && punct(out, out.size() - 1, "{") &&
-            punct(t, end, "}") && !t[end].space_before) {
+        // Braces glued around the run ("{A-B, B-C}") write the set of its pairs, square brackets
+        // ("[(a, b), (b, c)]") the list of them: they are the list's own.
+        const bool in_brackets = !t[i].space_before && i > 0 && punct(t, i - 1, "[") && !out.empty() &&
+                                 punct(out, out.size() - 1, "[") && punct(t, end, "]") && !t[end].space_before;
+        if ((!t[i].space_before && i > 0 && punct(t, i - 1, "{") && !out.empty() && punct(out, out.size() - 1, "{") &&
+             punct(t, end, "}") && !t[end].space_before) ||
+            in_brackets) {
             run.begin = out.back().begin;
             run.space_before = out.back().space_before;
             out.pop_back();

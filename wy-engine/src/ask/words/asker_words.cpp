@@ -137,7 +137,7 @@ const Class kClasses[] = {
       "program", "programme", "script", "spreadsheet", "report", "thesis", "essay", "dissertation", "paper",
       "papers", "flashcards", "flashcard", "hand", "head", "website", "internet", "online", "poster", "library",
       "school", "college", "university", "uni", "campus", "job", "work", "fun", "hobby", "club", "phone",
-      "laptop", "computer", "tablet", "mobile", "cellphone", "cell", "ipad", "iphone", "android", "keyboard", "desk", "home", "office", "train", "bus", "plane", "flight",
+      "laptop", "computer", "calculator", "calculators", "tablet", "mobile", "cellphone", "cell", "ipad", "iphone", "android", "keyboard", "desk", "home", "office", "train", "bus", "plane", "flight",
       "bed", "couch", "sofa", "cafe", "kitchen", "room", "dorm", "math", "maths", "mathematics", "subject",
       "language", "languages", "degree", "major", "minor", "music", "law", "art", "arts", "history", "biology",
       "chemistry", "physics", "economics", "medicine", "philosophy", "literature", "psychology", "engineering",

@@ -314,11 +314,14 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
 
 // Whether a word is weighed against the model's words at all: a short word, a
 // word of the model's texts, and the words of grammar, politeness and the
-// question's frame are never read as another.
+// question's frame are never read as another. Nor is a word the asker's own
+// lexicon lists ("maths", "colour"): it is that word, spelt as the asker
+// spells it, though the dictionary may not know the spelling.
 bool weighed_as_typed_wrong(const AskIndex& index, std::string_view typed, const std::string& folded) {
     if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return false;
     const std::string lower = ask_lower(typed);
-    return !ask_is_stop_word(folded) && !ask_is_harmless_word(lower) && !ask_is_question_frame_word(lower);
+    return !ask_is_stop_word(folded) && !ask_is_harmless_word(lower) && !ask_is_question_frame_word(lower) &&
+           ask_asker_word_class(ask_without_apostrophes(lower)) == AskerWord::None;
 }
 
 template <typename Dictionary>
