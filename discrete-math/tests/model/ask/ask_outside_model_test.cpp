@@ -26,6 +26,7 @@ TEST(AskOutsideModel, NobodysWordsAreRefusedWithoutACapability) {
              "How many modal verbs are there?",
              "Who won the 1998 World Cup?",
              "How many diagonals does a decagon have?",  // no capability counts diagonals
+             "What is the capital of France?",  // "capital" only says how a cipher writes its result
          }) {
         SCOPED_TRACE(q);
         const JsonValue r = ask_question(dm_model(), q);

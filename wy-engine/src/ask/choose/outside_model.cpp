@@ -52,8 +52,10 @@ bool ask_outside_the_model(const ModelPack& pack, const AskIndex& index, const Q
                               (tokens[0].text == "how" || tokens[0].text == "what" || tokens[0].text == "which" ||
                                tokens[0].text == "whats");
     const SpellDictionary* dictionary = opens_asking ? ask_spell_dictionary() : nullptr;
+    // A word the model writes only in what a result means ("capital" of "the result in capital
+    // letters") or in a method names no thing a capability gives: asked, it is foreign as well.
     const bool foreign = !asked.empty() && dictionary && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
-        return !index.word_weights.count(w) && dictionary->knows(w);
+        return !ask_model_writes(index, w) && dictionary->knows(w);
     });
     if (!foreign &&
         std::any_of(judged.begin(), judged.end(), [&](const std::string& w) { return index.word_weights.count(w) > 0; }))
