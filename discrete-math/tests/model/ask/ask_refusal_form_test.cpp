@@ -596,6 +596,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // the one asked, are quoted whole: their negation turns nothing asked. One that may speak of the
         // result ("not rounded") is said to change the meaning.
         {"No worries but is 97 prime?", "'No worries but'", "changes the meaning"},
+        // Words typed one after another that two causes quote are one span, quoted whole once; a
+        // sentence's end parts two spans.
+        {"Quick one (n = 9) - Carmichael's function for 15.", "the question says 'Quick one',", "'one'"},
+        {"Which prime follows fifth?", "the question says 'follows fifth',", "'fifth'"},
+        {"Proszę o pomoc, nie rozumiem zadania z grafów. Krawędzie to 1-2, 2-3, 3-4, 4-1, 2-4. How many spanning trees?",
+         "'Krawędzie'", "grafów. Krawędzie"},
         {"What's 3^4 mod 5, if you don't mind?", "'if you don't mind'", "changes the meaning"},
         {"Euler totient phi of n = 36, not rounded", "the word 'not' changes the meaning", "'not rounded'"},
         // The thing a yes or no is asked of is said whole, with the value it is written with; the value is
@@ -901,7 +907,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Compute 2\u00B3 \u00D7 3\u00B2 and factor it.", "the value 2\u00B3 \u00D7 3\u00B2 is not read as n", "2^3"},
         {"What is 3\u2074 mod 5 in base 2?", "the values 3\u2074, 5 and 2", "3^4"},
         {"Is 2\u2074\u207A\u00B9 prime?", "the value 2\u2074\u207A\u00B9 is not read as n", "2^4"},
-        {"\u2081\u2080C\u2083", "the values \u2081\u2080 and \u2083", "the values 10 and 3"},
+        // A value typed as a piece of a one-word name or call is no value of its own: the name is quoted whole.
+        {"\u2081\u2080C\u2083", "not read from '\u2081\u2080C\u2083'", "the values"},
+        {"b\u2083 bell number", "'b\u2083' is not read as n", "the value \u2083"},
+        {"What is \u03C3\u2082 of 12?", "'\u03C3\u2082' and '12' are not read as n", "the values"},
+        {"Bell number b\u2083 and b\u2084", "'b\u2083' and 'b\u2084' are not read as n", "the values"},
         {"What is the Catalan number C_\u22127?", "the value \u22127 is not read as n", "the value 7"},
         {"What is (1101)\u2082 mod 10?", "the values (1101)\u2082 and 10", "1101, "},
         {"Convert the base-7 number 666 into base 2.", "the values 7, 666 and 2", "base-7,"},
