@@ -596,6 +596,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // the one asked, are quoted whole: their negation turns nothing asked. One that may speak of the
         // result ("not rounded") is said to change the meaning.
         {"No worries but is 97 prime?", "'No worries but'", "changes the meaning"},
+        // "who is ..." after a person says how that person is: the talk about the asker's circumstances is
+        // set aside whole, whatever else its word may name ("strict" partitions).
+        {"My teacher, who is strict, says: compute the number of derangements", "the question does not give n", "'strict'"},
+        {"My teacher, who is strict, says: compute the number of derangements", "", "'says'"},
         // Words typed one after another that two causes quote are one span, quoted whole once; a
         // sentence's end parts two spans.
         {"Quick one (n = 9) - Carmichael's function for 15.", "the question says 'Quick one',", "'one'"},
