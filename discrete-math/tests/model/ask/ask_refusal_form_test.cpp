@@ -40,6 +40,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"lcm of 4, 6, and so on", "{}", "the question says"},
         {"lcm of 4, 6 and so on?", "{}", "the question says"},
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
+        // An input named right before a number no step read takes its value there, not from a number
+        // elsewhere: the 3 of "walks 3 -> 4" is a vertex, the moduli are no residues.
+        {"walks 3 -> 4 of length 2", "{}", "does not give"},
+        {"Chinese remainder theorem with residues 2, 3, one moduli 5, 7, 9", "{}", "the values 2 and 3 are not read as moduli"},
         // A number the reading put in two inputs by a convention that did not hold beside an unread word,
         // a label in brackets beside the value the question asks of, an ordinal with no noun after it
         // where the capability never ends a clause with one, and a story's number beside the argument
