@@ -109,6 +109,10 @@ struct AskIndex {
 // computes (a question's word is read by what the capability is, not by how
 // it works: divisor_functions is "built from the prime factorization").
 bool ask_capability_says(const AskIndex& index, size_t capability, const std::string& word);
+// Whether some capability writes the word as its own: in its name, key, keywords, topic or
+// documented questions (or a formula's name, family and examples), not only in what its inputs
+// and results mean ("the result in capital letters") or in its method.
+bool ask_model_writes(const AskIndex& index, const std::string& word);
 
 // Words that restrict what is counted or asked ("distinct", "odd", "ordered",
 // "exactly"): a capability reads one only followed by a word its own texts

@@ -86,6 +86,36 @@ void unclaim_taken_off(JsonValue& reply, const std::vector<std::string>& taken_o
     reply.set("account", std::move(changed));
 }
 
+// The inputs of a refusal's form whose value stands elsewhere: the question names the input right
+// before a number no step read ("walks 3 -> 4 of length 2": the 2 is the length, the 3 a vertex),
+// so the value the reading put in it is not the one the question gives for it.
+std::vector<std::string> inputs_named_before_unread_values(const JsonValue& reply) {
+    std::vector<std::string> out;
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    const JsonValue* inputs = reply.find("inputs");
+    if (!account || !account->is_array() || !inputs || !inputs->is_object()) return out;
+    std::vector<const JsonValue*> spans;
+    for (const JsonValue& span : account->items()) spans.push_back(&span);
+    for (const auto& [name, value] : inputs->members()) {
+        if (ask_char_count(name) < 3) continue;  // a letter ("n 5") names no input in words
+        bool read_from_a_span = false, named_elsewhere = false;
+        for (size_t i = 0; i < spans.size(); ++i) {
+            const JsonValue* input = spans[i]->find("input");
+            read_from_a_span = read_from_a_span || (input && input->is_string() && input->as_string() == name);
+            const std::string text = ask_lower(ask_reply_text(*spans[i], "text"));
+            const std::string role = ask_reply_text(*spans[i], "role");
+            if (role == "value" || role == "unclaimed" || i + 1 >= spans.size()) continue;
+            const bool names_it = text == name || text.ends_with(" " + name);
+            const std::string next = ask_reply_text(*spans[i + 1], "text");
+            named_elsewhere = named_elsewhere || (names_it && ask_reply_text(*spans[i + 1], "role") == "unclaimed" && !next.empty() &&
+                                                  std::isdigit(static_cast<unsigned char>(next.front())) &&
+                                                  next.find_first_not_of("0123456789") == std::string::npos);
+        }
+        if (read_from_a_span && named_elsewhere) out.push_back(name);
+    }
+    return out;
+}
+
 // The reply to the question read whole.
 JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view question) {
     const AskSpellingBudget spelling;  // the dictionary's searches this question may start
@@ -320,6 +350,21 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
             replied.reply.set("message", JsonValue::string(said_so));
     }
     replied.reply = ask_asks_for_input_taken_as_given(pack, std::move(replied.reply));
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::vector<std::string> elsewhere = inputs_named_before_unread_values(replied.reply); !elsewhere.empty()) {
+            JsonValue kept = JsonValue::object(), inputs = JsonValue::object();
+            for (const auto& [name, value] : replied.reply.find("inputs")->members())
+                if (std::find(elsewhere.begin(), elsewhere.end(), name) == elsewhere.end()) inputs.set(name, value);
+            kept.set("inputs", std::move(inputs));
+            if (const JsonValue* needs = replied.reply.find("needs"); needs && needs->is_array()) {
+                JsonValue more = *needs;
+                for (const std::string& name : elsewhere) more.push_back(JsonValue::string(name));
+                kept.set("needs", std::move(more));
+            }
+            ask_reply_message_not_kept(replied.reply, elsewhere);
+            take_kept_inputs(replied.reply, kept);
+            unclaim_taken_off(replied.reply, elsewhere);
+        }
     if (ask_out_of_steps()) return out_of_steps();
     // Whichever step above took a value off the form, the account says so.
     ask_account_as_the_form(pack, replied.reply);
@@ -331,6 +376,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     if (!capability_refused)
         replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
     ask_quote_whole_unread_spans(replied.reply);
+    ask_quote_adjacent_words_whole(replied.reply, question);
     return std::move(replied.reply);
 }
 

@@ -209,6 +209,17 @@ bool ask_capability_says(const AskIndex& index, size_t capability, const std::st
     return c.stop_words.count(word) > 0;
 }
 
+bool ask_model_writes(const AskIndex& index, const std::string& word) {
+    for (const AskCapability& c : index.capabilities) {
+        const bool formula = c.kind == "formula";
+        const float meaning = formula ? kRelationWeights[3] : kProcedureWeights[4];
+        const float method = formula ? kRelationWeights[5] : kProcedureWeights[6];
+        for (const WordField& f : c.word_fields)
+            if (f.weight != meaning && f.weight != method && f.words.count(word)) return true;
+    }
+    return false;
+}
+
 bool ask_is_qualifier_word(std::string_view word) {
     static const std::unordered_set<std::string_view, AskWordHash> words(std::begin(kQualifierWords), std::end(kQualifierWords));
     return words.count(word) > 0;

@@ -26,6 +26,8 @@ TEST(AskOutsideModel, NobodysWordsAreRefusedWithoutACapability) {
              "How many modal verbs are there?",
              "Who won the 1998 World Cup?",
              "How many diagonals does a decagon have?",  // no capability counts diagonals
+             "What is the capital of France?",  // "capital" only says how a cipher writes its result
+             "Quick one: What is the capital of Spain?",  // asked after an aside
          }) {
         SCOPED_TRACE(q);
         const JsonValue r = ask_question(dm_model(), q);

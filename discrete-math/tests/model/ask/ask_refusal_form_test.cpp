@@ -40,6 +40,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"lcm of 4, 6, and so on", "{}", "the question says"},
         {"lcm of 4, 6 and so on?", "{}", "the question says"},
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
+        // An input named right before a number no step read takes its value there, not from a number
+        // elsewhere: the 3 of "walks 3 -> 4" is a vertex, the moduli are no residues.
+        {"walks 3 -> 4 of length 2", "{}", "does not give"},
+        {"Chinese remainder theorem with residues 2, 3, one moduli 5, 7, 9", "{}", "the values 2 and 3 are not read as moduli"},
         // A number the reading put in two inputs by a convention that did not hold beside an unread word,
         // a label in brackets beside the value the question asks of, an ordinal with no noun after it
         // where the capability never ends a clause with one, and a story's number beside the argument
@@ -607,6 +611,16 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // the one asked, are quoted whole: their negation turns nothing asked. One that may speak of the
         // result ("not rounded") is said to change the meaning.
         {"No worries but is 97 prime?", "'No worries but'", "changes the meaning"},
+        // "who is ..." after a person says how that person is: the talk about the asker's circumstances is
+        // set aside whole, whatever else its word may name ("strict" partitions).
+        {"My teacher, who is strict, says: compute the number of derangements", "the question does not give n", "'strict'"},
+        {"My teacher, who is strict, says: compute the number of derangements", "", "'says'"},
+        // Words typed one after another that two causes quote are one span, quoted whole once; a
+        // sentence's end parts two spans.
+        {"Quick one (n = 9) - Carmichael's function for 15.", "the question says 'Quick one',", "'one'"},
+        {"Which prime follows fifth?", "the question says 'follows fifth',", "'fifth'"},
+        {"Proszę o pomoc, nie rozumiem zadania z grafów. Krawędzie to 1-2, 2-3, 3-4, 4-1, 2-4. How many spanning trees?",
+         "'Krawędzie'", "grafów. Krawędzie"},
         {"What's 3^4 mod 5, if you don't mind?", "'if you don't mind'", "changes the meaning"},
         {"Euler totient phi of n = 36, not rounded", "the word 'not' changes the meaning", "'not rounded'"},
         // The thing a yes or no is asked of is said whole, with the value it is written with; the value is
@@ -912,7 +926,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Compute 2\u00B3 \u00D7 3\u00B2 and factor it.", "the value 2\u00B3 \u00D7 3\u00B2 is not read as n", "2^3"},
         {"What is 3\u2074 mod 5 in base 2?", "the values 3\u2074, 5 and 2", "3^4"},
         {"Is 2\u2074\u207A\u00B9 prime?", "the value 2\u2074\u207A\u00B9 is not read as n", "2^4"},
-        {"\u2081\u2080C\u2083", "the values \u2081\u2080 and \u2083", "the values 10 and 3"},
+        // A value typed as a piece of a one-word name or call is no value of its own: the name is quoted whole.
+        {"\u2081\u2080C\u2083", "not read from '\u2081\u2080C\u2083'", "the values"},
+        {"b\u2083 bell number", "'b\u2083' is not read as n", "the value \u2083"},
+        {"What is \u03C3\u2082 of 12?", "'\u03C3\u2082' and '12' are not read as n", "the values"},
+        {"Bell number b\u2083 and b\u2084", "'b\u2083' and 'b\u2084' are not read as n", "the values"},
         {"What is the Catalan number C_\u22127?", "the value \u22127 is not read as n", "the value 7"},
         {"What is (1101)\u2082 mod 10?", "the values (1101)\u2082 and 10", "1101, "},
         {"Convert the base-7 number 666 into base 2 or 3.", "'base-7', '666', '2' and '3'", "values 7,"},

@@ -121,6 +121,10 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"How many divisors does 100! have?", "divisor_functions", "{}", "the number '100!' is not read"},
         {"What is 17! mod 5?", "mod_reduce", "{}", "the number '17!' is not read"},
         {"Find the remainder when 20! is divided by 7.", "mod_reduce", "{}", "the number '20!' is not read"},
+        // A remainder of a power too large to hold is read by the capability that raises it: its keywords
+        // ("remainder", "divided by") name the remainder, which cannot hold 45^185.
+        {"Find the remainder when 45^185 is divided by m.", "mod_pow", "{}", "the value 45 is not read as base or modulus"},
+        {"What is the remainder of 5^117 when divided by fifth?", "mod_pow", "{}", "the question says 'fifth'"},
         // ... nor of one named by a word it shares with the one that gives it, or that takes none of the values.
         {"Is the sequence 3, 3, 3, 3 the degree sequence of a bipartite graph?", "graphical_sequence",
          R"({"degrees":[3,3,3,3]})", "the question asks about 'bipartite'"},

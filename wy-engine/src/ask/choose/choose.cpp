@@ -839,6 +839,23 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                  gives_nothing_asked(pack, index, question, tokens, *named) &&
                  fit(readings[0].key) && !gives_nothing_asked(pack, index, question, tokens, readings[0]))
             best_reading = &readings[0];
+        // A reading that cannot hold a power the question writes ("the remainder when 45^185 is divided
+        // by ...": 45^185 is beyond 64 bits) yields to a rival that reads the power into its inputs, the
+        // base and the exponent apart, however much less its words score or however a keyword names the
+        // other: only that one can answer it.
+        {
+            const auto beyond = [](const Reading& r) {
+                return std::any_of(r.doubt.begin(), r.doubt.end(),
+                                   [](const std::string& d) { return d.ends_with("is not read: it is beyond 64 bits"); });
+            };
+            const Reading& was = *best_reading;
+            if (beyond(was))
+                for (const Reading& r : readings)
+                    if (&r != &was && !beyond(r) && !r.inputs.empty() && r.unread <= was.unread && fit(r.key) && holds_what_is_asked(r)) {
+                        best_reading = &r;
+                        break;
+                    }
+        }
         // A reading whose own account says the asked result is another capability's ("How many edges
         // does K5 have?" asks of Bridges for the edge count the degrees give) yields to that one, where
         // it takes what the question writes and reads as much of it.

@@ -48,12 +48,21 @@ bool ask_outside_the_model(const ModelPack& pack, const AskIndex& index, const Q
     // the others are. A word the dictionary does not know may be one typed wrong.
     // Only where the question opens with its asking ("How many ...", "What is ..."): words
     // of a framing before it are no part of what it asks.
-    const bool opens_asking = !tokens.empty() && tokens[0].kind == TokenKind::WordToken &&
-                              (tokens[0].text == "how" || tokens[0].text == "what" || tokens[0].text == "which" ||
-                               tokens[0].text == "whats");
+    // So does an asking clause after a greeting or an aside closed by a colon or a sentence's end,
+    // with no number before it ("Quick one: What is the capital of Spain?").
+    const auto asks_at = [&](size_t k) {
+        return tokens[k].kind == TokenKind::WordToken &&
+               (tokens[k].text == "how" || tokens[k].text == "what" || tokens[k].text == "which" || tokens[k].text == "whats");
+    };
+    bool opens_asking = false;
+    for (size_t k = 0; k < tokens.size() && !opens_asking && tokens[k].kind != TokenKind::NumberToken; ++k)
+        opens_asking = asks_at(k) && (k == 0 || (tokens[k - 1].kind == TokenKind::PunctToken &&
+                                                 (tokens[k - 1].raw == ":" || tokens[k - 1].raw == "." || tokens[k - 1].raw == "!")));
     const SpellDictionary* dictionary = opens_asking ? ask_spell_dictionary() : nullptr;
+    // A word the model writes only in what a result means ("capital" of "the result in capital
+    // letters") or in a method names no thing a capability gives: asked, it is foreign as well.
     const bool foreign = !asked.empty() && dictionary && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
-        return !index.word_weights.count(w) && dictionary->knows(w);
+        return !ask_model_writes(index, w) && dictionary->knows(w);
     });
     if (!foreign &&
         std::any_of(judged.begin(), judged.end(), [&](const std::string& w) { return index.word_weights.count(w) > 0; }))

@@ -146,6 +146,11 @@ struct Reader {
         const PartPiece& q = p[i];
         if (q.of_asker && q.kind == PieceKind::Number) return true;  // a year, a name's number
         if (q.subject || q.name || head(i) == "i" || head(i) == "we") return true;
+        // "My teacher, who is strict, says": one word that closes "who is ..." says how a person is,
+        // never how the question's things are, whatever else the word may name ("strict" partitions).
+        if (i >= 2 && p[i - 2].text == "who" && ask_is_linking_verb(p[i - 1].text) && (i + 1 >= e || p[i + 1].mark_before) &&
+            q.kind != PieceKind::Number && q.kind != PieceKind::Operation && !q.joined)
+            return true;
         // "only" restricts what follows, unless that is the asker's own ("only an hour").
         if (q.text == "only") {
             const size_t j = next_content(i, e);

@@ -322,6 +322,7 @@ std::string bare_values_as_typed(std::string_view message, std::string_view type
             k = piece - 1;
         }
         bool changed = false;
+        bool in_a_name = false;  // a value typed as a piece of a name or a call ("b\u2083", "\u2081\u2080C\u2083")
         std::vector<std::string> typed_values;
         std::vector<bool> widened;
         for (const std::string& v : values) {
@@ -337,9 +338,13 @@ std::string bare_values_as_typed(std::string_view message, std::string_view type
                 // The typed run the value stands in is the value where it writes only numbers and signs
                 // ("2\u2074\u207A\u00B9", "(1101)\u2082"); a run with a letter is a name or a call ("\u03C3\u2082",
                 // "\u2081\u2080C\u2083"), of which the value is the digits typed.
+                // A name of one word ("b\u2083", "F\u2081\u2080") is no value of its own: it is quoted whole as
+                // typed, a span the reading did not read ("'b\u2083' is not read as n", never "the value \u2083").
                 const std::string run = typed_quote(true);
                 whole = run != v && numbers_and_signs(run);
-                as_typed = whole ? run : typed_quote(false);
+                const bool named = run != v && !whole && run.find_first_of(" ()[]{}_^") == std::string::npos && typed_alone(typed, run);
+                in_a_name = in_a_name || named;
+                as_typed = whole || named ? run : typed_quote(false);
             }
             changed = changed || as_typed != v;
             if (std::find(typed_values.begin(), typed_values.end(), as_typed) == typed_values.end())
@@ -357,6 +362,20 @@ std::string bare_values_as_typed(std::string_view message, std::string_view type
             }
         }
         if (!changed) continue;
+        if (in_a_name) {
+            // Every value of the list quoted as typed, the value's own noun dropped: the list names spans.
+            out.resize(out.size() - phrase.size());
+            std::string quoted;
+            for (size_t k = 0; k < typed_values.size(); ++k)
+                quoted += (k == 0 ? "" : k + 1 == typed_values.size() ? " and " : ", ") + ask_quoted(typed_values[k]);
+            out += quoted;
+            from = end;
+            if (values.size() > 1 && typed_values.size() == 1) {
+                if (message.substr(end).starts_with(" are ")) out += " is ", from += 5;
+                else if (message.substr(end).starts_with(" have ")) out += " has ", from += 6;
+            }
+            continue;
+        }
         std::string joined;
         for (size_t k = 0; k < typed_values.size(); ++k)
             joined += (k == 0 ? "" : k + 1 == typed_values.size() ? " and " : ", ") + typed_values[k];

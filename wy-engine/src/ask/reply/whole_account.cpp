@@ -193,6 +193,64 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
     if (changed) said(clauses);
 }
 
+void ask_quote_adjacent_words_whole(JsonValue& reply, std::string_view typed) {
+    if (ask_reply_text(reply, "outcome") != NEEDS_INPUT) return;
+    const std::string message = ask_reply_message(reply);
+    static constexpr std::string_view kCauses = ", but ", kEnd = ". Check the inputs";
+    const size_t from = message.find(kCauses), to = message.rfind(kEnd);
+    if (from == std::string::npos || to == std::string::npos || to < from) return;
+    const std::string_view causes = std::string_view(message).substr(from + kCauses.size(), to - from - kCauses.size());
+    std::vector<std::string> clauses;
+    for (size_t at = 0; at <= causes.size();) {
+        size_t next = causes.find("; ", at);
+        if (next == std::string_view::npos) next = causes.size();
+        clauses.emplace_back(causes.substr(at, next - at));
+        at = next + 2;
+    }
+    // The words a clause says no step read or the capability does not mention; none for any other clause.
+    static constexpr std::string_view kMentionClose = "', which this capability does not mention";
+    const auto unread_words = [&](const std::string& clause) -> std::optional<std::string_view> {
+        for (const auto& [open, close] : {std::pair{kSaysOpen, kSaysClose}, std::pair{kSaysOpen, kMentionClose}, std::pair{kAsksOpen, kAsksClose}})
+            if (const std::optional<std::string_view> quote = clause_quote(clause, open, close);
+                quote && !quote->empty() && quote->find('\'') == std::string_view::npos)
+                return quote;
+        return std::nullopt;
+    };
+    // Where `words` stands in the question as whole words.
+    const auto typed_whole = [&](const std::string& words) {
+        for (size_t at = typed.find(words); at != std::string_view::npos; at = typed.find(words, at + 1)) {
+            const size_t end = at + words.size();
+            if ((at == 0 || !word_byte(typed[at - 1])) && (end == typed.size() || !word_byte(typed[end]))) return true;
+        }
+        return false;
+    };
+    bool changed = false;
+    for (size_t i = 0; i < clauses.size(); ++i)
+        for (size_t j = i + 1; j < clauses.size(); ++j) {
+            const std::optional<std::string_view> a = unread_words(clauses[i]), b = unread_words(clauses[j]);
+            if (!a || !b) continue;
+            // Words of one clause only: a span closed by its sentence's or clause's mark ("grafów.") is
+            // said apart from the next.
+            const auto joined = [&](std::string_view first, std::string_view second) {
+                const std::string both = std::string(first) + " " + std::string(second);
+                return std::string_view(".;:!?").find(first.back()) == std::string_view::npos && typed_whole(both) ? both
+                                                                                                                  : std::string();
+            };
+            std::string whole = joined(*a, *b);
+            if (whole.empty()) whole = joined(*b, *a);
+            if (whole.empty()) continue;
+            clauses[i] = std::string(kSaysOpen) + whole + std::string(kSaysClose);
+            clauses.erase(clauses.begin() + static_cast<std::ptrdiff_t>(j));
+            changed = true;
+            j = i;  // the joined span may join a third word
+        }
+    if (!changed) return;
+    std::string out = message.substr(0, from + kCauses.size());
+    for (size_t i = 0; i < clauses.size(); ++i) out += (i ? "; " : "") + clauses[i];
+    out += message.substr(to);
+    reply.set("message", JsonValue::string(std::move(out)));
+}
+
 namespace {
 
 // The words that name the inputs and results of a capability: their symbols

@@ -22,6 +22,11 @@ JsonValue ask_unaccounted(const ModelPack& pack, JsonValue reply, const std::vec
 // be asked about ("2nd" of "for the 2nd time") is only a stretch not read.
 void ask_quote_whole_unread_spans(JsonValue& reply);
 
+// Two clauses of a refusal that quote words typed one right after the other ("'one'" and "'Quick'"
+// of "Quick one") name one span of the question: it is said once, quoted whole as typed
+// ("the question says 'Quick one', which this reading does not account for").
+void ask_quote_adjacent_words_whole(JsonValue& reply, std::string_view typed);
+
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a
 // Caesar shift) says something of the question: it is not set aside, and
