@@ -67,6 +67,9 @@ TEST(AskStepBudget, HostileShapesAreReadOrRefusedWithinTheBudget) {
         // Each capital opens a sentence the question may have run on into, judged
         // as a part of its own: a part for every word, each as long as the rest.
         {"derangements of 9 letters" + budget_repeated("Plus", 300), true},
+        // A "not" then "or" after a claimed number, among the words that may say again on which
+        // side of a bound it stands: each is passed once.
+        {"number of positive integers at most 600 divisible by 3, 5, 7 not or 11", false},
     };
     for (const HostileShape& h : table) {
         SCOPED_TRACE(h.question.substr(0, 120));

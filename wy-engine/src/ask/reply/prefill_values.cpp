@@ -325,9 +325,12 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     // Words that say again the side the bound's own words gave ("up to 31 inclusive") leave it.
     size_t side = last;
     bool negated = false;
+    // Each word passed moves on, a "not" or not ("7 not or 11" spun on its "or" once a "not" was seen).
     while (side < t.size() && !claimed_as(claims[side], input) &&
-           (t[side].raw == "," || t[side].raw == "(" || t[side].text == "not" || t[side].text == "or"))
-        negated = negated || t[side++].text == "not";
+           (t[side].raw == "," || t[side].raw == "(" || t[side].text == "not" || t[side].text == "or")) {
+        negated = negated || t[side].text == "not";
+        ++side;
+    }
     const auto bound_side = std::find(std::begin(kBoundSides), std::end(kBoundSides),
                                       side < t.size() && t[side].kind == TokenKind::WordToken ? std::string_view(t[side].text) : "");
     if (bound_side != std::end(kBoundSides) && !claimed_as(claims[side], input))
