@@ -102,6 +102,39 @@ std::optional<std::string> unread_words_around(const std::vector<std::string>& u
     return std::nullopt;
 }
 
+// A refusal's causes: the clauses between ", but " and ". Check the inputs", each said apart by "; ".
+struct RefusalCauses {
+    std::string message;
+    size_t from = 0, to = 0;
+    std::vector<std::string> clauses;  // copies: the message moves with the record
+
+    static std::optional<RefusalCauses> of(const JsonValue& reply) {
+        if (ask_reply_text(reply, "outcome") != NEEDS_INPUT) return std::nullopt;
+        static constexpr std::string_view kCauses = ", but ", kEnd = ". Check the inputs";
+        RefusalCauses out;
+        out.message = ask_reply_message(reply);
+        const size_t from = out.message.find(kCauses), to = out.message.rfind(kEnd);
+        if (from == std::string::npos || to == std::string::npos || to < from) return std::nullopt;
+        out.from = from + kCauses.size();
+        out.to = to;
+        const std::string_view causes = std::string_view(out.message).substr(out.from, out.to - out.from);
+        for (size_t at = 0; at <= causes.size();) {
+            size_t next = causes.find("; ", at);
+            if (next == std::string_view::npos) next = causes.size();
+            out.clauses.emplace_back(causes.substr(at, next - at));
+            at = next + 2;
+        }
+        return out;
+    }
+    // The message with `said` in place of its causes.
+    void say(JsonValue& reply, const std::vector<std::string>& said) const {
+        std::string out = message.substr(0, from);
+        for (size_t i = 0; i < said.size(); ++i) out += (i ? "; " : "") + said[i];
+        out += message.substr(to);
+        reply.set("message", JsonValue::string(std::move(out)));
+    }
+};
+
 // The quote of a clause opening with `open` and closing with `close`, or none.
 std::optional<std::string_view> clause_quote(std::string_view clause, std::string_view open, std::string_view close) {
     if (!clause.starts_with(open) || !clause.ends_with(close) || clause.size() < open.size() + close.size()) return std::nullopt;
@@ -113,25 +146,10 @@ std::optional<std::string_view> clause_quote(std::string_view clause, std::strin
 }  // namespace
 
 void ask_quote_whole_unread_spans(JsonValue& reply) {
-    if (ask_reply_text(reply, "outcome") != NEEDS_INPUT) return;
-    const std::string message = ask_reply_message(reply);
-    static constexpr std::string_view kCauses = ", but ", kEnd = ". Check the inputs";
-    const size_t from = message.find(kCauses), to = message.rfind(kEnd);
-    if (from == std::string::npos || to == std::string::npos || to < from) return;
-    const std::string_view causes = std::string_view(message).substr(from + kCauses.size(), to - from - kCauses.size());
-    std::vector<std::string_view> causes_said;
-    for (size_t at = 0; at <= causes.size();) {
-        size_t next = causes.find("; ", at);
-        if (next == std::string_view::npos) next = causes.size();
-        causes_said.push_back(causes.substr(at, next - at));
-        at = next + 2;
-    }
-    const auto said = [&](const std::vector<std::string>& clauses) {
-        std::string out = message.substr(0, from + kCauses.size());
-        for (size_t i = 0; i < clauses.size(); ++i) out += (i ? "; " : "") + clauses[i];
-        out += message.substr(to);
-        reply.set("message", JsonValue::string(std::move(out)));
-    };
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal) return;
+    const std::vector<std::string>& causes_said = refusal->clauses;
+    const auto said = [&](const std::vector<std::string>& clauses) { refusal->say(reply, clauses); };
     // A cause two steps found alike ("the number 'two-hundredth' is written in words ...") is said once,
     // whether or not the account leaves a span unread.
     std::vector<std::string> once;
@@ -194,19 +212,9 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
 }
 
 void ask_quote_adjacent_words_whole(JsonValue& reply, std::string_view typed) {
-    if (ask_reply_text(reply, "outcome") != NEEDS_INPUT) return;
-    const std::string message = ask_reply_message(reply);
-    static constexpr std::string_view kCauses = ", but ", kEnd = ". Check the inputs";
-    const size_t from = message.find(kCauses), to = message.rfind(kEnd);
-    if (from == std::string::npos || to == std::string::npos || to < from) return;
-    const std::string_view causes = std::string_view(message).substr(from + kCauses.size(), to - from - kCauses.size());
-    std::vector<std::string> clauses;
-    for (size_t at = 0; at <= causes.size();) {
-        size_t next = causes.find("; ", at);
-        if (next == std::string_view::npos) next = causes.size();
-        clauses.emplace_back(causes.substr(at, next - at));
-        at = next + 2;
-    }
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal) return;
+    std::vector<std::string> clauses = refusal->clauses;
     // The words a clause says no step read or the capability does not mention; none for any other clause.
     static constexpr std::string_view kMentionClose = "', which this capability does not mention";
     const auto unread_words = [&](const std::string& clause) -> std::optional<std::string_view> {
@@ -244,11 +252,7 @@ void ask_quote_adjacent_words_whole(JsonValue& reply, std::string_view typed) {
             changed = true;
             j = i;  // the joined span may join a third word
         }
-    if (!changed) return;
-    std::string out = message.substr(0, from + kCauses.size());
-    for (size_t i = 0; i < clauses.size(); ++i) out += (i ? "; " : "") + clauses[i];
-    out += message.substr(to);
-    reply.set("message", JsonValue::string(std::move(out)));
+    if (changed) refusal->say(reply, clauses);
 }
 
 namespace {
