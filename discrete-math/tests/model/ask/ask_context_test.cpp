@@ -138,6 +138,13 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Convert 1A3 from base 16 to base 10 (answer key: 419)", "Convert 1A3 from base 16 to base 10"},
         {"Find the gcd of 12 and 18 (answer: 5)", "Find the gcd of 12 and 18"},
         {"Is 221 a prime? Answer: 13.", "Is 221 a prime?"},
+        // Nor is the asker's own guess put up for checking after the question.
+        {"Find the gcd of 12 and 18. Is it 5?", "Find the gcd of 12 and 18."},
+        {"What is 12345 mod 17? is the answer 7?", "What is 12345 mod 17?"},
+        {"Find the lcm of 6 and 10. I got 60, correct?", "Find the lcm of 6 and 10."},
+        {"Find the lcm of 6 and 10. so was it 30?", "Find the lcm of 6 and 10."},
+        // "And next:" presents the question after it, as "Next one:" does.
+        {"ok thanks! and next: Find the gcd of 12 and 18.", "Find the gcd of 12 and 18."},
         // An ability denied with its subject left out is the asker's, as with "I"; what is left of a
         // sentence after its framing may only present the question that follows.
         {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "What is 2\u00B9\u2070 mod 9"},
@@ -171,6 +178,8 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]]. The graph is directed.",
         "Convert 255 into hex. Answer in binary.",
         "Is 221 a prime? Then double it.",
+        "Find the gcd of 12 and 18. Is it 5 times the lcm?",  // a guess with a step on it relates two results
+        "Find the gcd of 12 and 18. Is it 5 or 6?",
         "Is 221 a prime? Then I'll double it.",
         "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
         "Is 221 a prime? Don't check it.",  // a negated request takes the question back

@@ -149,6 +149,11 @@ bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
         if (tok.kind != TokenKind::WordToken) return false;
         const std::string w = ask_without_apostrophes(tok.text);
         if (noun_at(i)) noun = true;
+        // "And next:", "Ok, next:": the next in line with no noun after it, the last word
+        // before what follows, stands for the question it presents.
+        else if (w == "next" && std::none_of(t.begin() + static_cast<std::ptrdiff_t>(i + 1), t.begin() + static_cast<std::ptrdiff_t>(last),
+                                             [](const QuestionToken& k) { return k.kind != TokenKind::PunctToken; }))
+            noun = true;
         // "here goes", "here it is", "here we go": the idiom of handing something over
         // says a question comes as a noun would.
         else if (here_idiom(t, first, i, w)) noun = true;

@@ -726,6 +726,37 @@ bool answer_key_given(const QuestionTokens& t, size_t first, size_t last) {
            (t[i].kind == TokenKind::WordToken && std::any_of(t[i].raw.begin(), t[i].raw.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
+// "Is it 6?", "is the answer 7?", "I got 100, correct?": after the question, the asker's own
+// guess at its result put up for checking, one value and nothing else. The value is no input:
+// the reply works the result out and so says whether the guess holds.
+bool checks_proposed_answer(const QuestionTokens& t, size_t first, size_t last) {
+    if (first == 0) return false;  // a check follows what it checks
+    const auto word = [&](size_t k, std::initializer_list<std::string_view> ws) {
+        return k < last && t[k].kind == TokenKind::WordToken && among(ws, t[k].text);
+    };
+    size_t i = first, e = last;
+    while (e > i && t[e - 1].kind == TokenKind::PunctToken && (t[e - 1].raw == "?" || t[e - 1].raw == ".")) --e;
+    while (word(i, {"so", "and", "or", "but"})) ++i;
+    const auto value_then = [&](size_t k) { return k < e && t[k].kind == TokenKind::NumberToken ? k + 1 : e + 1; };
+    // "is it 6", "is the answer 6", "is that 6"
+    if (word(i, {"is", "was"})) {
+        size_t k = i + 1;
+        if (word(k, {"it", "that", "this"})) ++k;
+        else if (word(k, {"the"}) && word(k + 1, {"answer", "result"})) k += 2;
+        else return false;
+        return value_then(k) == e;
+    }
+    // "I got 100, correct?", "i get 12, is that right"
+    if (word(i, {"i"}) && word(i + 1, {"got", "get", "found", "obtained"})) {
+        size_t k = value_then(i + 2);
+        if (k > e) return false;
+        if (k < e && t[k].kind == TokenKind::PunctToken && t[k].raw == ",") ++k;
+        if (word(k, {"is"}) && word(k + 1, {"that", "it"})) k += 2;
+        return word(k, {"correct", "right"}) && k + 1 == e;
+    }
+    return false;
+}
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals, OutsideOfPart& outside) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
@@ -734,7 +765,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
     if (ties_reply_to_one_answer(t, first, last)) return verdict;
     if (lone_word_asked_of_value(t, first, last)) return verdict;
-    if (answer_key_given(t, first, last)) {
+    if (answer_key_given(t, first, last) || checks_proposed_answer(t, first, last)) {
         verdict.context = true;
         return verdict;
     }
