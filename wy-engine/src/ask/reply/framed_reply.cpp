@@ -44,10 +44,12 @@ namespace {
 
 // The words of a request that belong to its asking ("please", "so"), not a part of their own.
 bool politeness_only(const QuestionTokens& t, TokenRange r) {
+    const auto polite = [&](size_t i) {
+        return t[i].text == "please" || t[i].text == "pls" || t[i].text == "plz" || t[i].text == "kindly";
+    };
     for (size_t i = r.first; i < r.last; ++i)
-        if (t[i].kind == TokenKind::WordToken &&
-            !(t[i].text == "please" || t[i].text == "pls" || t[i].text == "plz" || t[i].text == "kindly" ||
-              t[i].text == "so" || t[i].text == "ok" || t[i].text == "okay"))
+        if (t[i].kind == TokenKind::WordToken && !polite(i) && t[i].text != "so" && t[i].text != "ok" &&
+            t[i].text != "okay" && !(t[i].text == "to" && i > r.first && polite(i - 1)))  // "Please to compute"
             return false;
     return true;
 }

@@ -215,6 +215,11 @@ size_t label_id(Line s, size_t p) {
     if (const size_t open = after_blanks(s, e); open < s.size() && s[open] == U'(') {
         const size_t sub = item_id(s, open + 1);
         if (sub && !label_digit(s[open + 1]) && sub < s.size() && s[sub] == U')') e = sub + 1;  // "3(a)", "12 (b)"
+    } else if (open > e && open < s.size() && label_letter(s[open])) {
+        // "12 a)": the part's letter after a blank, its bracket closed and never opened; that
+        // bracket is the mark that ends the label.
+        const size_t sub = item_id(s, open);
+        if (sub && sub < s.size() && s[sub] == U')') e = sub;
     }
     return e;
 }

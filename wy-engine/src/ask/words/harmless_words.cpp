@@ -108,8 +108,16 @@ size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
     // ("Could you help me? ...", "Can you tell me: ...", "I wonder: ...").
     if (size_t n = request_phrase(t, i, end)) return n;
     if (size_t n = polite_request(t, i, end)) return n;
+    static const WordClass& request_verbs = ask_word_class("request_verbs");
     for (std::string_view w : {"please", "pls", "plz", "kindly", "ok", "okay", "so"})
-        if (word_at(t, i, end, w)) return 1;
+        if (word_at(t, i, end, w)) {
+            // "Please to compute ...": a "to" between the politeness and the verb that asks, as a
+            // learner of the language writes it, is the politeness's own.
+            if (w != "ok" && w != "okay" && w != "so" && word_at(t, i + 1, end, "to") && i + 2 < end &&
+                t[i + 2].kind == TokenKind::WordToken && request_verbs.has(t[i + 2].text))
+                return 2;
+            return 1;
+        }
     return 0;
 }
 

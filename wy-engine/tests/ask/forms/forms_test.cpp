@@ -22,6 +22,8 @@ std::string core_text(std::string_view q) {
 
 TEST(QuestionCore, FillersAndEndPunctuation) {
     EXPECT_EQ(core_text("Please compute the gcd of 12 and 18."), "gcd of 12 and 18");
+    EXPECT_EQ(core_text("Please to find the gcd of 12 and 18."), "gcd of 12 and 18");  // a learner's "to"
+    EXPECT_EQ(core_text("Please to 12 and 18."), "to 12 and 18");  // no verb that asks: "to" stays
     EXPECT_EQ(core_text("What is the gcd of 12 and 18?"), "gcd of 12 and 18");
     EXPECT_EQ(core_text("Can you tell me the gcd?!?"), "gcd");
     EXPECT_EQ(core_text("Find"), "Find");          // at least one token must remain

@@ -121,6 +121,9 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
         {"\U0001F4DD Q3: Is 97 prime?", "Is 97 prime?", "Q3:"},
         {"Problem 3.b: gcd(12, 18)", "gcd(12, 18)", "Problem 3.b:"},
         {"Exercise 12 (b): gcd(12, 18)", "gcd(12, 18)", "Exercise 12 (b):"},
+        {"Problem 12 a) C(20, 6)", "C(20, 6)", "Problem 12 a)"},
+        {"Question 2 iv) Is 97 prime?", "Is 97 prime?", "Question 2 iv)"},
+        {"Problem 12 ab) Is 97 prime?", "Problem 12 ab) Is 97 prime?", ""},  // two letters name no part
         {"<li>\\textbf{Question 7.} gcd(12, 18)</li>", "gcd(12, 18)", "Question 7."},
         // Quote, heading and table marks only format: set aside without a word.
         {"> ## Is 97 prime?", "Is 97 prime?", ""},
