@@ -143,6 +143,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"What is 12345 mod 17? is the answer 7?", "What is 12345 mod 17?"},
         {"Find the lcm of 6 and 10. I got 60, correct?", "Find the lcm of 6 and 10."},
         {"Find the lcm of 6 and 10. so was it 30?", "Find the lcm of 6 and 10."},
+        // The asker saying an earlier reply served.
+        {"Great, that worked! Is 221 a prime?", "Is 221 a prime?"},
+        {"Thanks, it helped. Find the gcd of 12 and 18.", "Find the gcd of 12 and 18."},
         // "And next:" presents the question after it, as "Next one:" does.
         {"ok thanks! and next: Find the gcd of 12 and 18.", "Find the gcd of 12 and 18."},
         // An ability denied with its subject left out is the asker's, as with "I"; what is left of a

@@ -757,6 +757,26 @@ bool checks_proposed_answer(const QuestionTokens& t, size_t first, size_t last) 
     return false;
 }
 
+// "That worked.", "great, it helped!": the asker saying an earlier reply served, a pronoun for that
+// reply and a verb of serving, with nothing else but words that only turn the talk.
+bool acknowledges_earlier_reply(const QuestionTokens& t, size_t first, size_t last) {
+    bool pronoun = false, served = false;
+    for (size_t i = first; i < last; ++i) {
+        if (t[i].kind == TokenKind::PunctToken) {
+            if (t[i].raw != "." && t[i].raw != "!" && t[i].raw != ",") return false;
+            continue;
+        }
+        if (t[i].kind != TokenKind::WordToken) return false;
+        const std::string_view w = t[i].text;
+        if (!pronoun && !served && among({"that", "it", "this"}, w)) pronoun = true;
+        else if (pronoun && !served && among({"worked", "works", "helped", "helps"}, w)) served = true;
+        else if (ask_asker_word_class(ask_without_apostrophes(t[i].text)) != AskerWord::Discourse &&
+                 !among({"great", "perfect", "nice", "cool", "awesome", "thanks", "well", "fine", "perfectly"}, w))
+            return false;
+    }
+    return pronoun && served;
+}
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals, OutsideOfPart& outside) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
@@ -765,7 +785,8 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
     if (ties_reply_to_one_answer(t, first, last)) return verdict;
     if (lone_word_asked_of_value(t, first, last)) return verdict;
-    if (answer_key_given(t, first, last) || checks_proposed_answer(t, first, last)) {
+    if (answer_key_given(t, first, last) || checks_proposed_answer(t, first, last) ||
+        acknowledges_earlier_reply(t, first, last)) {
         verdict.context = true;
         return verdict;
     }
