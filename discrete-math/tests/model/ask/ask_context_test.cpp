@@ -183,6 +183,7 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? Then double it.",
         "Find the gcd of 12 and 18. Is it 5 times the lcm?",  // a guess with a step on it relates two results
         "Find the gcd of 12 and 18. Is it 5 or 6?",
+        "Is 221 a prime? Is it 13?",  // a number after a yes or no guesses no answer of it
         "Is 221 a prime? Then I'll double it.",
         "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
         "Is 221 a prime? Don't check it.",  // a negated request takes the question back

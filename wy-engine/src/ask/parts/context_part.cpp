@@ -734,6 +734,16 @@ bool checks_proposed_answer(const QuestionTokens& t, size_t first, size_t last) 
     const auto word = [&](size_t k, std::initializer_list<std::string_view> ws) {
         return k < last && t[k].kind == TokenKind::WordToken && among(ws, t[k].text);
     };
+    // A number put up after a question of yes or no ("Is 91 prime? Is it 7?") guesses no answer
+    // of it: it asks something else of the number, and stays.
+    size_t opening = first;
+    while (opening > 0 && t[opening - 1].kind == TokenKind::PunctToken) --opening;
+    while (opening > 0 && !(t[opening - 1].kind == TokenKind::PunctToken &&
+                            (t[opening - 1].raw == "." || t[opening - 1].raw == "?" || t[opening - 1].raw == "!")))
+        --opening;
+    while (opening < first && t[opening].kind != TokenKind::WordToken) ++opening;
+    if (opening < first && among({"is", "are", "was", "were", "does", "do", "did", "can", "could", "has", "have"}, t[opening].text))
+        return false;
     size_t i = first, e = last;
     while (e > i && t[e - 1].kind == TokenKind::PunctToken && (t[e - 1].raw == "?" || t[e - 1].raw == ".")) --e;
     while (word(i, {"so", "and", "or", "but"})) ++i;
