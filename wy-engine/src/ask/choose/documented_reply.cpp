@@ -289,15 +289,21 @@ std::optional<JsonValue> ask_reply_by_forms(const ModelPack& pack, const AskInde
     // then the one meant.
     const bool capitals = ask_typed_in_capitals(tokens);
     std::vector<FormHit> hits;
-    for (size_t f : ask_form_candidates(index, core)) {
-        const FormEntry& form = index.forms[f];
-        std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
-        bool as_written = inputs.has_value();
-        if (!inputs && capitals) inputs = ask_match_form(form, core, true);
-        if (!inputs) continue;
-        hits.push_back({&form, std::move(*inputs), as_written});
-        if (hits.size() > ASK_FORM_HIT_LIMIT) break;
-    }
+    const auto match = [&](TokenSpan compared) {
+        for (size_t f : ask_form_candidates(index, compared)) {
+            const FormEntry& form = index.forms[f];
+            std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, compared);
+            bool as_written = inputs.has_value();
+            if (!inputs && capitals) inputs = ask_match_form(form, compared, true);
+            if (!inputs) continue;
+            hits.push_back({&form, std::move(*inputs), as_written});
+            if (hits.size() > ASK_FORM_HIT_LIMIT) break;
+        }
+    };
+    // "Convert 1011 from base 2 to base ten": a base written in words is compared as its number
+    // first, so the form reads it as the value of the input it places, claimed by its word.
+    if (const std::optional<QuestionTokens> worded = ask_with_base_number_words(core)) match(*worded);
+    if (hits.empty()) match(core);
     // "gcd of 120,180" is a list typed without blanks.
     if (hits.empty())
         if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core))

@@ -12,6 +12,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/contradiction_words.hpp"
+#include "ask/values/written_numbers.hpp"
 
 namespace wy {
 
@@ -222,7 +223,25 @@ std::optional<QuestionTokens> with_asked_base_last(TokenSpan core) {
 
 }  // namespace
 
-std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
+std::optional<QuestionTokens> ask_with_base_number_words(TokenSpan core) {
+    std::optional<QuestionTokens> out;
+    for (size_t i = 1; i < core.size(); ++i) {
+        if (core[i - 1].kind != TokenKind::WordToken || core[i - 1].text != "base") continue;
+        const std::optional<int> n = ask_count_word(core[i]);
+        if (!n || *n < 2 || *n > 36) continue;
+        if (!out) out.emplace(core.begin(), core.end());
+        QuestionToken& number = (*out)[i];
+        number.kind = TokenKind::NumberToken;
+        number.text = number.raw = std::to_string(*n);
+        number.value = static_cast<double>(*n);
+    }
+    return out;
+}
+
+std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan written) {
+    // "base two" is "base 2" here too, before any base word is placed.
+    const std::optional<QuestionTokens> worded = ask_with_base_number_words(written);
+    const TokenSpan whole = worded ? TokenSpan(*worded) : written;
     const std::optional<QuestionTokens> asked_last = with_asked_base_last(whole);
     const TokenSpan core = asked_last ? TokenSpan(*asked_last) : whole;
     static constexpr std::string_view kPlacing[] = {"from", "to", "into", "in", "as"};
@@ -264,7 +283,35 @@ std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
         out.push_back(std::move(number));
         rewritten = true;
     };
+    // "1011 (base 2)", "11224 (decimal)": brackets holding only the base of the digits before them
+    // say no more than "1011 base 2" does; the closing bracket at each such place is left out.
+    std::vector<bool> dropped(core.size(), false);
+    for (size_t i = 1; i + 2 < core.size(); ++i) {
+        if (!punct(i, "(") || !digit_run(core[i - 1])) continue;
+        const size_t close = base_word(i + 1) ? i + 2 : base_number(i + 1) ? i + 3 : 0;
+        if (close && punct(close, ")")) dropped[i] = dropped[close] = true;
+    }
     for (size_t i = 0; i < core.size(); ++i) {
+        if (dropped[i]) {
+            rewritten = true;
+            continue;
+        }
+        // "as a base 12 number", "as hex": the base a number is written in, said as documented
+        // conversions say it, "in base 12".
+        if (word(i, "as")) {
+            size_t at = i + 1;
+            if (word(at, "a") || word(at, "an")) ++at;
+            const size_t number_at = base_word(at) ? at : base_number(at);
+            const size_t after = number_at + 1;
+            if (number_at && !digit_run(core[after < core.size() ? after : number_at]) ) {
+                out.push_back(core[i]);
+                out.back().text = out.back().raw = "in";
+                for (size_t k = i + 1; k < at; ++k) dropped[k] = true;
+                if (word(after, "number") || word(after, "numeral")) dropped[after] = true;
+                rewritten = true;
+                continue;
+            }
+        }
         // A base said before its number ("the binary number 1011", "base-8 number 30532", "hex
         // FF") goes after it, as "1011 base 2": the base of the value given.
         size_t at = i + word(i, "the");
@@ -306,7 +353,7 @@ std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
         numbered(w, base);
         out[out.size() - 2].space_before = w.space_before;
     }
-    if (!rewritten && !asked_last) return std::nullopt;
+    if (!rewritten && !asked_last && !worded) return std::nullopt;
     return out;
 }
 

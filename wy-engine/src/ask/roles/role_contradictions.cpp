@@ -46,6 +46,21 @@ void check_bases(Check& c) {
             const NamedBase& x = c.role.bases[a];
             const NamedBase& y = c.role.bases[b];
             if (x.side == BaseSide::Unknown || x.side != y.side || x.base == y.base) continue;
+            // The input of that side holds neither: the question gives it no one value.
+            std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+                const auto* i = std::get_if<InputValue::Int>(&in.value.v);
+                if (!i || (i->value != x.base && i->value != y.base)) return false;
+                for (const InputDecl& d : c.procedure.inputs) {
+                    if (d.symbol != in.name || ask_lower(d.symbol).find("base") == std::string::npos) continue;
+                    const std::string name = ask_lower(d.symbol), meaning = ask_lower(d.meaning);
+                    const bool given = name.rfind("from", 0) == 0 || meaning.find("source") != std::string::npos;
+                    const bool result = name.rfind("to", 0) == 0 || meaning.find("target") != std::string::npos;
+                    if ((x.side == BaseSide::Given && !given) || (x.side == BaseSide::Result && !result)) return false;
+                    if (d.required) c.reading.needs.push_back(in.name);
+                    return true;
+                }
+                return false;
+            });
             return c.doubt("the question says '" + written(c.t, x.first, x.last) + "' and '" + written(c.t, y.first, y.last) +
                            "' of the same number");
         }
