@@ -113,8 +113,9 @@ std::vector<BaseWalkCase> base_walk_cases(unsigned seed, bool more) {
     if (more) to_frames.insert(to_frames.end(), {"What is X as a T number?", "X as T", "Represent X in T."});
     const std::vector<std::string> from_frames = {"Convert D from S to T.", "D from S to T", "Convert D from S into T.",
                                                   "What is D from S in T?"};
-    const std::vector<std::string> asked_frames = {"What W number is X?", "What W is X?", "What is the W value of X?",
-                                                   "What is X in W?", "X to W"};
+    std::vector<std::string> asked_frames = {"What W number is X?", "What W is X?", "What is the W value of X?",
+                                             "What is X in W?", "X to W"};
+    if (more) asked_frames.insert(asked_frames.end(), {"Give the W value of X.", "What is the W representation of X?"});
     for (int i = 0; i < 140; ++i) {
         const int from = w.base(), to = w.base(from);
         const unsigned long long v = 1 + w.pick(70000);

@@ -26,6 +26,7 @@
 #include "ask/tokens.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 
@@ -197,8 +198,22 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
                     return true;
             return false;
         };
+        // A result named by a base word ("What decimal number is ...") that the target base holds
+        // is the number written in that base: the documented result, asked as it is.
+        const auto target_base_held = [&] {
+            const long long named = reading.target ? ask_base_word(ask_lower(*reading.target)) : 0;
+            if (!named || !p) return false;
+            return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) {
+                const auto* held = std::get_if<InputValue::Int>(&in.value.v);
+                const auto decl = std::find_if(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& d) { return d.symbol == in.name; });
+                if (!held || held->value != named || decl == p->inputs.end()) return false;
+                const std::string name = ask_lower(decl->symbol);
+                return name.find("base") != std::string::npos &&
+                       (name.rfind("to", 0) == 0 || ask_lower(decl->meaning).find("target") != std::string::npos);
+            });
+        };
         if (std::optional<std::string> documented = p ? form_asked_output(pack, index, *p, form.tokens) : std::nullopt;
-            documented && reading.target && *documented != *reading.target &&
+            documented && reading.target && *documented != *reading.target && !target_base_held() &&
             !ask_measure_of_documented(pack, form, tokens) && !(names_too(*documented) && names_too(*reading.target)))
             reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
                                     "it is read through for " + *documented);
