@@ -110,7 +110,7 @@ std::vector<BaseWalkCase> base_walk_cases(unsigned seed, bool more) {
     std::vector<BaseWalkCase> cases;
     std::vector<std::string> to_frames = {"Convert X to T.", "Convert X into T.", "X to T", "What is X in T?",
                                           "Write X in T.",   "Express X in T.",   "X in T", "Change X to T."};
-    if (more) to_frames.insert(to_frames.end(), {"What is X as a T number?", "X as T", "Represent X in T."});
+    if (more) to_frames.insert(to_frames.end(), {"What is X as a T number?", "X as T", "Represent X in T.", "Turn X into T.", "Rewrite X in T."});
     const std::vector<std::string> from_frames = {"Convert D from S to T.", "D from S to T", "Convert D from S into T.",
                                                   "What is D from S in T?"};
     std::vector<std::string> asked_frames = {"What W number is X?", "What W is X?", "What is the W value of X?",

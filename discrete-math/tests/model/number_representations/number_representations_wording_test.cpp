@@ -32,6 +32,11 @@ const Worded kRepresentationsWorded[] = {
     {"What is 255 as a hexadecimal number?", "base_convert", R"({"digits":"255","from_base":10,"to_base":16})", "result", "\"FF\""},
     {"What is 1101101000101011 in base two as a base 20 number?", "base_convert",
      R"({"digits":"1101101000101011","from_base":2,"to_base":20})", "result", "\"6JCB\""},
+    // asked with another verb of turning a number into a base
+    {"Turn the octal number 777 into binary.", "base_convert", R"({"digits":"777","from_base":8,"to_base":2})", "result",
+     "\"111111111\""},
+    {"Rewrite 113721 (base 8) in base two.", "base_convert", R"({"digits":"113721","from_base":8,"to_base":2})", "result",
+     "\"1001011111010001\""},
     // the base asked for named before the number, its own base in brackets or a prefix
     {"What decimal number is 0x1F?", "base_convert", R"({"digits":"1F","from_base":16,"to_base":10})", "decimal", "31"},
     {"What is the hex value of 11224 (decimal)?", "base_convert", R"({"digits":"11224","from_base":10,"to_base":16})", "result",
