@@ -108,6 +108,11 @@ QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end)
 // claimed as the word. Tried where the core as written matches no form.
 std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan core);
 
+// The compared core with each base written in words after "base" ("base ten", "base two") as
+// its number, spanning the word; none where there is none. A base so written is the value of
+// the input it places, as "base 10" is, never a fixed word of a documented question.
+std::optional<QuestionTokens> ask_with_base_number_words(TokenSpan core);
+
 // The inputs a question's core tokens give through the form, or none. In a
 // question typed in capitals (`ask_typed_in_capitals` of the whole question)
 // symbol words compare without their case.

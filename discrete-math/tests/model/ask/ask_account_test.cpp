@@ -348,6 +348,13 @@ TEST(AskAccount, EachValueIsClaimedWhereItsStepReadIt) {
         {"Convert 777 from octal to hexadecimal.",
          {"Convert|capability", "777|value:digits", "from|asking", "octal|value:from_base", "to|asking",
           "hexadecimal|value:to_base", ".|end"}},
+        // A base written in words is the value of the input it places, on the documented form too.
+        {"Convert 1011 from base 2 to base ten.",
+         {"Convert|capability", "1011|value:digits", "from|asking", "base|result", "2|value:from_base", "to|asking",
+          "base|result", "ten|value:to_base", ".|end"}},
+        {"Convert 255 from base ten to base 7.",
+         {"Convert|capability", "255|value:digits", "from|asking", "base|result", "ten|value:from_base", "to|asking",
+          "base|result", "7|value:to_base", ".|end"}},
         {"In how many ways can 5 people be arranged in a row?",
          {"In how many ways can|asking", "5|value:n, k", "people be arranged in a row|asking", "?|end"}},
         {"How many partitions of 2 gross are there?",

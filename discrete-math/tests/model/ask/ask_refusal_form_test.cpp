@@ -169,6 +169,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // Bases offered by their words, as the documented wording or in a list: neither is the base given.
         {"Convert 255 to binary or octal", R"({"digits":"255"})", "does not give"},
         {"Convert 255 to binary, octal or hex", R"({"digits":"255"})", "does not give"},
+        // Two bases said of the given: the form holds neither as from_base.
+        {"Convert decimal 255 (base 16) to base 7.", R"({"digits":"255","to_base":7})", "has no place"},
+        {"Convert hex 66450 (base 9) to base 10.", R"({"digits":"66450","to_base":10})", "has no place"},
+        {"Convert 777 (octal) from decimal to binary.", R"({"digits":"777","to_base":2})", "has no place"},
+        // A base word right after the digits is theirs, no base of the result; the number of a base
+        // said is no digits, and "from decimal" names no result.
+        {"Convert F36C hexadecimal from base 10 to binary.", "{}", "'hexadecimal' and 'binary'"},
+        {"Convert 1234 octal from decimal to binary.", "{}", "names the decimal result"},
         // A list the question goes on past with an ellipsis is not the list it writes.
         {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
         // A list the question writes on from with a value not read as it is not the list it writes.

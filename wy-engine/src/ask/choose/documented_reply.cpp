@@ -26,6 +26,7 @@
 #include "ask/tokens.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 
@@ -197,8 +198,22 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
                     return true;
             return false;
         };
+        // A result named by a base word ("What decimal number is ...") that the target base holds
+        // is the number written in that base: the documented result, asked as it is.
+        const auto target_base_held = [&] {
+            const long long named = reading.target ? ask_base_word(ask_lower(*reading.target)) : 0;
+            if (!named || !p) return false;
+            return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) {
+                const auto* held = std::get_if<InputValue::Int>(&in.value.v);
+                const auto decl = std::find_if(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& d) { return d.symbol == in.name; });
+                if (!held || held->value != named || decl == p->inputs.end()) return false;
+                const std::string name = ask_lower(decl->symbol);
+                return name.find("base") != std::string::npos &&
+                       (name.rfind("to", 0) == 0 || ask_lower(decl->meaning).find("target") != std::string::npos);
+            });
+        };
         if (std::optional<std::string> documented = p ? form_asked_output(pack, index, *p, form.tokens) : std::nullopt;
-            documented && reading.target && *documented != *reading.target &&
+            documented && reading.target && *documented != *reading.target && !target_base_held() &&
             !ask_measure_of_documented(pack, form, tokens) && !(names_too(*documented) && names_too(*reading.target)))
             reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
                                     "it is read through for " + *documented);
@@ -289,15 +304,21 @@ std::optional<JsonValue> ask_reply_by_forms(const ModelPack& pack, const AskInde
     // then the one meant.
     const bool capitals = ask_typed_in_capitals(tokens);
     std::vector<FormHit> hits;
-    for (size_t f : ask_form_candidates(index, core)) {
-        const FormEntry& form = index.forms[f];
-        std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
-        bool as_written = inputs.has_value();
-        if (!inputs && capitals) inputs = ask_match_form(form, core, true);
-        if (!inputs) continue;
-        hits.push_back({&form, std::move(*inputs), as_written});
-        if (hits.size() > ASK_FORM_HIT_LIMIT) break;
-    }
+    const auto match = [&](TokenSpan compared) {
+        for (size_t f : ask_form_candidates(index, compared)) {
+            const FormEntry& form = index.forms[f];
+            std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, compared);
+            bool as_written = inputs.has_value();
+            if (!inputs && capitals) inputs = ask_match_form(form, compared, true);
+            if (!inputs) continue;
+            hits.push_back({&form, std::move(*inputs), as_written});
+            if (hits.size() > ASK_FORM_HIT_LIMIT) break;
+        }
+    };
+    // "Convert 1011 from base 2 to base ten": a base written in words is compared as its number
+    // first, so the form reads it as the value of the input it places, claimed by its word.
+    if (const std::optional<QuestionTokens> worded = ask_with_base_number_words(core)) match(*worded);
+    if (hits.empty()) match(core);
     // "gcd of 120,180" is a list typed without blanks.
     if (hits.empty())
         if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core))

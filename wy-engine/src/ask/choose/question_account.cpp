@@ -2183,8 +2183,8 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         for (size_t k = from; k < claims.size() && !(k > i && sentence_end(a.t[k])); ++k)
             together = together || (a.word(k) && a.t[k].text == "and");
         if (together) continue;
-        // "to decimal", "in binary", "as a decimal": what the asked result is written in;
-        // "50 vertices": what a number counts.
+        // "to decimal", "in binary", "as a decimal": what the asked result is written in; "from
+        // decimal": what the given is written in; "50 vertices": what a number counts.
         size_t before = i;
         while (before > from && a.word(before - 1) && (a.t[before - 1].text == "a" || a.t[before - 1].text == "the")) --before;
         const std::string w = lower_at(i);
@@ -2193,7 +2193,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                                                      return ask_input_words(in.symbol, in.meaning).count(ask_fold_word(w)) > 0;
                                                  }));
         if (counted || (before > 0 && a.word(before - 1) &&
-                        ask_in_list(std::array<std::string_view, 4>{"to", "in", "into", "as"}, a.t[before - 1].text)))
+                        ask_in_list(std::array<std::string_view, 5>{"to", "in", "into", "as", "from"}, a.t[before - 1].text)))
             continue;
         if (ask_char_count(w) < 2 || ask_is_data_set_word(ask_fold_word(w))) continue;
         if (other_named_first != a.procedure->outputs.end() && w == ask_lower(target)) {

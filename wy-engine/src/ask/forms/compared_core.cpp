@@ -12,6 +12,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/contradiction_words.hpp"
+#include "ask/values/written_numbers.hpp"
 
 namespace wy {
 
@@ -206,9 +207,14 @@ std::optional<QuestionTokens> with_asked_base_last(TokenSpan core) {
             continue;
         out.push_back(core[k]);
     }
+    // "What is 1011 base 2 in base 10?" asks with "in"; with no "what" before it the documented
+    // conversions say the result's base with "to" ("1011 base 2 to base 10").
+    const bool asked_with_what = std::any_of(out.begin(), out.end(), [](const QuestionToken& t) {
+        return t.kind == TokenKind::WordToken && (t.text == "what" || t.text == "which");
+    });
     QuestionToken in;
     in.kind = TokenKind::WordToken;
-    in.text = in.raw = "in";
+    in.text = in.raw = asked_with_what ? "in" : "to";
     in.value = std::nan("");
     in.space_before = true;
     in.at = core[asked->first].at;
@@ -220,11 +226,57 @@ std::optional<QuestionTokens> with_asked_base_last(TokenSpan core) {
     return out;
 }
 
+// "1011 (base 2)", "11224 (decimal)": brackets holding only the base of the digits before them
+// say no more than "1011 base 2" does; they are left out, the blank before the opening one kept.
+QuestionTokens without_base_only_brackets(TokenSpan core) {
+    const auto punct = [&](size_t k, std::string_view raw) {
+        return k < core.size() && core[k].kind == TokenKind::PunctToken && core[k].raw == raw;
+    };
+    const auto base_only = [&](size_t k) -> size_t {
+        if (k >= core.size() || core[k].kind != TokenKind::WordToken) return 0;
+        if (ask_base_word(ask_without_apostrophes(core[k].text)) != 0) return k + 1;
+        return core[k].text == "base" && k + 1 < core.size() && core[k + 1].kind == TokenKind::NumberToken ? k + 2 : 0;
+    };
+    QuestionTokens out;
+    out.reserve(core.size());
+    for (size_t i = 0; i < core.size(); ++i) {
+        const size_t close = i > 0 && punct(i, "(") && digit_run(core[i - 1]) ? base_only(i + 1) : 0;
+        if (close && punct(close, ")")) {
+            for (size_t k = i + 1; k < close; ++k) out.push_back(core[k]);
+            out[out.size() - (close - i - 1)].space_before = core[i].space_before;
+            i = close;
+            continue;
+        }
+        out.push_back(core[i]);
+    }
+    return out;
+}
+
 }  // namespace
 
-std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
+std::optional<QuestionTokens> ask_with_base_number_words(TokenSpan core) {
+    std::optional<QuestionTokens> out;
+    for (size_t i = 1; i < core.size(); ++i) {
+        if (core[i - 1].kind != TokenKind::WordToken || core[i - 1].text != "base") continue;
+        const std::optional<int> n = ask_count_word(core[i]);
+        if (!n || *n < 2 || *n > 36) continue;
+        if (!out) out.emplace(core.begin(), core.end());
+        QuestionToken& number = (*out)[i];
+        number.kind = TokenKind::NumberToken;
+        number.text = number.raw = std::to_string(*n);
+        number.value = static_cast<double>(*n);
+    }
+    return out;
+}
+
+std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan written) {
+    // "base two" is "base 2" here too, before any base word is placed.
+    const std::optional<QuestionTokens> worded = ask_with_base_number_words(written);
+    const TokenSpan whole = worded ? TokenSpan(*worded) : written;
     const std::optional<QuestionTokens> asked_last = with_asked_base_last(whole);
-    const TokenSpan core = asked_last ? TokenSpan(*asked_last) : whole;
+    const TokenSpan shown = asked_last ? TokenSpan(*asked_last) : whole;
+    const QuestionTokens unbracketed = without_base_only_brackets(shown);
+    const TokenSpan core = unbracketed;
     static constexpr std::string_view kPlacing[] = {"from", "to", "into", "in", "as"};
     const auto word = [&](size_t k, std::string_view w) {
         return k < core.size() && core[k].kind == TokenKind::WordToken && core[k].text == w;
@@ -245,7 +297,7 @@ std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
     };
     QuestionTokens out;
     out.reserve(core.size() + 4);
-    bool rewritten = false;
+    bool rewritten = unbracketed.size() != shown.size();
     // "base" and the number of the base a word names, spanning the word.
     const auto numbered = [&](const QuestionToken& w, long long base) {
         QuestionToken name;
@@ -264,7 +316,25 @@ std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
         out.push_back(std::move(number));
         rewritten = true;
     };
+    std::vector<bool> dropped(core.size(), false);
     for (size_t i = 0; i < core.size(); ++i) {
+        if (dropped[i]) continue;
+        // "as a base 12 number", "as hex": the base a number is written in, said as documented
+        // conversions say it, "in base 12".
+        if (word(i, "as")) {
+            size_t at = i + 1;
+            if (word(at, "a") || word(at, "an")) ++at;
+            const size_t number_at = base_word(at) ? at : base_number(at);
+            const size_t after = number_at + 1;
+            if (number_at && !digit_run(core[after < core.size() ? after : number_at]) ) {
+                out.push_back(core[i]);
+                out.back().text = out.back().raw = "in";
+                for (size_t k = i + 1; k < at; ++k) dropped[k] = true;
+                if (word(after, "number") || word(after, "numeral")) dropped[after] = true;
+                rewritten = true;
+                continue;
+            }
+        }
         // A base said before its number ("the binary number 1011", "base-8 number 30532", "hex
         // FF") goes after it, as "1011 base 2": the base of the value given.
         size_t at = i + word(i, "the");
@@ -306,7 +376,7 @@ std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan whole) {
         numbered(w, base);
         out[out.size() - 2].space_before = w.space_before;
     }
-    if (!rewritten && !asked_last) return std::nullopt;
+    if (!rewritten && !asked_last && !worded) return std::nullopt;
     return out;
 }
 

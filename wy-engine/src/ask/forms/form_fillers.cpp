@@ -479,47 +479,50 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
 static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core);
 
 std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
-    std::optional<FormReading> found = read_with_fillers(pack, index, core);
+    // A reading of bases rewritten as documented conversions write them holds two bases that differ
+    // ("What is 0xFF in decimal?" read as "255 in decimal" asks nothing of a base it does not
+    // write), and leaves out no word the capability is named by that the question writes again
+    // ("Convert 777 octal to hex convert": the word said again says something no step read).
+    const auto rebased = [&](const QuestionTokens& rewritten) {
+        std::optional<FormReading> read = read_with_fillers(pack, index, rewritten);
+        std::vector<long long> bases;
+        if (read)
+            for (const NamedInput& in : read->inputs)
+                if (const auto* held = std::get_if<InputValue::Int>(&in.value.v); held && ask_lower(in.name).find("base") != std::string::npos)
+                    bases.push_back(held->value);
+        std::sort(bases.begin(), bases.end());
+        if (std::adjacent_find(bases.begin(), bases.end()) != bases.end()) read.reset();
+        const auto c = std::find_if(index.capabilities.begin(), index.capabilities.end(),
+                                    [&](const auto& cap) { return read && cap.key == read->form->key; });
+        if (read && c != index.capabilities.end()) {
+            const WordSet& naming = index.naming_stems[static_cast<size_t>(c - index.capabilities.begin())];
+            for (const QuestionToken& t : rewritten) {
+                // (A word the notation made up, "base" of "octal", spans no byte of the question.)
+                if (t.kind != TokenKind::WordToken || t.end <= t.begin ||
+                    std::find(read->skipped.begin(), read->skipped.end(), t.at) == read->skipped.end())
+                    continue;
+                const std::string w = ask_fold_word(ask_lower(t.text));
+                if (!naming.count(ask_word_stem(w))) continue;
+                const bool again = std::any_of(rewritten.begin(), rewritten.end(), [&](const QuestionToken& o) {
+                    return &o != &t && o.kind == TokenKind::WordToken && ask_fold_word(ask_lower(o.text)) == w;
+                });
+                if (again) return std::optional<FormReading>();
+            }
+        }
+        return read;
+    };
+    // "Convert 1011 from base 2 to base ten": a base written in words is read as its number first,
+    // so the form claims the word as the value of the input it places, never as a word of asking.
+    std::optional<FormReading> found;
+    if (const std::optional<QuestionTokens> worded = ask_with_base_number_words(core)) found = rebased(*worded);
+    if (!found) found = read_with_fillers(pack, index, core);
     // "gcd of 120,180": a list typed without blanks, as documented questions write lists.
     if (!found)
         if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core)) found = read_with_fillers(pack, index, *lists);
     // "Convert 164 from octal to base 5": a base word where no documented question writes one, read
     // as the documented conversions between any two bases write it.
-    // The words the documented notation leaves out are fillers only: a word the capability is
-    // named by, written again ("Convert 777 octal to hex convert"), says something no step read.
-    // A conversion into the base the number is in already is no reading of it ("What is 0xFF in
-    // decimal?" read as "255 in decimal" asks nothing of a base it does not write).
     if (!found)
-        if (const std::optional<QuestionTokens> numbered = ask_with_numbered_bases(core)) {
-            found = read_with_fillers(pack, index, *numbered);
-            std::vector<long long> bases;
-            if (found)
-                for (const NamedInput& in : found->inputs)
-                    if (const auto* held = std::get_if<InputValue::Int>(&in.value.v); held && ask_lower(in.name).find("base") != std::string::npos)
-                        bases.push_back(held->value);
-            std::sort(bases.begin(), bases.end());
-            if (std::adjacent_find(bases.begin(), bases.end()) != bases.end()) found.reset();
-            const auto c = std::find_if(index.capabilities.begin(), index.capabilities.end(),
-                                        [&](const auto& cap) { return found && cap.key == found->form->key; });
-            if (found && c != index.capabilities.end()) {
-                const WordSet& naming = index.naming_stems[static_cast<size_t>(c - index.capabilities.begin())];
-                for (const QuestionToken& t : *numbered) {
-                    // (A word the notation made up, "base" of "octal", spans no byte of the question.)
-                    if (t.kind != TokenKind::WordToken || t.end <= t.begin ||
-                        std::find(found->skipped.begin(), found->skipped.end(), t.at) == found->skipped.end())
-                        continue;
-                    const std::string w = ask_fold_word(ask_lower(t.text));
-                    if (!naming.count(ask_word_stem(w))) continue;
-                    const bool again = std::any_of(numbered->begin(), numbered->end(), [&](const QuestionToken& o) {
-                        return &o != &t && o.kind == TokenKind::WordToken && ask_fold_word(ask_lower(o.text)) == w;
-                    });
-                    if (again) {
-                        found.reset();
-                        break;
-                    }
-                }
-            }
-        }
+        if (const std::optional<QuestionTokens> numbered = ask_with_numbered_bases(core)) found = rebased(*numbered);
     return found;
 }
 

@@ -2,12 +2,14 @@
 #include "ask/parts/topic_label.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "ask/parts/context_part.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/asker_words.hpp"
 #include "ask/words/spelling.hpp"
+#include "ask/words/contradiction_words.hpp"
 
 namespace wy {
 
@@ -113,6 +115,14 @@ std::optional<TokenRange> ask_closing_topic_label(const AskIndex& index, const Q
     // The question stands before the bracket.
     if (words == 0 || open < 3 || t[open - 1].kind != TokenKind::PunctToken || t[open - 1].raw != "(" || !t[open - 1].space_before)
         return std::nullopt;
+    // "777 (octal)": a base word in brackets right after digits is their base, no label of a topic.
+    const QuestionToken& before = t[open - 2];
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const bool digits = before.kind == TokenKind::NumberToken ||
+                        (before.kind == TokenKind::WordToken && std::any_of(before.raw.begin(), before.raw.end(), digit) &&
+                         std::all_of(before.raw.begin(), before.raw.end(),
+                                     [&](char c) { return digit(c) || std::isupper(static_cast<unsigned char>(c)); }));
+    if (digits && words == 1 && ask_base_word(ask_without_apostrophes(t[open].text)) != 0) return std::nullopt;
     return TokenRange{open - 1, end};
 }
 

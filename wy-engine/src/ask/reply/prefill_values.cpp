@@ -1505,6 +1505,37 @@ bool unread_call_argument(const QuestionTokens& t, const std::vector<TokenClaim>
 
 }  // namespace
 
+namespace {
+
+// Whether the question says the base of one side two ways that differ ("decimal 255 (base 16)",
+// "1234 (octal) from decimal", "F36C hexadecimal from base 10"): the input of that side then holds
+// no value the question gives it. A base word right after the digits is theirs, as "777 octal" is.
+bool base_said_two_ways(const InputDecl& in, const QuestionTokens& tokens) {
+    const std::string name = ask_lower(in.symbol), meaning = ask_lower(in.meaning);
+    if (name.find("base") == std::string::npos) return false;
+    const bool given = name.rfind("from", 0) == 0 || meaning.find("source") != std::string::npos;
+    const bool result = name.rfind("to", 0) == 0 || meaning.find("target") != std::string::npos;
+    if (given == result) return false;
+    const auto digits = [&](size_t k) {
+        if (tokens[k].kind == TokenKind::NumberToken) return true;
+        if (tokens[k].kind != TokenKind::WordToken || tokens[k].raw.empty()) return false;
+        return std::all_of(tokens[k].raw.begin(), tokens[k].raw.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c));
+        });
+    };
+    std::optional<long long> seen;
+    for (const NamedBase& b : ask_named_bases(tokens)) {
+        BaseSide side = b.side;
+        if (side == BaseSide::Unknown && b.word && b.first > 0 && digits(b.first - 1)) side = BaseSide::Given;
+        if (side != (given ? BaseSide::Given : BaseSide::Result)) continue;
+        if (seen && *seen != b.base) return true;
+        seen = b.base;
+    }
+    return false;
+}
+
+}  // namespace
+
 void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
     if (reading.complete() || reading.claims.size() != t.size() || t.empty()) return;
     std::vector<TokenClaim>& claims = reading.claims;
@@ -1585,6 +1616,29 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // A base read from a word that the question offers with another for the
         // same input ("to binary or octal", "binary, octal or hex") is no value
         // it gives: which of them is meant it does not say.
+        // A base the question says two ways for one side ("1234 (octal) from decimal") is neither.
+        // A text written only as another input's value ("10" of "from base 10") is not this input's.
+        const auto only_another_value = [&] {
+            const auto* typed = std::get_if<InputValue::Text>(&in.value.v);
+            if (!typed || !at.empty()) return false;
+            const std::string wanted = ask_lower(typed->text);
+            bool in_other = false;
+            for (size_t k = 0; k < t.size(); ++k) {
+                const std::string lower = ask_lower(t[k].raw);
+                if (lower != wanted) {
+                    if (lower.find(wanted) != std::string::npos) return false;
+                } else if (claims[k].role == ClaimRole::Value && !claims[k].input.empty() && !claimed_as(claims[k], in.name))
+                    in_other = true;
+                else return false;
+            }
+            return in_other;
+        };
+        if (const InputDecl* decl = declared(procedure, in.name);
+            decl && ((number && base_said_two_ways(*decl, t)) || only_another_value())) {
+            if (decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
+                reading.needs.push_back(in.name);
+            return true;
+        }
         if (number) {
             if (std::optional<std::string> offered = offered_bases(t, claims, static_cast<long long>(number_of(in.value).value), at)) {
                 partly.push_back("the question offers " + *offered + " as " + in.name + ", not one value");
@@ -1966,7 +2020,17 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
         size_t text_at = at.empty() ? tokens.size() : at.back();
         for (size_t k = 0; k < tokens.size() && text_at == tokens.size(); ++k)
             if (tokens[k].kind == TokenKind::WordToken && ask_lower(tokens[k].raw) == text) text_at = k;
-        const bool text_written = !text.empty() && written.find(text) != std::string::npos &&
+        // A text written only where another input's value is claimed ("10" of "from base 10") is that
+        // input's, not this one's.
+        bool in_other = false, elsewhere = false;
+        for (size_t k = 0; k < tokens.size() && !text.empty(); ++k) {
+            const std::string lower = ask_lower(tokens[k].raw);
+            if (lower != text) elsewhere = elsewhere || lower.find(text) != std::string::npos;
+            else if (claims[k].role == ClaimRole::Value && !claims[k].input.empty() && !claimed_as(claims[k], name)) in_other = true;
+            else elsewhere = true;
+        }
+        const bool only_others = in_other && !elsewhere;
+        const bool text_written = !text.empty() && !only_others && written.find(text) != std::string::npos &&
                                   (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part)) &&
                                   !(judge.corrected && written_only_before(tokens, *judge.corrected, text)) &&
                                   !(text_at < tokens.size() &&
@@ -1985,6 +2049,10 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
         }
         const bool other_things = value.is_number() && at.size() == 1 && prefill_other_things_number(procedure, tokens, claims, at.front(), name);
         const bool approximated = value.is_number() && !at.empty() && prefill_approximated(tokens, claims, at.front());
+        if (const InputDecl* decl = declared(procedure, name); decl && value.is_number() && base_said_two_ways(*decl, tokens)) {
+            taken_off.push_back(name);
+            continue;
+        }
         if (value.is_bool() || text_written ||
             (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && !other_things && !approximated &&
              judge.keeps(name, at, part)))

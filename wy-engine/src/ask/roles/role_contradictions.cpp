@@ -1,6 +1,7 @@
 // Words of a question that contradict each other: opposites, and two bases
 // said of one number.
 #include <algorithm>
+#include <cctype>
 
 #include "ask/roles/role_check.hpp"
 #include "ask/word_sets.hpp"
@@ -38,14 +39,55 @@ void check_opposites(Check& c) {
 }
 
 
+// The side a base is said of, a base word right after the digits ("777 octal", "F36C hexadecimal")
+// being theirs.
+BaseSide side_said(const QuestionTokens& t, const NamedBase& b) {
+    if (b.side != BaseSide::Unknown || !b.word || b.first == 0) return b.side;
+    const QuestionToken& before = t[b.first - 1];
+    if (before.kind == TokenKind::NumberToken) return BaseSide::Given;
+    if (before.kind != TokenKind::WordToken || before.raw.empty()) return b.side;
+    bool digit = false;
+    for (const char ch : before.raw) {
+        if (!std::isdigit(static_cast<unsigned char>(ch)) && !std::isupper(static_cast<unsigned char>(ch))) return b.side;
+        digit = digit || std::isdigit(static_cast<unsigned char>(ch));
+    }
+    return digit ? BaseSide::Given : b.side;
+}
+
 // "decimal 255 (base 16)": two bases said of one number, or a base the
 // question names that no base read holds.
 void check_bases(Check& c) {
     for (size_t a = 0; a < c.role.bases.size(); ++a)
         for (size_t b = a + 1; b < c.role.bases.size(); ++b) {
-            const NamedBase& x = c.role.bases[a];
-            const NamedBase& y = c.role.bases[b];
+            NamedBase x = c.role.bases[a];
+            NamedBase y = c.role.bases[b];
+            x.side = side_said(c.t, x);
+            y.side = side_said(c.t, y);
             if (x.side == BaseSide::Unknown || x.side != y.side || x.base == y.base) continue;
+            // The input of that side holds neither: the question gives it no one value.
+            std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+                const auto* i = std::get_if<InputValue::Int>(&in.value.v);
+                if (!i || (i->value != x.base && i->value != y.base)) return false;
+                for (const InputDecl& d : c.procedure.inputs) {
+                    if (d.symbol != in.name || ask_lower(d.symbol).find("base") == std::string::npos) continue;
+                    const std::string name = ask_lower(d.symbol), meaning = ask_lower(d.meaning);
+                    const bool given = name.rfind("from", 0) == 0 || meaning.find("source") != std::string::npos;
+                    const bool result = name.rfind("to", 0) == 0 || meaning.find("target") != std::string::npos;
+                    if ((x.side == BaseSide::Given && !given) || (x.side == BaseSide::Result && !result)) return false;
+                    if (d.required) c.reading.needs.push_back(in.name);
+                    return true;
+                }
+                return false;
+            });
+            // Nor does another input hold the number of either ("10" of "from base 10" as digits).
+            std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+                const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+                if (!text || !((!x.word && text->text == std::to_string(x.base)) || (!y.word && text->text == std::to_string(y.base))))
+                    return false;
+                for (const InputDecl& d : c.procedure.inputs)
+                    if (d.symbol == in.name && d.required) c.reading.needs.push_back(in.name);
+                return true;
+            });
             return c.doubt("the question says '" + written(c.t, x.first, x.last) + "' and '" + written(c.t, y.first, y.last) +
                            "' of the same number");
         }
@@ -61,10 +103,13 @@ void check_bases(Check& c) {
         // Only a base said of the same side contradicts it: "binary number 101101 ... to base 8" names
         // the given and the result.
         std::string other;
-        for (const NamedBase& x : c.role.bases)
+        const BaseSide b_side = side_said(c.t, b);
+        for (const NamedBase& x : c.role.bases) {
+            const BaseSide x_side = side_said(c.t, x);
             if (x.base != b.base && std::find(read_bases.begin(), read_bases.end(), x.base) != read_bases.end() &&
-                (x.side == b.side || x.side == BaseSide::Unknown || b.side == BaseSide::Unknown))
+                (x_side == b_side || x_side == BaseSide::Unknown || b_side == BaseSide::Unknown))
                 other = written(c.t, x.first, x.last);
+        }
         // A base read that the question never names came from a documented wording ("the decimal
         // number"), not from this question: it is no value to leave in the form.
         std::erase_if(c.reading.inputs, [&](const NamedInput& in) {

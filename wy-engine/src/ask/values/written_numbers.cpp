@@ -637,6 +637,10 @@ std::pair<size_t, size_t> ask_number_words_span(const QuestionTokens& t, size_t 
     return {first, end};
 }
 
+std::optional<int> ask_count_word(const QuestionToken& word) {
+    return word.text == "a" ? std::nullopt : count_word(word);
+}
+
 std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
     QuestionTokens out;
     out.reserve(t.size());

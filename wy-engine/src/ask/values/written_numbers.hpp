@@ -76,6 +76,9 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& tokens
 // "one" writes no number.
 bool ask_one_is_pronoun(std::span<const QuestionToken> tokens, size_t i);
 
+// The count a single word writes ("two", "sixteen", "thirty-six"), never "a"; none for any other token.
+std::optional<int> ask_count_word(const QuestionToken& word);
+
 // Whether ask_with_number_words reads this word as a number or an ordinal.
 bool ask_reads_number_word(const QuestionToken& word);
 // Whether the lower-cased word is a number word with a plural "s" ("ones" of "the red ones",
