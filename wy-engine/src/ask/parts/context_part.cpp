@@ -741,6 +741,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     Part part{words, index, {}, {}, {}, {}, {}};
     part.written_elsewhere = [&](const std::string& w) { return !ask_is_stop_word(w) && outside.has(w); };
     std::vector<Piece>& pieces = part.pieces;
+    pieces.reserve(last - first);  // a piece a token, most parts: the pieces are not moved as they come
     bool mark = false, any_word = false, refers_to_answer = false;
     bool digits = false;  // a number in digits: the part holds a value, not words only
     std::string first_word;
