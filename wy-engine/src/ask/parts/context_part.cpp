@@ -565,9 +565,45 @@ bool starts_upper(std::string_view raw) {
 
 bool lone_letter(const std::string& piece) { return ask_char_count(piece) == 1 && piece != "a" && piece != "i"; }
 
+// What a token's text may open, whatever follows it: a subject of the model's (its first word,
+// or the start of a subject of one word, "math" of "maths"), and a greeting, thanks or sign-off
+// of several words. Kept for the question being read on this thread, by the text: most words open
+// neither, and each part that holds them looks again.
+struct Openings {
+    bool subject = false, exchange = false;
+};
+
+struct KeptOpenings {
+    uint64_t serial = 0;
+    const MeaningWords* words = nullptr;
+    std::unordered_map<std::string, Openings> by_text;
+};
+thread_local KeptOpenings t_kept_openings;
+
+Openings openings_of(const MeaningWords& words, const std::string& text) {
+    const auto read = [&] {
+        Openings o;
+        const std::string first = ask_without_apostrophes(text);
+        for (const std::vector<std::string>& subject : words.subjects)
+            if (!subject.empty() && (first == subject[0] || (subject.size() == 1 && first.rfind(subject[0], 0) == 0))) o.subject = true;
+        for (const WordClass* phrases : exchange_classes())
+            if (const auto it = phrases->starts.find(text); it != phrases->starts.end() && !it->second.phrases.empty()) o.exchange = true;
+        return o;
+    };
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return read();
+    KeptOpenings& kept = t_kept_openings;
+    if (kept.serial != serial || kept.words != &words) kept.by_text.clear(), kept.serial = serial, kept.words = &words;
+    if (const auto it = kept.by_text.find(text); it != kept.by_text.end()) return it->second;
+    const Openings o = read();
+    if (kept.by_text.size() < kKeptSays) kept.by_text.emplace(text, o);
+    return o;
+}
+
 // The subject named whole at token i ("discrete maths", "graph theory"): how many tokens it takes.
 size_t subject_at(const MeaningWords& words, const QuestionTokens& t, size_t i, size_t end) {
     if (i >= end || t[i].kind != TokenKind::WordToken) return 0;
+    if (!openings_of(words, t[i].text).subject) return 0;  // no subject's first word
     const std::string first = ask_without_apostrophes(t[i].text);  // compared with every subject
     for (const std::vector<std::string>& subject : words.subjects) {
         size_t k = 0;
@@ -809,13 +845,15 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // The words of a greeting, thanks or a sign-off of several words ("buenos días",
     // "vielen Dank", "kind regards"), each the exchange's whatever it means alone.
     std::vector<bool> exchange_phrase(last > first ? last - first : 0, false);
-    for (size_t i = first; i < last; ++i)
+    for (size_t i = first; i < last; ++i) {
+        if (t[i].kind == TokenKind::PunctToken || !openings_of(words, t[i].text).exchange) continue;  // opens no such phrase
         for (const WordClass* phrases : exchange_classes())
             if (const size_t n = phrases->at(t, i, last); n > 1) {
                 std::fill(exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first),
                           exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
                 break;
             }
+    }
     const auto capital_word_at = [&](size_t k) {
         return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
     };
