@@ -4,6 +4,7 @@
 // question itself, and one sign for each side of a bound written on a number.
 // Questions, forms and the checks that prove a form's slots all pass through
 // it, so they always meet in the same notation.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -54,7 +55,7 @@ QuestionTokens without_base_brackets(QuestionTokens&& core, bool bare_base_brack
         return k < core.size() && core[k].kind == TokenKind::PunctToken && core[k].raw == raw;
     };
     const auto base_named = [&](size_t open) -> size_t {  // the closing bracket's place, or 0
-        if (open == 0 || !digit_run(core[open - 1]) || !punct(open, "(")) return 0;
+        if (open == 0 || !punct(open, "(") || !digit_run(core[open - 1])) return 0;
         const size_t w = open + 1;
         if (w >= core.size() || core[w].kind != TokenKind::WordToken) return 0;
         if (ask_base_word(ask_without_apostrophes(core[w].text)) != 0) return punct(w + 1, ")") ? w + 1 : 0;
@@ -71,6 +72,11 @@ QuestionTokens without_base_brackets(QuestionTokens&& core, bool bare_base_brack
                 return true;
         return false;
     };
+    // Most questions write no base in brackets: compared as they stand, they are not copied.
+    bool bracketed = false;
+    for (size_t i = 0; i < core.size() && !bracketed; ++i)
+        if (const size_t close = base_named(i); close && base_after(close + 1)) bracketed = true;
+    if (!bracketed) return std::move(core);
     QuestionTokens out;
     out.reserve(core.size());
     for (size_t i = 0; i < core.size(); ++i) {
@@ -116,7 +122,9 @@ QuestionTokens with_hyphened_bases(QuestionTokens&& core) {
                core[k - 1].kind == TokenKind::WordToken && (core[k - 1].text == "base" || core[k - 1].text == "radix");
     };
     std::vector<bool> joins(core.size());
-    for (size_t k = 0; k < core.size(); ++k) joins[k] = hyphen(k);
+    bool any = false;
+    for (size_t k = 0; k < core.size(); ++k) any = (joins[k] = hyphen(k)) || any;
+    if (!any) return std::move(core);  // no base joined to its number: nothing to move
     QuestionTokens out;
     out.reserve(core.size());
     for (size_t i = 0; i < core.size(); ++i) {
@@ -270,6 +278,14 @@ std::optional<QuestionTokens> ask_with_base_number_words(TokenSpan core) {
 }
 
 std::optional<QuestionTokens> ask_with_numbered_bases(TokenSpan written) {
+    // Every rewriting below starts at a word that names a base ("octal", "hex") or at "base":
+    // a question with neither, as most are, is not copied to find none.
+    const bool names_a_base = std::any_of(written.begin(), written.end(), [](const QuestionToken& t) {
+        if (t.kind != TokenKind::WordToken) return false;
+        if (t.text == "base") return true;
+        return t.text.find('\'') == std::string::npos ? ask_base_word(t.text) != 0 : ask_base_word(ask_without_apostrophes(t.text)) != 0;
+    });
+    if (!names_a_base) return std::nullopt;
     // "base two" is "base 2" here too, before any base word is placed.
     const std::optional<QuestionTokens> worded = ask_with_base_number_words(written);
     const TokenSpan whole = worded ? TokenSpan(*worded) : written;

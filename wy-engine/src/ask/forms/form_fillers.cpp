@@ -530,10 +530,16 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
     size_t numbers = 0;
     for (const QuestionToken& t : core) numbers += filler_value_token(t);
     std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
+    // The core's words in order, sorted once a form needs them: most cores have no form to try.
     std::vector<std::string_view> written;
-    written.reserve(core.size());
-    for (const QuestionToken& t : core) written.emplace_back(t.text);
-    std::sort(written.begin(), written.end());
+    const auto written_words = [&]() -> const std::vector<std::string_view>& {
+        if (written.empty() && !core.empty()) {
+            written.reserve(core.size());
+            for (const QuestionToken& t : core) written.emplace_back(t.text);
+            std::sort(written.begin(), written.end());
+        }
+        return written;
+    };
 
     const std::vector<size_t> kept = never_left_out(core);
 
@@ -542,7 +548,7 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
     std::optional<FormReading> found;
     for (size_t f : forms_to_try(memo.filler_forms, numbers, core)) {
         const FormEntry& form = index.forms[f];
-        if (form.key.empty() || needs[f].values != numbers || !could_match(form, needs[f], written) ||
+        if (form.key.empty() || needs[f].values != numbers || !could_match(form, needs[f], written_words()) ||
             !kept_tokens_fit(form, core, kept))
             continue;
         const size_t c = memo.filler_forms.capability[f];

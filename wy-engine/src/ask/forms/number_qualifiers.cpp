@@ -49,7 +49,7 @@ size_t qualifier_start(TokenSpan tokens, size_t noun) {
 QuestionTokens ask_without_number_qualifiers(QuestionTokens&& tokens) {
     std::vector<bool> dropped;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (!word_in(tokens[i], kNouns) || !qualified_value_token(tokens[i + 1])) continue;
+        if (!qualified_value_token(tokens[i + 1]) || !word_in(tokens[i], kNouns)) continue;
         const size_t first = qualifier_start(tokens, i);
         if (first > i) continue;
         if (dropped.empty()) dropped.assign(tokens.size(), false);

@@ -623,6 +623,8 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
         return aside_before && !(t[i].kind == TokenKind::PunctToken &&
                                  std::find(std::begin(kEnds), std::end(kEnds), t[i].raw) != std::end(kEnds));
     };
+    out.with_known.reserve(t.size());
+    out.bare.reserve(t.size());
     for (size_t i = 0; i < t.size(); ++i) {
         if (a.aside[i] != 1) {
             out.with_known.push_back(t[i]);

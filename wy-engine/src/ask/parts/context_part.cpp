@@ -565,9 +565,45 @@ bool starts_upper(std::string_view raw) {
 
 bool lone_letter(const std::string& piece) { return ask_char_count(piece) == 1 && piece != "a" && piece != "i"; }
 
+// What a token's text may open, whatever follows it: a subject of the model's (its first word,
+// or the start of a subject of one word, "math" of "maths"), and a greeting, thanks or sign-off
+// of several words. Kept for the question being read on this thread, by the text: most words open
+// neither, and each part that holds them looks again.
+struct Openings {
+    bool subject = false, exchange = false;
+};
+
+struct KeptOpenings {
+    uint64_t serial = 0;
+    const MeaningWords* words = nullptr;
+    std::unordered_map<std::string, Openings> by_text;
+};
+thread_local KeptOpenings t_kept_openings;
+
+Openings openings_of(const MeaningWords& words, const std::string& text) {
+    const auto read = [&] {
+        Openings o;
+        const std::string first = ask_without_apostrophes(text);
+        for (const std::vector<std::string>& subject : words.subjects)
+            if (!subject.empty() && (first == subject[0] || (subject.size() == 1 && first.rfind(subject[0], 0) == 0))) o.subject = true;
+        for (const WordClass* phrases : exchange_classes())
+            if (const auto it = phrases->starts.find(text); it != phrases->starts.end() && !it->second.phrases.empty()) o.exchange = true;
+        return o;
+    };
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return read();
+    KeptOpenings& kept = t_kept_openings;
+    if (kept.serial != serial || kept.words != &words) kept.by_text.clear(), kept.serial = serial, kept.words = &words;
+    if (const auto it = kept.by_text.find(text); it != kept.by_text.end()) return it->second;
+    const Openings o = read();
+    if (kept.by_text.size() < kKeptSays) kept.by_text.emplace(text, o);
+    return o;
+}
+
 // The subject named whole at token i ("discrete maths", "graph theory"): how many tokens it takes.
 size_t subject_at(const MeaningWords& words, const QuestionTokens& t, size_t i, size_t end) {
     if (i >= end || t[i].kind != TokenKind::WordToken) return 0;
+    if (!openings_of(words, t[i].text).subject) return 0;  // no subject's first word
     const std::string first = ask_without_apostrophes(t[i].text);  // compared with every subject
     for (const std::vector<std::string>& subject : words.subjects) {
         size_t k = 0;
@@ -787,9 +823,70 @@ bool acknowledges_earlier_reply(const QuestionTokens& t, size_t first, size_t la
     return pronoun && served;
 }
 
+// What a word of a part is wherever it stands: its folded form and each class the judging
+// looks it up in, in the order it looks. Kept for the question being read on this thread, as a
+// word is judged in every part that holds it and in every reading of the question; the words
+// around it, which the judging reads too, are read anew in each part.
+class WordKinds {
+public:
+    WordKinds(const MeaningWords& words, const AskIndex& index, const std::string& w) : folded(ask_fold_word(w)) {
+        static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
+        const std::string& f = folded;
+        asking = among(asking_words(), w);
+        chat = ask_is_chat_word(w);
+        quantifier = among(quantifiers(), w);
+        number = among(number_words(), w);
+        indexing = among(indexing_words(), w);
+        relation = among(relation_words(), w) || among(relation_words(), f) || ask_is_qualifier_word(w) || ask_is_qualifier_word(f);
+        operation = among(operation_words(), w) || among(operation_words(), f);
+        negation = negations.count(w) > 0;
+        grammar = ask_is_stop_word(w) || ask_is_stop_word(f) || ask_is_harmless_word(w) || ask_is_question_frame_word(w);
+        data = ask_is_data_set_word(f);
+        manner = ask_is_manner_word(w);
+        weighted = index.word_weights.count(f) > 0;
+        (void)words;
+    }
+    // The model's texts are looked up only for a word no class before them took.
+    bool model(const MeaningWords& words) {
+        if (model_ < 0) model_ = model_says(words, folded) ? 1 : 0;
+        return model_ == 1;
+    }
+    bool topic(const MeaningWords& words) {
+        if (topic_ < 0) topic_ = words.topics_of(folded) ? 1 : 0;
+        return topic_ == 1;
+    }
+
+    std::string folded;
+    bool asking = false, chat = false, quantifier = false, number = false, indexing = false, relation = false,
+         operation = false, negation = false, grammar = false, data = false, manner = false, weighted = false;
+
+private:
+    int8_t model_ = -1, topic_ = -1;
+};
+
+struct KeptKinds {
+    uint64_t serial = 0;
+    const MeaningWords* words = nullptr;
+    const AskIndex* index = nullptr;
+    std::unordered_map<std::string, WordKinds> by_word;
+};
+thread_local KeptKinds t_kept_kinds;
+
+// The kinds of the word `w`, kept for the question being read; outside one, or past what is
+// kept, worked out in `scratch`.
+WordKinds& kinds_of(const MeaningWords& words, const AskIndex& index, const std::string& w, std::optional<WordKinds>& scratch) {
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return scratch.emplace(words, index, w);
+    KeptKinds& kept = t_kept_kinds;
+    if (kept.serial != serial || kept.words != &words || kept.index != &index)
+        kept.by_word.clear(), kept.serial = serial, kept.words = &words, kept.index = &index;
+    if (const auto it = kept.by_word.find(w); it != kept.by_word.end()) return it->second;
+    if (kept.by_word.size() >= kKeptSays) return scratch.emplace(words, index, w);
+    return kept.by_word.emplace(w, WordKinds(words, index, w)).first->second;
+}
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals, OutsideOfPart& outside) {
-    static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
     // Out of steps, the part stays in the question.
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
@@ -803,19 +900,22 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     Part part{words, index, {}, {}, {}, {}, {}};
     part.written_elsewhere = [&](const std::string& w) { return !ask_is_stop_word(w) && outside.has(w); };
     std::vector<Piece>& pieces = part.pieces;
+    pieces.reserve(last - first);  // a piece a token, most parts: the pieces are not moved as they come
     bool mark = false, any_word = false, refers_to_answer = false;
     bool digits = false;  // a number in digits: the part holds a value, not words only
     std::string first_word;
     // The words of a greeting, thanks or a sign-off of several words ("buenos días",
     // "vielen Dank", "kind regards"), each the exchange's whatever it means alone.
     std::vector<bool> exchange_phrase(last > first ? last - first : 0, false);
-    for (size_t i = first; i < last; ++i)
+    for (size_t i = first; i < last; ++i) {
+        if (t[i].kind == TokenKind::PunctToken || !openings_of(words, t[i].text).exchange) continue;  // opens no such phrase
         for (const WordClass* phrases : exchange_classes())
             if (const size_t n = phrases->at(t, i, last); n > 1) {
                 std::fill(exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first),
                           exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
                 break;
             }
+    }
     const auto capital_word_at = [&](size_t k) {
         return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
     };
@@ -913,7 +1013,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             from = at + 1;
             if (p.text.empty()) continue;
             if (lone_letter(p.text)) return verdict;  // a letter stands for a value or a variable
-            p.folded = ask_fold_word(p.text);
+            std::optional<WordKinds> scratch;
+            WordKinds& kinds = kinds_of(words, index, p.text, scratch);
+            p.folded = kinds.folded;
             p.mark_before = mark && !glued;
             p.joined = glued;
             glued = true;
@@ -939,7 +1041,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Plain, p.exchange = true;
             else if (titled)
                 p.kind = Kind::Plain, p.name = true;
-            else if (among(asking_words(), w))
+            else if (kinds.asking)
                 p.kind = Kind::Grammar, p.asking = true;
             else if (asking_again && at <= last_dash)
                 p.kind = Kind::Grammar;
@@ -947,7 +1049,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                      (w == "bit" && i + 2 < last && t[i + 1].text == "of" && t[i + 2].text == "a") ||
                      (i + 1 < last && t[i + 1].text == "regards"))
                 p.kind = Kind::Grammar;  // "a bit lost"; "Bit of a beginner"; "Kind regards"
-            else if (ask_is_chat_word(w))
+            else if (kinds.chat)
                 p.kind = Kind::Grammar;  // "lol", "btw"
             // "Sorry to trouble you once more", "my bad for asking twice": how often the
             // asker asks, not a count of the question's ("count it twice" stays).
@@ -999,7 +1101,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             // "for all of them", "for some.": a quantifier over what is asked; before a noun
             // ("thanks for all your help") it is the grammar of its phrase.
             // Said to persons ("Thanks all!", "all of you") it is a greeting's.
-            else if (among(quantifiers(), w) && !(before && before->text == "thats") &&
+            else if (kinds.quantifier && !(before && before->text == "thats") &&
                      (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken ||
                       (t[i + 1].text == "of" && !(i + 2 < last && among(kPersons, ask_lower(t[i + 2].text))))) &&
                      !(i > first && t[i - 1].kind == TokenKind::WordToken && ask_is_harmless_word(ask_without_apostrophes(t[i - 1].text))))
@@ -1019,36 +1121,34 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Pronoun;
             else if (p.folded == "answer" || p.folded == "result")
                 p.kind = Kind::Answer;
-            else if (among(number_words(), w))
+            else if (kinds.number)
                 p.kind = Kind::Number;
             // "zero-based", "one-indexed": an indexing convention for what is counted.
-            else if (before && !p.mark_before && before->kind == Kind::Number && among(indexing_words(), w))
+            else if (before && !p.mark_before && before->kind == Kind::Number && kinds.indexing)
                 p.kind = Kind::Relation;
-            else if (among(relation_words(), w) || among(relation_words(), p.folded) || ask_is_qualifier_word(w) ||
-                     ask_is_qualifier_word(p.folded))
+            else if (kinds.relation)
                 p.kind = Kind::Relation;
             // "then I'll check back": what the asker does next, no step on a value.
             else if (w == "then" && i + 1 < last && t[i + 1].kind == TokenKind::WordToken &&
                      (ask_lower(t[i + 1].text.substr(0, t[i + 1].text.find_first_of("'\u2019"))) == "i" ||
                       ask_lower(t[i + 1].text.substr(0, t[i + 1].text.find_first_of("'\u2019"))) == "we"))
                 p.kind = Kind::Grammar;
-            else if (among(operation_words(), w) || among(operation_words(), p.folded))
+            else if (kinds.operation)
                 p.kind = Kind::Operation;
-            else if (negations.count(w))
+            else if (kinds.negation)
                 p.kind = Kind::Negation;
-            else if (ask_is_stop_word(w) || ask_is_stop_word(p.folded) || ask_is_harmless_word(w) ||
-                     ask_is_question_frame_word(w))
+            else if (kinds.grammar)
                 p.kind = Kind::Grammar;
-            else if (ask_is_data_set_word(p.folded))
+            else if (kinds.data)
                 p.kind = Kind::Data;
-            else if (model_says(words, p.folded))
+            else if (kinds.model(words))
                 p.kind = Kind::Model;
-            else if (words.topics_of(p.folded))
+            else if (kinds.topic(words))
                 p.kind = Kind::Topic;
             // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds; nor is
             // a word that says how to answer, taken by a manner verb ("show steps", "step by step").
             const auto says_manner = [&] {
-                if (!ask_is_manner_word(p.text)) return false;
+                if (!kinds.manner) return false;
                 const auto word_at = [&](size_t k, std::string_view w) {
                     return k < last && t[k].kind == TokenKind::WordToken && ask_lower(t[k].text) == w;
                 };
@@ -1065,7 +1165,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                         (ask_is_manner_verb(verb.substr(0, verb.size() - 3)) || ask_is_manner_verb(verb.substr(0, verb.size() - 3) + "e")));
             };
             if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name && !says_manner())
-                verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
+                verdict.known = verdict.known || kinds.weighted;
             p.possessive = possessive && from > text.size();
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
             // A part opened by an intent with no subject ("Will add it ...") is the asker's.

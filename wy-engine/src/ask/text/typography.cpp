@@ -72,10 +72,11 @@ Marked visible(std::string_view question) {
     out.reserve(question.size());  // at most one character a byte
     for (size_t pos = 0; pos < question.size();) {
         const size_t at = pos;
-        // A byte that starts no character is the replacement character, one per byte.
-        const size_t valid = utf8_valid_prefix_length(question.substr(at, std::min<size_t>(4, question.size() - at)));
+        // A byte below 0x80 is the character it writes; a byte that starts no character is the
+        // replacement character, one per byte.
         char32_t c = 0xFFFD;
-        if (valid == 0) ++pos;
+        if (static_cast<unsigned char>(question[at]) < 0x80) c = static_cast<unsigned char>(question[pos++]);
+        else if (utf8_valid_prefix_length(question.substr(at, std::min<size_t>(4, question.size() - at))) == 0) ++pos;
         else c = utf8_decode_at(question, pos);
         // A terminal's escape sequence ("\x1b[1m") sets colours and shows nothing.
         if (c == 0x1B && pos < question.size() && question[pos] == '[') {
@@ -861,10 +862,13 @@ PlainQuestion ask_plain_typography(std::string_view question) {
     out.typed.begin.reserve(shown.size());
     out.typed.end.reserve(shown.size());
     for (size_t k = 0; k < shown.size(); ++k) {
+        // Each byte of the character shows the bytes it was typed as.
         const size_t before = out.text.size();
         utf8_append(out.text, shown.text[k]);
-        out.typed.begin.insert(out.typed.begin.end(), out.text.size() - before, shown.from[k]);
-        out.typed.end.insert(out.typed.end.end(), out.text.size() - before, shown.to[k]);
+        for (size_t b = before; b < out.text.size(); ++b) {
+            out.typed.begin.push_back(shown.from[k]);
+            out.typed.end.push_back(shown.to[k]);
+        }
     }
     for (const std::u32string& a : aside) {
         std::string text;
