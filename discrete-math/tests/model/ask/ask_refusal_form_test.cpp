@@ -249,6 +249,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is the number prime? The number is 2 more than 89.", "{}", "has no place"},
         {"What is the smallest prime factor of 91 plus one?", "{}", "has no place"},
         {"What is the totient of 100 times two?", "{}", "has no place"},
+        // ... so is a number an offset written before it moves, and one a letter is added to.
+        {"previous_prime(one less than 101)", "{}", "has no place"},
+        {"Which prime comes next after two more than 98?", "{}", "has no place"},
+        {"number of ways to choose 3 more than 1 marbles out of 13", R"({"n":13})", "has no place"},
+        {"Let x = 97. Is x + 1 a prime number or not?", "{}", "has no place"},
+        {"Let a = 36. Value of phi(a + 1).", "{}", "has no place"},
         // A value a later sentence does something to that no step reads may not be the one meant.
         {"Let n = 50. Then n is doubled. What is phi(n)?", "{}", "has no place"},
         // Values a call writes as its list are the question's: a number beside the call is no value of both

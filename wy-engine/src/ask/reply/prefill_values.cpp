@@ -1191,8 +1191,21 @@ bool prefill_operand_of_unread_sign(const QuestionTokens& t, const std::vector<T
         return j < t.size() && t[j].kind == TokenKind::PunctToken && claims[j].role == ClaimRole::Unclaimed &&
                !ask_in_list(kNoSign, t[j].raw) && !ask_is_marks_token(t[j]);
     };
-    const auto other = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed; };
-    return (sign(k + 1) && other(k + 2)) || (k >= 2 && sign(k - 1) && other(k - 2));
+    // The other operand: a number no step read, or a letter standing for one ("Let x = 97. Is x + 1
+    // prime?"): a letter read as no value is a variable the sign adds to, not a word of asking.
+    // Only a sign of a sum, difference, product or power joins a letter ("w/ 5 beads" is "with").
+    // A letter glued to a number is that number's term ("6x + 15y"), the number glued to one its coefficient.
+    static constexpr std::array<std::string_view, 7> kTermSigns = {"+", "-", "\u2212", "*", "\u00d7", "\u00b7", "^"};
+    const bool coefficient = k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken && !t[k + 1].space_before;
+    const auto other = [&](size_t j, size_t at_sign) {
+        if (j >= t.size()) return false;
+        if (t[j].kind == TokenKind::NumberToken) return claims[j].role == ClaimRole::Unclaimed;
+        return !coefficient && ask_in_list(kTermSigns, t[at_sign].raw) && t[j].kind == TokenKind::WordToken &&
+               claims[j].role != ClaimRole::Value && ask_char_count(t[j].raw) == 1 &&
+               std::isalpha(static_cast<unsigned char>(t[j].raw[0])) && !(j > 0 && t[j - 1].kind == TokenKind::NumberToken && !t[j].space_before) &&
+               !(t[j].raw == "a" && j + 1 < t.size() && t[j + 1].kind == TokenKind::WordToken);
+    };
+    return (sign(k + 1) && other(k + 2, k + 1)) || (k >= 2 && sign(k - 1) && other(k - 2, k - 1));
 }
 
 // Whether the number at k is an offset or a factor that words no step read apply to another number
@@ -1214,8 +1227,24 @@ bool prefill_applied_to_unread_number(const QuestionTokens& t, const std::vector
         (ask_reads_number_word(t[j]) || t[j].text == "one" || t[j].text == "zero"))
         return true;
     // A larger number before "less than" is bounded, not moved ("the largest prime factor of 13195 less than 29").
+    // "3 more than 1" moves 1 by 3 whichever is larger; "less", "fewer" and the like of a larger number bound it.
     return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed &&
-           !(comparing && t[k].value >= t[j].value);
+           !(comparing && t[k + 1].text != "more" && t[k].value >= t[j].value);
+}
+
+// Whether the number at k is the number an offset written before it moves ("one less than 101", "two
+// more than 98", "5 fewer than 40"): the value meant is the one the offset makes, not the number written.
+// A number before "than" that is no offset ("primes less than 100") leaves it the bound it is.
+bool prefill_moved_by_offset(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    static constexpr std::array<std::string_view, 4> kOffsets = {"more", "less", "fewer", "greater"};
+    if (t[k].kind != TokenKind::NumberToken || k < 3 || t[k - 1].kind != TokenKind::WordToken || t[k - 1].text != "than" ||
+        t[k - 2].kind != TokenKind::WordToken || !ask_in_list(kOffsets, t[k - 2].text))
+        return false;
+    const QuestionToken& by = t[k - 3];
+    const bool offset = (by.kind == TokenKind::NumberToken && claims[k - 3].role != ClaimRole::Value) ||
+                        (by.kind == TokenKind::WordToken && (ask_reads_number_word(by) || by.text == "one"));
+    // "13195 less than 29" of a factor bounds the larger number; an offset is the smaller.
+    return offset && !(by.kind == TokenKind::NumberToken && t[k - 2].text != "more" && by.value >= t[k].value);
 }
 
 // The word that tells apart things of one kind the question names, as compared: a capital letter
@@ -1620,6 +1649,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
                                               (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())) ||
                                               (number && at.size() == 1 && prefill_applied_to_unread_number(t, claims, at.front())) ||
+                                              (number && at.size() == 1 && prefill_moved_by_offset(t, claims, at.front())) ||
                                               prefill_labelled_otherwise(t, claims, at.front()) ||
                                               (number && at.size() == 1 && prefill_other_things_number(procedure, t, claims, at.front(), in.name)) ||
                                               prefill_named_again_unread(t, claims, at.back(), in.name));
