@@ -1211,6 +1211,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"5 factorial", "'factorial', a word of this capability", "does not name a result"},
         {"777 octal", "whether 777 is written in octal", "is not read as"},
         {"Can you help me? 3rd choose", "'3rd' is not read as n", "the question says '3rd'"},
+        // A word the capability's own documented questions write ("hat check problem") is one it mentions.
+        {"hat check problem with 8 people I have 40 hours left.", "'check', which this reading does not account for",
+         "'check', which this capability does not mention"},
+        // An article before a count in words is no part of the number ("a sixteen-element set"); before a
+        // multiplier or a scale it is ("a dozen").
+        {"total number of partitions of a sixteen (16)-element set", "the number 'sixteen'", "'a sixteen'"},
+        {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "the number 'dozen"},
         {"How many derangements? I think it's 19.", "'I think it's 19.'", "'think'"},
         // The value a yes or no is asked of is quoted with what is glued to its digits.
         {"Is 10k a happy number?", "whether 10k is", "whether 10 is"},
