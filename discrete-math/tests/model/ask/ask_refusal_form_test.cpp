@@ -1218,6 +1218,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // multiplier or a scale it is ("a dozen").
         {"total number of partitions of a sixteen (16)-element set", "the number 'sixteen'", "'a sixteen'"},
         {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "the number 'dozen"},
+        // A number right before "more than" or a smaller one before "less than" moves the number after it:
+        // the words are an offset, quoted whole, no bound.
+        {"If 3 more than 94 is prime.", "'3 more than 94' is not read", "the bound"},
+        {"how many 7-letter strings over an alphabet of one less than 10 letters", "'one less than 10' is not read", "the bound"},
         {"How many derangements? I think it's 19.", "'I think it's 19.'", "'think'"},
         // The value a yes or no is asked of is quoted with what is glued to its digits.
         {"Is 10k a happy number?", "whether 10k is", "whether 10 is"},
