@@ -255,6 +255,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"number of ways to choose 3 more than 1 marbles out of 13", R"({"n":13})", "has no place"},
         {"Let x = 97. Is x + 1 a prime number or not?", "{}", "has no place"},
         {"Let a = 36. Value of phi(a + 1).", "{}", "has no place"},
+        // A number set apart from a letter by another relation than equality bounds the letter.
+        {"Let n \u2260 5. How many derangements of n objects are there?", "{}", "has no place"},
+        {"Suppose n > 100. next_prime(n)", "{}", "has no place"},
+        // A value given to a letter the sentence that asks does not write, beside another letter it does.
+        {"Let n = 5 and m = 10. How many derangements of m objects are there?", "{}", "has no place"},
+        {"Let n = 9 and m = 14. !m", "{}", "has no place"},
+        {"Let n = 9 and m = 14. number of equivalence relations on a m-element set", "{}", "has no place"},
+        // A number of hours the capability never counts says how long, no input's value.
+        {"derangements of letters I have 40 hours left.", "{}", "has no place"},
         // A value a later sentence does something to that no step reads may not be the one meant.
         {"Let n = 50. Then n is doubled. What is phi(n)?", "{}", "has no place"},
         // Values a call writes as its list are the question's: a number beside the call is no value of both

@@ -4,7 +4,6 @@
 // words this procedure does not cover.
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "ask/words/contradiction_words.hpp"
 #include "ask/text/quote_marks.hpp"
@@ -12,6 +11,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/inputs/procedure_words.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/spelling.hpp"
@@ -153,20 +153,6 @@ std::vector<JudgedHeadWord> judge_head_words(const InputQuestion& q) {
         judged.passed = judged.passed || duration;
     }
     return out;
-}
-
-// Whether a documented question of the capability writes the word (folded) as a whole word.
-bool documented_word(const Procedure& procedure, const std::string& word) {
-    if (word.empty()) return false;
-    return std::any_of(procedure.questions.begin(), procedure.questions.end(), [&](const std::string& q) {
-        const std::string lower = ask_lower(q);
-        for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-            const size_t end = at + word.size();
-            const auto letter = [&](size_t i) { return std::isalnum(static_cast<unsigned char>(lower[i])) != 0; };
-            if ((at == 0 || !letter(at - 1)) && (end == lower.size() || !letter(end))) return true;
-        }
-        return false;
-    });
 }
 
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
@@ -393,7 +379,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // one it mentions: that it is not read here is all that is true of it.
         else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(*s.question, f))
             s.doubt("the question says '" + ask_whole_text(h) + "', which " +
-                    (names_text_input() || documented_word(s.procedure, f) ? "this reading does not account for"
+                    (names_text_input() || ask_procedure_documents_word(s.procedure, f) ? "this reading does not account for"
                                                                             : "this capability does not mention"));
         // A word typed glued to a mark before it ("1" of "edges:\n1") is a piece of that run, no word
         // asked: only that it is not read is known.
