@@ -1191,8 +1191,12 @@ bool prefill_related_not_equal(const QuestionTokens& t, size_t k, bool bound) {
           std::isalpha(static_cast<unsigned char>(t[k - 2].raw[0]))))
         return false;
     if (!bound) return true;
-    for (size_t j = 0; j < t.size(); ++j)
-        if (j != k - 2 && t[j].kind == TokenKind::WordToken && t[j].raw == t[k - 2].raw) return true;
+    // Written again as what the bound input is asked of: a call's argument or after the word that
+    // places it ("the next prime after n"); "primes p < 50 such that p + 2 ..." counts the letter's things.
+    static constexpr std::array<std::string_view, 5> kPlacing = {"(", "after", "before", "than", "of"};
+    for (size_t j = 1; j < t.size(); ++j)
+        if (j != k - 2 && t[j].kind == TokenKind::WordToken && t[j].raw == t[k - 2].raw && ask_in_list(kPlacing, ask_lower(t[j - 1].raw)))
+            return true;
     return false;
 }
 
