@@ -258,6 +258,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A number set apart from a letter by another relation than equality bounds the letter.
         {"Let n \u2260 5. How many derangements of n objects are there?", "{}", "has no place"},
         {"Suppose n > 100. next_prime(n)", "{}", "has no place"},
+        {"Let n \u2260 100. What is the largest prime below n?", "{}", "has no place"},
+        {"Suppose n > 100. Which prime follows n?", "{}", "has no place"},
         // A value given to a letter the sentence that asks does not write, beside another letter it does.
         {"Let n = 5 and m = 10. How many derangements of m objects are there?", "{}", "has no place"},
         {"Let n = 9 and m = 14. !m", "{}", "has no place"},

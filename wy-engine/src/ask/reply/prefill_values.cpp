@@ -1190,10 +1190,12 @@ bool prefill_related_not_equal(const QuestionTokens& t, size_t k, bool bound) {
           ask_in_list(kRelations, t[k - 1].raw) && t[k - 2].kind == TokenKind::WordToken && ask_char_count(t[k - 2].raw) == 1 &&
           std::isalpha(static_cast<unsigned char>(t[k - 2].raw[0]))))
         return false;
-    if (!bound) return true;
+    // "n \u2260 5" bounds no value at all.
+    if (!bound || t[k - 1].raw == "\u2260" || t[k - 1].raw == "!=" || t[k - 1].raw == "=/=") return true;
     // Written again as what the bound input is asked of: a call's argument or after the word that
     // places it ("the next prime after n"); "primes p < 50 such that p + 2 ..." counts the letter's things.
-    static constexpr std::array<std::string_view, 5> kPlacing = {"(", "after", "before", "than", "of"};
+    static constexpr std::array<std::string_view, 11> kPlacing = {"(", "after", "before", "than", "of", "follows",
+                                                                 "precedes", "below", "above", "under", "past"};
     for (size_t j = 1; j < t.size(); ++j)
         if (j != k - 2 && t[j].kind == TokenKind::WordToken && t[j].raw == t[k - 2].raw && ask_in_list(kPlacing, ask_lower(t[j - 1].raw)))
             return true;
