@@ -118,6 +118,12 @@ TEST(AskAdversarial, Qualifiers) {
         // Two qualifiers the capability says each of itself, said of its parts together, count fewer.
         {"How many partitions of 30 have distinct parts into odd parts?"},
         {"distinct-part partitions of 21 into odd parts?"},
+        // The same where the second qualifier is said of another noun: distinct odd parts of 30 are 18, not q(30).
+        {"In how many ways can 30 be written as a sum of different positive integers into odd parts?"},
+        {"How many ways can 30 be written as a sum of distinct positive integers into odd parts?"},
+        // Two qualifiers the reading takes, each of its own noun, stay read.
+        {"In how many ways can 30 be written as a sum of different positive integers?", "partitions_distinct", "partitions", "296"},
+        {"In how many ways can 5 identical balls be placed into 3 distinct boxes?", "stars_and_bars", "solutions", "21"},
         // A clause of the method before the verb that asks leaves the asked count the question's.
         {"Using the Euclidean algorithm, find number of common divisors(56, 98)."},
         {"number of non-empty subsets of a set with 5 elements"},

@@ -257,6 +257,23 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is the number prime? The number is 2 more than 89.", "{}", "has no place"},
         {"What is the smallest prime factor of 91 plus one?", "{}", "has no place"},
         {"What is the totient of 100 times two?", "{}", "has no place"},
+        // ... so is a number an offset written before it moves, and one a letter is added to.
+        {"previous_prime(one less than 101)", "{}", "has no place"},
+        {"Which prime comes next after two more than 98?", "{}", "has no place"},
+        {"number of ways to choose 3 more than 1 marbles out of 13", R"({"n":13})", "has no place"},
+        {"Let x = 97. Is x + 1 a prime number or not?", "{}", "has no place"},
+        {"Let a = 36. Value of phi(a + 1).", "{}", "has no place"},
+        // A number set apart from a letter by another relation than equality bounds the letter.
+        {"Let n \u2260 5. How many derangements of n objects are there?", "{}", "has no place"},
+        {"Suppose n > 100. next_prime(n)", "{}", "has no place"},
+        {"Let n \u2260 100. What is the largest prime below n?", "{}", "has no place"},
+        {"Suppose n > 100. Which prime follows n?", "{}", "has no place"},
+        // A value given to a letter the sentence that asks does not write, beside another letter it does.
+        {"Let n = 5 and m = 10. How many derangements of m objects are there?", "{}", "has no place"},
+        {"Let n = 9 and m = 14. !m", "{}", "has no place"},
+        {"Let n = 9 and m = 14. number of equivalence relations on a m-element set", "{}", "has no place"},
+        // A number of hours the capability never counts says how long, no input's value.
+        {"derangements of letters I have 40 hours left.", "{}", "has no place"},
         // A value a later sentence does something to that no step reads may not be the one meant.
         {"Let n = 50. Then n is doubled. What is phi(n)?", "{}", "has no place"},
         // Values a call writes as its list are the question's: a number beside the call is no value of both
@@ -1213,6 +1230,17 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"5 factorial", "'factorial', a word of this capability", "does not name a result"},
         {"777 octal", "whether 777 is written in octal", "is not read as"},
         {"Can you help me? 3rd choose", "'3rd' is not read as n", "the question says '3rd'"},
+        // A word the capability's own documented questions write ("hat check problem") is one it mentions.
+        {"hat check problem with 8 people I have 40 hours left.", "'check', which this reading does not account for",
+         "'check', which this capability does not mention"},
+        // An article before a count in words is no part of the number ("a sixteen-element set"); before a
+        // multiplier or a scale it is ("a dozen").
+        {"total number of partitions of a sixteen (16)-element set", "the number 'sixteen'", "'a sixteen'"},
+        {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "the number 'dozen"},
+        // A number right before "more than" or a smaller one before "less than" moves the number after it:
+        // the words are an offset, quoted whole, no bound.
+        {"If 3 more than 94 is prime.", "'3 more than 94' is not read", "the bound"},
+        {"how many 7-letter strings over an alphabet of one less than 10 letters", "'one less than 10' is not read", "the bound"},
         {"How many derangements? I think it's 19.", "'I think it's 19.'", "'think'"},
         // The value a yes or no is asked of is quoted with what is glued to its digits.
         {"Is 10k a happy number?", "whether 10k is", "whether 10 is"},

@@ -203,9 +203,10 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "the asked 'daughter'"},
         // What a verb acts on is given, not asked.
         {"Encrypt hello world with Caesar shift 13", "'hello'", "the asked 'hello'"},
-        // A word before the asked noun qualifies it: the noun is what is asked, not the word.
+        // A word before the asked noun qualifies it: the noun is what is asked, not the word. The
+        // capability's documented questions write "distinct bracelets": a word it mentions, only not read here.
         {"How many distinct bracelets can be made with 5 beads of 3 colours?",
-         "the question says 'distinct', which this capability does not mention", "the asked 'distinct'"},
+         "the question says 'distinct', which this reading does not account for", "the asked 'distinct'"},
         {"My phone PIN has 6 digits. How many possible PINs are there?", "'possible'", "the asked 'possible'"},
         // A verb glued to the cipher's name before the text it acts on asks for no thing of that name.
         {"Caesar-encode ATTACK AT DAWN with key 7", "'ATTACK AT DAWN' is not read as message", "asks for the"},

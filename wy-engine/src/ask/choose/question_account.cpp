@@ -310,10 +310,29 @@ void read_bounds(Account& a) {
                       !a.t[k + 2].space_before && a.t[k + 2].raw == ">";
             a.doubt(tag ? "'" + typed + "' is not read" : "the bound '" + typed + "' is not read");
         };
+        // "3 more than 94", "one less than 101": a number no step read right before the comparison
+        // moves the number after it by so much; the words make a value of both, no bound.
+        const auto offset_before = [&]() -> std::optional<size_t> {
+            if (bound->first == 0 || bound->first >= a.t.size() || !a.word(bound->first) || bound->first > p) return std::nullopt;
+            const std::string& w = a.t[bound->first].text;
+            if (w != "more" && w != "less" && w != "fewer") return std::nullopt;
+            const size_t k = bound->first - 1;
+            if (a.read[k]) return std::nullopt;
+            if (a.number(k)) return w == "more" || a.t[k].value < a.t[p].value ? std::optional<size_t>(k) : std::nullopt;
+            return a.word(k) && (ask_reads_number_word(a.t[k]) || a.t[k].text == "one") ? std::optional<size_t>(k) : std::nullopt;
+        };
         if (stacked)
             unread(outer->first, last);
-        else if (!own && !range && !any_read(a, bound->first, bound->last))
-            unread(first, last);
+        else if (!own && !range && !any_read(a, bound->first, bound->last)) {
+            if (const std::optional<size_t> by = offset_before()) {
+                const auto [from, to] = ask_number_words_span(a.t, *by);
+                const size_t start = a.number(*by) ? *by : std::min(from, *by);
+                a.doubt("'" + written(a.t, start, last) + "' is not read");
+                for (size_t k = start; k < last; ++k) a.read[k] = true;
+                (void)to;
+            } else
+                unread(first, last);
+        }
     }
 }
 

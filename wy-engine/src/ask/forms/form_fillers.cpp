@@ -247,7 +247,23 @@ void mark_keyword_phrases(const AskIndex& index, const Procedure& procedure, Tok
                    other.front() != phrase.front() &&
                    (o.at + o.tokens <= w.at || w.at + w.tokens <= o.at);
         });
-        if (another_of_its_noun) {
+        // The same where the other qualifier is said of another noun ("a sum of different positive
+        // integers into odd parts"): a qualifier the capability says of this phrase's noun, written
+        // anywhere else in the question, is one more restriction of what is counted, not the same one.
+        bool another_of_another_noun = false;
+        if (phrase.size() == 2 && ask_is_qualifier_word(phrase.front()))
+            for (const std::vector<std::string>& other : phrases) {
+                if (other.size() != 2 || other.front() == phrase.front() || !ask_is_qualifier_word(other.front()) ||
+                    ask_fold_word(other.back()) != ask_fold_word(phrase.back()))
+                    continue;
+                for (size_t k = 0; k < tokens.size(); ++k)
+                    if ((k < w.at || k >= w.at + w.tokens) && tokens[k].kind == TokenKind::WordToken &&
+                        tokens[k].text == other.front()) {
+                        filler[k] = false;
+                        another_of_another_noun = true;
+                    }
+            }
+        if (another_of_its_noun || another_of_another_noun) {
             filler[w.at] = false;
             continue;
         }

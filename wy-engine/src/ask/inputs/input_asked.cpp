@@ -11,6 +11,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/inputs/procedure_words.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/spelling.hpp"
@@ -374,9 +375,12 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // before a text typed in capitals names that text ("the secret ATTACKATDAWN"), said of the text.
         // A word an input's meaning holds ("the message m = 28" of RSA's m) is one the capability
         // mentions: that it is not read is all that is true of it.
+        // A word one of the capability's documented questions writes ("check" of "hat check problem") is
+        // one it mentions: that it is not read here is all that is true of it.
         else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(*s.question, f))
             s.doubt("the question says '" + ask_whole_text(h) + "', which " +
-                    (names_text_input() ? "this reading does not account for" : "this capability does not mention"));
+                    (names_text_input() || ask_procedure_documents_word(s.procedure, f) ? "this reading does not account for"
+                                                                            : "this capability does not mention"));
         // A word typed glued to a mark before it ("1" of "edges:\n1") is a piece of that run, no word
         // asked: only that it is not read is known.
         else if (std::any_of(s.tokens.begin() + (s.tokens.empty() ? 0 : 1), s.tokens.end(), [&](const QuestionToken& t) {

@@ -4,6 +4,7 @@
 #include "ask/inputs/procedure_words.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <unordered_map>
 
@@ -253,6 +254,19 @@ std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack,
         if (slot.words->procedure == &procedure && slot.words->pack == &pack) return slot.words;
     }
     return std::make_shared<const ProcedureWords>(make_words(pack, index, table, procedure));
+}
+
+bool ask_procedure_documents_word(const Procedure& procedure, std::string_view word) {
+    if (word.empty()) return false;
+    return std::any_of(procedure.questions.begin(), procedure.questions.end(), [&](const std::string& q) {
+        const std::string lower = ask_lower(q);
+        const auto letter = [&](size_t i) { return std::isalnum(static_cast<unsigned char>(lower[i])) != 0; };
+        for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+            const size_t end = at + word.size();
+            if ((at == 0 || !letter(at - 1)) && (end == lower.size() || !letter(end))) return true;
+        }
+        return false;
+    });
 }
 
 }  // namespace wy

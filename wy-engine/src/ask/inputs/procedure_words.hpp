@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -99,5 +100,9 @@ struct ProcedureWords {
 // the index does not hold.
 std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack, const AskIndex& index,
                                                           const Procedure& procedure);
+
+// Whether one of the procedure's documented questions writes the word (lower case) as a whole
+// word ("check" of "hat check problem with 8 people"): a word the capability mentions.
+bool ask_procedure_documents_word(const Procedure& procedure, std::string_view word);
 
 }  // namespace wy

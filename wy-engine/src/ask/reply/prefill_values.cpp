@@ -22,6 +22,7 @@
 #include "ask/words/contradiction_words.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/inputs/procedure_words.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/question_memo.hpp"
@@ -1179,6 +1180,87 @@ bool prefill_approximated(const QuestionTokens& t, const std::vector<TokenClaim>
     return ask_in_list(kNear, ask_lower(t[k - 1].raw));
 }
 
+// Whether the number at k is set apart from a letter by a relation other than equality ("Let n \u2260 5",
+// "Suppose n > 100"): it bounds the letter, and is the value of no input that is no bound.
+// `bound`: whether the input is a bound ("the first prime greater than 100"), which takes such a
+// number unless the letter is written again, as what is asked of ("Suppose n > 100. next_prime(n)").
+bool prefill_related_not_equal(const QuestionTokens& t, size_t k, bool bound) {
+    static constexpr std::array<std::string_view, 9> kRelations = {"\u2260", "<", ">", "\u2264", "\u2265", "!=", "<=", ">=", "=/="};
+    if (!(t[k].kind == TokenKind::NumberToken && k >= 2 && t[k - 1].kind == TokenKind::PunctToken &&
+          ask_in_list(kRelations, t[k - 1].raw) && t[k - 2].kind == TokenKind::WordToken && ask_char_count(t[k - 2].raw) == 1 &&
+          std::isalpha(static_cast<unsigned char>(t[k - 2].raw[0]))))
+        return false;
+    // "n \u2260 5" bounds no value at all.
+    if (!bound || t[k - 1].raw == "\u2260" || t[k - 1].raw == "!=" || t[k - 1].raw == "=/=") return true;
+    // Written again as what the bound input is asked of: a call's argument or after the word that
+    // places it ("the next prime after n"); "primes p < 50 such that p + 2 ..." counts the letter's things.
+    static constexpr std::array<std::string_view, 11> kPlacing = {"(", "after", "before", "than", "of", "follows",
+                                                                 "precedes", "below", "above", "under", "past"};
+    for (size_t j = 1; j < t.size(); ++j)
+        if (j != k - 2 && t[j].kind == TokenKind::WordToken && t[j].raw == t[k - 2].raw && ask_in_list(kPlacing, ask_lower(t[j - 1].raw)))
+            return true;
+    return false;
+}
+
+// Whether the number at k counts a unit of time ("I have 40 hours left") that the capability never
+// speaks of: how long or when, no value of its inputs. A capability whose documented questions count
+// such units ("6 months" of the pigeonhole principle) takes them.
+bool prefill_duration_number(const Procedure& procedure, const QuestionTokens& t, size_t k) {
+    if (t[k].kind != TokenKind::NumberToken || k + 1 >= t.size() || t[k + 1].kind != TokenKind::WordToken) return false;
+    const std::string& unit = t[k + 1].text;
+    if (!ask_word_class("duration_words").has(unit) || ask_procedure_documents_word(procedure, unit)) return false;
+    return std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+        return ask_lower(d.meaning).find(unit) != std::string::npos;
+    });
+}
+
+// Whether the number at k is given to a letter ("n = 5") that the sentence that asks does not write,
+// while that sentence writes another letter the question gives a value ("Let n = 5 and m = 10. How
+// many derangements of m objects?"): the value asked of is the other letter's, not this one's.
+bool prefill_named_letter_not_asked(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    const auto letter = [&](size_t j) {
+        return j < t.size() && t[j].kind == TokenKind::WordToken && ask_char_count(t[j].raw) == 1 &&
+               std::isalpha(static_cast<unsigned char>(t[j].raw[0])) && t[j].raw != "a" && t[j].raw != "A" && t[j].raw != "I";
+    };
+    if (t[k].kind != TokenKind::NumberToken || k < 2 || t[k - 1].raw != "=" || !letter(k - 2)) return false;
+    const std::string& named = t[k - 2].raw;
+    const auto given = [&](const std::string& l) {
+        for (size_t j = 0; j + 2 < t.size(); ++j)
+            if (letter(j) && t[j].raw == l && t[j + 1].raw == "=" && t[j + 2].kind == TokenKind::NumberToken) return true;
+        return false;
+    };
+    const auto end_of = [&](size_t j) { return t[j].kind == TokenKind::PunctToken && (t[j].raw == "." || t[j].raw == "?" || t[j].raw == "!"); };
+    // The sentences after the one that gives the value, the one that names the capability or its
+    // result first ("!m" names neither: then any of them).
+    bool other_letter_only = false, named_written = false;
+    for (size_t b = 0; b < t.size();) {
+        size_t e = b;
+        while (e < t.size() && !end_of(e)) ++e;
+        bool asks = false, writes_named = false, writes_other = false;
+        for (size_t j = b; j < e; ++j) {
+            asks = asks || claims[j].role == ClaimRole::Capability || claims[j].role == ClaimRole::Result;
+            // A letter glued before a dash counts what it sizes ("a m-element set").
+            if (t[j].kind == TokenKind::WordToken && t[j].raw.size() > 2 && t[j].raw[1] == '-' &&
+                std::isalpha(static_cast<unsigned char>(t[j].raw[0]))) {
+                const std::string l = t[j].raw.substr(0, 1);
+                writes_named = writes_named || l == named;
+                writes_other = writes_other || (l != named && given(l));
+                continue;
+            }
+            if (!letter(j) || (j + 1 < t.size() && t[j + 1].raw == "=")) continue;
+            writes_named = writes_named || t[j].raw == named;
+            writes_other = writes_other || (t[j].raw != named && claims[j].role != ClaimRole::Value && given(t[j].raw));
+        }
+        if (!(b <= k && k < e)) {
+            if (asks) return !writes_named && writes_other;
+            other_letter_only = other_letter_only || writes_other;
+            named_written = named_written || writes_named;
+        }
+        b = e + 1;
+    }
+    return other_letter_only && !named_written;
+}
+
 // Whether the number at k is an operand of a sign no step read between it and another number no step
 // read ("a shift of 3 \u2295 1", "2 \u2218 7"): the value written is what the sign makes of both.
 bool prefill_operand_of_unread_sign(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
@@ -1191,8 +1273,21 @@ bool prefill_operand_of_unread_sign(const QuestionTokens& t, const std::vector<T
         return j < t.size() && t[j].kind == TokenKind::PunctToken && claims[j].role == ClaimRole::Unclaimed &&
                !ask_in_list(kNoSign, t[j].raw) && !ask_is_marks_token(t[j]);
     };
-    const auto other = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed; };
-    return (sign(k + 1) && other(k + 2)) || (k >= 2 && sign(k - 1) && other(k - 2));
+    // The other operand: a number no step read, or a letter standing for one ("Let x = 97. Is x + 1
+    // prime?"): a letter read as no value is a variable the sign adds to, not a word of asking.
+    // Only a sign of a sum, difference, product or power joins a letter ("w/ 5 beads" is "with").
+    // A letter glued to a number is that number's term ("6x + 15y"), the number glued to one its coefficient.
+    static constexpr std::array<std::string_view, 7> kTermSigns = {"+", "-", "\u2212", "*", "\u00d7", "\u00b7", "^"};
+    const bool coefficient = k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken && !t[k + 1].space_before;
+    const auto other = [&](size_t j, size_t at_sign) {
+        if (j >= t.size()) return false;
+        if (t[j].kind == TokenKind::NumberToken) return claims[j].role == ClaimRole::Unclaimed;
+        return !coefficient && ask_in_list(kTermSigns, t[at_sign].raw) && t[j].kind == TokenKind::WordToken &&
+               claims[j].role != ClaimRole::Value && ask_char_count(t[j].raw) == 1 &&
+               std::isalpha(static_cast<unsigned char>(t[j].raw[0])) && !(j > 0 && t[j - 1].kind == TokenKind::NumberToken && !t[j].space_before) &&
+               !(t[j].raw == "a" && j + 1 < t.size() && t[j + 1].kind == TokenKind::WordToken);
+    };
+    return (sign(k + 1) && other(k + 2, k + 1)) || (k >= 2 && sign(k - 1) && other(k - 2, k - 1));
 }
 
 // Whether the number at k is an offset or a factor that words no step read apply to another number
@@ -1214,8 +1309,24 @@ bool prefill_applied_to_unread_number(const QuestionTokens& t, const std::vector
         (ask_reads_number_word(t[j]) || t[j].text == "one" || t[j].text == "zero"))
         return true;
     // A larger number before "less than" is bounded, not moved ("the largest prime factor of 13195 less than 29").
+    // "3 more than 1" moves 1 by 3 whichever is larger; "less", "fewer" and the like of a larger number bound it.
     return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed &&
-           !(comparing && t[k].value >= t[j].value);
+           !(comparing && t[k + 1].text != "more" && t[k].value >= t[j].value);
+}
+
+// Whether the number at k is the number an offset written before it moves ("one less than 101", "two
+// more than 98", "5 fewer than 40"): the value meant is the one the offset makes, not the number written.
+// A number before "than" that is no offset ("primes less than 100") leaves it the bound it is.
+bool prefill_moved_by_offset(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    static constexpr std::array<std::string_view, 4> kOffsets = {"more", "less", "fewer", "greater"};
+    if (t[k].kind != TokenKind::NumberToken || k < 3 || t[k - 1].kind != TokenKind::WordToken || t[k - 1].text != "than" ||
+        t[k - 2].kind != TokenKind::WordToken || !ask_in_list(kOffsets, t[k - 2].text))
+        return false;
+    const QuestionToken& by = t[k - 3];
+    const bool offset = (by.kind == TokenKind::NumberToken && claims[k - 3].role != ClaimRole::Value) ||
+                        (by.kind == TokenKind::WordToken && (ask_reads_number_word(by) || by.text == "one"));
+    // "13195 less than 29" of a factor bounds the larger number; an offset is the smaller.
+    return offset && !(by.kind == TokenKind::NumberToken && t[k - 2].text != "more" && by.value >= t[k].value);
 }
 
 // The word that tells apart things of one kind the question names, as compared: a capital letter
@@ -1674,9 +1785,15 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
                                               (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())) ||
                                               (number && at.size() == 1 && prefill_applied_to_unread_number(t, claims, at.front())) ||
+                                              (number && at.size() == 1 && prefill_moved_by_offset(t, claims, at.front())) ||
                                               prefill_labelled_otherwise(t, claims, at.front()) ||
                                               (number && at.size() == 1 && prefill_other_things_number(procedure, t, claims, at.front(), in.name)) ||
-                                              prefill_named_again_unread(t, claims, at.back(), in.name));
+                                              prefill_named_again_unread(t, claims, at.back(), in.name) ||
+                                              (number && at.size() == 1 && prefill_duration_number(procedure, t, at.front())) ||
+                                              (number && at.size() == 1 && prefill_named_letter_not_asked(t, claims, at.front())) ||
+                                              (number && at.size() == 1 &&
+                                               prefill_related_not_equal(t, at.front(), declared(procedure, in.name) &&
+                                                                                            ask_input_bound(procedure, *declared(procedure, in.name)))));
         // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
         const auto* typed_text = std::get_if<InputValue::Text>(&in.value.v);
         const bool corrected_text = text && !at.empty() &&

@@ -500,7 +500,24 @@ KeptLine without_sentence_labels(KeptLine kept, std::vector<std::u32string>& set
             for (size_t k = start; k < end; ++k) word += static_cast<char>(std::tolower(static_cast<int>(line[k])));
             return !word.empty() && ask_is_data_set_word(word);
         };
-        if (!e && (before != U',' || after_comma() || numbered_after_comma()) && !closes_open() && !value_named())
+        // "Prime or not: 97. Prime or not: 102", "Prime or not: 97 b) ...": a number after a colon is
+        // the value the words before it ask of, unless a list goes on from it ("Exercises: 1. Is 97
+        // prime? 2. Is 91 prime?"): its next number opens another item later in the line.
+        const auto list_goes_on = [&] {
+            size_t d = q;
+            unsigned long long v = 0;
+            while (d < line.size() && label_digit(line[d]) && d - q < 6) v = v * 10 + static_cast<unsigned long long>(line[d++] - U'0');
+            if (d == q || d >= line.size()) return false;
+            std::u32string next;
+            for (const char c : std::to_string(v + 1)) next.push_back(static_cast<char32_t>(c));
+            for (size_t k = line.find(next, d); k != std::u32string::npos; k = line.find(next, k + 1)) {
+                const size_t after = k + next.size();
+                if (k > 0 && label_blank(line[k - 1]) && after < line.size() && line[after] == line[d]) return true;
+            }
+            return false;
+        };
+        const bool value_after_colon = before == U':' && label_digit(line[q]) && !list_goes_on();
+        if (!e && (before != U',' || after_comma() || numbered_after_comma()) && !closes_open() && !value_named() && !value_after_colon)
             e = inner_numbering(line, q);
         if (!e) continue;
         set_aside.push_back(trimmed(Line(line).substr(q, e - q)));

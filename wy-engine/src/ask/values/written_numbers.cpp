@@ -625,9 +625,14 @@ std::pair<size_t, size_t> ask_number_words_span(const QuestionTokens& t, size_t 
                 std::find(std::begin(kScales), std::end(kScales), t[k].text) != std::end(kScales));
     };
     const auto fraction = [&](size_t k) { return word_is(t, k, "half") || word_is(t, k, "quarter"); };
-    // "a" before a number word ("a dozen"); "and" before a fraction ("and a half").
+    // "a" before a multiplier or a scale ("a dozen", "a hundred"), not the article before a count
+    // ("a sixteen-element set"); "and" before a fraction ("and a half").
+    const auto scaled = [&](size_t k) {
+        return k < t.size() && t[k].kind == TokenKind::WordToken &&
+               (multiplier_of(t[k]) || std::find(std::begin(kScales), std::end(kScales), t[k].text) != std::end(kScales));
+    };
     const auto joins = [&](size_t k) {
-        return (word_is(t, k, "a") && number(k + 1)) || (word_is(t, k, "and") && (fraction(k + 1) || (word_is(t, k + 1, "a") && fraction(k + 2))));
+        return (word_is(t, k, "a") && scaled(k + 1)) || (word_is(t, k, "and") && (fraction(k + 1) || (word_is(t, k + 1, "a") && fraction(k + 2))));
     };
     if (i >= t.size() || !number(i)) return {i, i + 1};
     size_t first = i, end = i + 1;

@@ -155,6 +155,7 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Hola! (ii) Is 97 prime?", "Hola! Is 97 prime?", "(ii)"},
         {"Bonjour, Problem 12(a): is 97 prime?", "Bonjour, is 97 prime?", "Problem 12(a):"},
         {"Hi all, 7) Is 97 prime?", "Hi all, Is 97 prime?", "7)"},
+        {"Sheet: 1. Is 97 prime? 2. Is 91 prime?", "Is 97 prime? Is 91 prime?", "Sheet: | 1. | 2."},
         {"Is 97 prime? (4 marks) Thanks!", "Is 97 prime? Thanks!", "(4 marks)"},
         {"'Largest prime before 100. (4 marks)'", "'Largest prime before 100.'", "(4 marks)"},
         {"Is 97 prime? [2]. Cheers", "Is 97 prime?. Cheers", "[2]"},
@@ -204,6 +205,9 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"1.5 is no numbering", "1.5 is no numbering", ""},
         {"i.e. is 97 prime?", "i.e. is 97 prime?", ""},
         {"Is 97 prime? Then 2. Is 91?", "Is 97 prime? Then 2. Is 91?", ""},  // numbering only where a line starts
+        // A number after a colon is what the words before it ask of, unless a list goes on from it.
+        {"Prime or not: 97. Prime or not: 102", "Prime or not: 97. Prime or not: 102", ""},
+        {"Prime or not: 97 b) Is 5 prime?", "Prime or not: 97 b) Is 5 prime?", ""},
         {"F(A, B) = \u03A3m(1, 3)", "F(A, B) = \u03A3m(1, 3)", ""},  // a bracket closing one opened before
         {"What is 0.5 as a fraction?", "What is 0.5 as a fraction?", ""},
         {"10:42 simplified", "10:42 simplified", ""},   // a time alone, before no capital or separator
