@@ -131,18 +131,19 @@ bool arithmetic(const QuestionToken& t) {
 bool message_sentence_end(const QuestionToken& t);
 bool stretch_counted_over(const QuestionTokens& t, size_t i);
 
-std::vector<std::string> unclaimed_value_spans(const Reading& reading, const QuestionTokens& t) {
+// `said`: tokens another cause says already (a value the result is compared with), left out.
+std::vector<std::string> unclaimed_value_spans(const Reading& reading, const QuestionTokens& t, const std::vector<char>& said = {}) {
     std::vector<std::string> out;
     if (reading.claims.size() != t.size()) return out;
     std::vector<std::pair<size_t, size_t>> spans;
     for (size_t i = 0; i < t.size();) {
-        if (reading.claims[i].role != ClaimRole::Unclaimed) {
+        if (reading.claims[i].role != ClaimRole::Unclaimed || (i < said.size() && said[i])) {
             ++i;
             continue;
         }
         size_t e = i;
         bool value = false;
-        while (e < t.size() && reading.claims[e].role == ClaimRole::Unclaimed) {
+        while (e < t.size() && reading.claims[e].role == ClaimRole::Unclaimed && !(e < said.size() && said[e])) {
             value = value || t[e].kind == TokenKind::NumberToken || t[e].kind == TokenKind::ListToken;
             ++e;
         }
@@ -1090,6 +1091,70 @@ std::optional<Reading> asked_words_outside_restated(const Reading& reading, cons
 
 }  // namespace
 
+namespace {
+
+// The values no step read that the question compares its result with: a number
+// that ends its sentence right after "=", "equal to", "equals" or "is it", once a
+// result is named before it ("Is gcd(35, 64) = 1?", "What is phi(36)? Is it 12?").
+// It checks the answer, which no input takes: it has a place, the reading
+// does not check it.
+std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens& t) {
+    std::vector<size_t> out;
+    if (reading.claims.size() != t.size()) return out;
+    bool result_named = false;
+    const auto word = [&](size_t k, std::string_view w) { return t[k].kind == TokenKind::WordToken && t[k].text == w; };
+    for (size_t i = 0; i < t.size(); ++i) {
+        const ClaimRole role = reading.claims[i].role;
+        if (role == ClaimRole::Result || role == ClaimRole::Capability) result_named = true;
+        // "Is 5 choose 2 = 10?": the sign right after the values read, or a call's close, compares what they make.
+        const bool after_read = i >= 2 && (t[i - 1].raw == "=" || t[i - 1].raw == "==") &&
+                                (reading.claims[i - 2].role == ClaimRole::Value || t[i - 2].raw == ")");
+        if (!(result_named || after_read) || i < 2 || t[i].kind != TokenKind::NumberToken || role != ClaimRole::Unclaimed) continue;
+        if (i + 1 < t.size() && !message_sentence_end(t[i + 1])) continue;
+        const bool sign = t[i - 1].raw == "=" || t[i - 1].raw == "==";
+        const bool compares = sign || word(i - 1, "equals") || (word(i - 1, "to") && word(i - 2, "equal")) ||
+                              (word(i - 1, "it") && word(i - 2, "is"));
+        if (compares) out.push_back(i);
+    }
+    return out;
+}
+
+// "the question asks for the prime comes; ...": the words after the ones that name a
+// result ("comes" of "Which prime comes less than ...") are the asking's, no part of
+// the result asked for: the clause names the result by the words that name it.
+std::optional<std::string> asked_noun_named(const std::string& d, const Reading& reading, const QuestionTokens& t) {
+    static constexpr std::string_view kAsksFor = "the question asks for ";
+    const size_t gives = d.find("; this capability gives ");
+    if (!d.starts_with(kAsksFor) || gives == std::string::npos || reading.claims.size() != t.size()) return std::nullopt;
+    std::string noun = d.substr(kAsksFor.size(), gives - kAsksFor.size());
+    std::string article;
+    for (std::string_view a : {"the ", "a ", "an "})
+        if (noun.starts_with(a)) {
+            article = std::string(a);
+            noun.erase(0, a.size());
+            break;
+        }
+    for (size_t b = 0; b < t.size(); ++b) {
+        std::string text;
+        for (size_t e = b; e < t.size() && text.size() < noun.size(); ++e) {
+            text += (e > b && t[e].space_before ? " " : "") + t[e].raw;
+            if (text != noun) continue;
+            const auto names = [&](size_t k) {
+                return reading.claims[k].role == ClaimRole::Result || reading.claims[k].role == ClaimRole::Capability;
+            };
+            size_t last = e + 1;
+            while (last > b + 1 && t[last - 1].kind == TokenKind::WordToken && !names(last - 1)) --last;
+            if (last == e + 1 || !names(last - 1)) return std::nullopt;
+            std::string kept;
+            for (size_t k = b; k < last; ++k) kept += (k > b && t[k].space_before ? " " : "") + t[k].raw;
+            return std::string(kAsksFor) + article + kept + d.substr(gives);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& given,
                               const QuestionTokens& question) {
     std::optional<std::string> beside_claimed;
@@ -1097,7 +1162,15 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         given.beside.empty() ? std::nullopt : std::optional<Reading>(beside_as_accounted(given, question, beside_claimed));
     const Reading& read = accounted ? *accounted : given;
     const std::optional<Reading> restated = asked_words_outside_restated(read, question);
-    const Reading& reading = restated ? *restated : read;
+    const Reading& held = restated ? *restated : read;
+    // An asked result is named only by the words that name it.
+    std::optional<Reading> named;
+    for (size_t k = 0; k < held.doubt.size(); ++k)
+        if (std::optional<std::string> d = asked_noun_named(held.doubt[k], held, question)) {
+            if (!named) named = held;
+            named->doubt[k] = std::move(*d);
+        }
+    const Reading& reading = named ? *named : held;
     const std::string text = question_text(question);
     const QuotedIn quoted_in(text);
     std::vector<std::string> causes;
@@ -1206,6 +1279,22 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (on_result && !on_result->operands.empty()) {
         in_sentence.resize(question.size(), 0);
         for (const size_t k : on_result->operands) in_sentence[k] = 1;
+    }
+    // A value the question checks its result against is said to be that, never a value with no place.
+    const std::vector<size_t> compared = reading.unread > 0 ? compared_values(reading, question) : std::vector<size_t>{};
+    if (!compared.empty()) {
+        in_sentence.resize(question.size(), 0);
+        std::vector<std::string> checks;
+        for (const size_t k : compared) {
+            in_sentence[k] = 1;
+            checks.push_back(ask_as_written(question[k]));
+        }
+        // The word that compares ("equal") is said there, no word asked about of its own.
+        std::erase_if(causes, [](const std::string& c) {
+            return c.find("'equal'") != std::string::npos || c.find("'equals'") != std::string::npos ||
+                   c.find("' is equal, which") != std::string::npos;
+        });
+        causes.push_back("the question compares the result with " + listed(checks, " or ") + ", which this reading does not check");
     }
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
@@ -1698,7 +1787,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         else if (unplaced.expressions.empty() && unplaced.pairs.empty()) {
             // The stretches the account leaves unclaimed that write a value, quoted whole as typed
             // ("'S(5,2)'", "'(x + 2y)^5'"), where it holds them; a count only where it does not.
-            std::vector<std::string> spans = unclaimed_value_spans(reading, question);
+            std::vector<std::string> spans = unclaimed_value_spans(reading, question, in_sentence);
             const bool held = !spans.empty();
             // The stretch a count runs over ("in [1, 200]") is no value an input takes: only not read.
             std::vector<std::string> over;
@@ -1716,7 +1805,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) { return c.find(inner) != std::string::npos; });
             });
             // Nor is a count said of values the arithmetic on the result, quoted whole, works with.
-            if (spans.empty() && !held && !on_result)
+            if (spans.empty() && !held && !on_result && compared.empty())
                 causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
             else if (spans.empty()) {
             }
