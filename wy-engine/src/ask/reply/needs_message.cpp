@@ -1094,26 +1094,37 @@ std::optional<Reading> asked_words_outside_restated(const Reading& reading, cons
 namespace {
 
 // The values no step read that the question compares its result with: a number
-// that ends its sentence right after "=", "equal to", "equals" or "is it", once a
-// result is named before it ("Is gcd(35, 64) = 1?", "What is phi(36)? Is it 12?").
-// It checks the answer, which no input takes: it has a place, the reading
-// does not check it.
+// that ends a question right after "=", "equal to" or "equals" written after the
+// result or the values read ("Is gcd(35, 64) = 1?", "Is 5 choose 2 = 10?"), or
+// after "is it" once a result is named ("What is phi(36)? Is it 12?"). It checks
+// the answer, which no input takes: it has a place, the reading does not check it.
 std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens& t) {
     std::vector<size_t> out;
     if (reading.claims.size() != t.size()) return out;
-    bool result_named = false;
     const auto word = [&](size_t k, std::string_view w) { return t[k].kind == TokenKind::WordToken && t[k].text == w; };
+    const auto names = [&](size_t k) {
+        return reading.claims[k].role == ClaimRole::Result || reading.claims[k].role == ClaimRole::Capability;
+    };
+    // What stands before the comparison is the result: its name, a call of it, or the values read for it.
+    const auto result_before = [&](size_t k) {
+        if (names(k) || reading.claims[k].role == ClaimRole::Value) return true;
+        if (t[k].raw != ")") return false;
+        int depth = 0;
+        for (size_t j = k + 1; j-- > 0;) {
+            depth += (t[j].raw == ")") - (t[j].raw == "(");
+            if (depth == 0) return j > 0 && names(j - 1);
+        }
+        return false;
+    };
+    bool result_named = false;
     for (size_t i = 0; i < t.size(); ++i) {
-        const ClaimRole role = reading.claims[i].role;
-        if (role == ClaimRole::Result || role == ClaimRole::Capability) result_named = true;
-        // "Is 5 choose 2 = 10?": the sign right after the values read, or a call's close, compares what they make.
-        const bool after_read = i >= 2 && (t[i - 1].raw == "=" || t[i - 1].raw == "==") &&
-                                (reading.claims[i - 2].role == ClaimRole::Value || t[i - 2].raw == ")");
-        if (!(result_named || after_read) || i < 2 || t[i].kind != TokenKind::NumberToken || role != ClaimRole::Unclaimed) continue;
-        if (i + 1 < t.size() && !message_sentence_end(t[i + 1])) continue;
-        const bool sign = t[i - 1].raw == "=" || t[i - 1].raw == "==";
-        const bool compares = sign || word(i - 1, "equals") || (word(i - 1, "to") && word(i - 2, "equal")) ||
-                              (word(i - 1, "it") && word(i - 2, "is"));
+        if (names(i)) result_named = true;
+        if (i < 3 || t[i].kind != TokenKind::NumberToken || reading.claims[i].role != ClaimRole::Unclaimed) continue;
+        if (i + 1 >= t.size() || t[i + 1].raw != "?") continue;
+        const bool compares = ((t[i - 1].raw == "=" || t[i - 1].raw == "==" || word(i - 1, "equals")) && result_before(i - 2)) ||
+                              (word(i - 1, "to") && word(i - 2, "equal") &&
+                               (result_before(i - 3) || t[i - 3].kind == TokenKind::NumberToken)) ||
+                              (word(i - 1, "it") && word(i - 2, "is") && result_named);
         if (compares) out.push_back(i);
     }
     return out;
@@ -1282,11 +1293,12 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     }
     // A value the question checks its result against is said to be that, never a value with no place.
     const std::vector<size_t> compared = reading.unread > 0 ? compared_values(reading, question) : std::vector<size_t>{};
+    std::vector<char> checked(question.size(), 0);
     if (!compared.empty()) {
         in_sentence.resize(question.size(), 0);
         std::vector<std::string> checks;
         for (const size_t k : compared) {
-            in_sentence[k] = 1;
+            in_sentence[k] = checked[k] = 1;
             checks.push_back(ask_as_written(question[k]));
         }
         // The word that compares ("equal") is said there, no word asked about of its own.
@@ -1787,7 +1799,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         else if (unplaced.expressions.empty() && unplaced.pairs.empty()) {
             // The stretches the account leaves unclaimed that write a value, quoted whole as typed
             // ("'S(5,2)'", "'(x + 2y)^5'"), where it holds them; a count only where it does not.
-            std::vector<std::string> spans = unclaimed_value_spans(reading, question, in_sentence);
+            std::vector<std::string> spans = unclaimed_value_spans(reading, question, checked);
             const bool held = !spans.empty();
             // The stretch a count runs over ("in [1, 200]") is no value an input takes: only not read.
             std::vector<std::string> over;
