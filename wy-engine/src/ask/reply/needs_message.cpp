@@ -1096,7 +1096,8 @@ namespace {
 // The values no step read that the question compares its result with: a number
 // that ends a question right after "=", "equal to" or "equals" written after the
 // result or the values read ("Is gcd(35, 64) = 1?", "Is 5 choose 2 = 10?"), or
-// after "is it" once a result is named ("What is phi(36)? Is it 12?"). It checks
+// after "is it" or "is the answer" once a result is named or its values read
+// ("What is phi(36)? Is it 12?", "Is 35 prime? Is the answer 36?"). It checks
 // the answer, which no input takes: it has a place, the reading does not check it.
 std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens& t) {
     std::vector<size_t> out;
@@ -1118,13 +1119,17 @@ std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens
     };
     bool result_named = false;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (names(i)) result_named = true;
+        // A result named or values read for it: what "is it" speaks of after them.
+        if (names(i) || reading.claims[i].role == ClaimRole::Value) result_named = true;
         if (i < 3 || t[i].kind != TokenKind::NumberToken || reading.claims[i].role != ClaimRole::Unclaimed) continue;
         if (i + 1 >= t.size() || t[i + 1].raw != "?") continue;
         const bool compares = ((t[i - 1].raw == "=" || t[i - 1].raw == "==" || word(i - 1, "equals")) && result_before(i - 2)) ||
                               (word(i - 1, "to") && word(i - 2, "equal") &&
                                (result_before(i - 3) || t[i - 3].kind == TokenKind::NumberToken)) ||
-                              (word(i - 1, "it") && word(i - 2, "is") && result_named);
+                              (word(i - 1, "it") && word(i - 2, "is") && result_named) ||
+                              // "Is the answer 36?", "the answer is 36?"
+                              (result_named && (word(i - 1, "answer") || word(i - 1, "result")) && word(i - 2, "the") && word(i - 3, "is")) ||
+                              (result_named && word(i - 1, "is") && (word(i - 2, "answer") || word(i - 2, "result")));
         if (compares) out.push_back(i);
     }
     return out;
