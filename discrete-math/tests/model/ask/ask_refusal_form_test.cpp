@@ -624,6 +624,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"How many ways are there to choose 3 books from 36, is it 147?", "compares the result with 147", "has no place"},
         {"How many derangements of 3 objects are there? Is it 159?", "compares the result with 159", "159 are not read"},
         {"Is 5 choose 2 = 10?", "compares the result with 10", "has no place"},
+        {"What is the next prime after 561? Is the answer 178?", "compares the result with 178", "has no place"},
+        {"What is the 21st prime? = 113?", "compares the result with 113", "'113' are not read"},
         // ... not a value given for an input after its name, nor after a call of another capability.
         {"Compute the decryption exponent d when e = 11 and phi(n) = 240.", "", "compares the result"},
         {"Decrypt c = 2790 using RSA with d=2753 n=3233?", "", "compares the result"},

@@ -1123,7 +1123,9 @@ std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens
         if (names(i) || reading.claims[i].role == ClaimRole::Value) result_named = true;
         if (i < 3 || t[i].kind != TokenKind::NumberToken || reading.claims[i].role != ClaimRole::Unclaimed) continue;
         if (i + 1 >= t.size() || t[i + 1].raw != "?") continue;
-        const bool compares = ((t[i - 1].raw == "=" || t[i - 1].raw == "==" || word(i - 1, "equals")) && result_before(i - 2)) ||
+        // ... or right after the question that names it ("What is the 21st prime? = 113?").
+        const bool compares = ((t[i - 1].raw == "=" || t[i - 1].raw == "==" || word(i - 1, "equals")) &&
+                               (result_before(i - 2) || (result_named && t[i - 2].raw == "?"))) ||
                               (word(i - 1, "to") && word(i - 2, "equal") &&
                                (result_before(i - 3) || t[i - 3].kind == TokenKind::NumberToken)) ||
                               (word(i - 1, "it") && word(i - 2, "is") && result_named) ||
