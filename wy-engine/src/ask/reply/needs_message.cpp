@@ -1109,6 +1109,8 @@ std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens
     // What stands before the comparison is the result: its name, a call of it, or the values read for it.
     const auto result_before = [&](size_t k) {
         if (names(k) || reading.claims[k].role == ClaimRole::Value) return true;
+        // A call's arguments read as one tuple ("C(20, 5)").
+        if (t[k].kind == TokenKind::ListToken) return k > 0 && !t[k].space_before && names(k - 1);
         if (t[k].raw != ")") return false;
         int depth = 0;
         for (size_t j = k + 1; j-- > 0;) {
@@ -1123,9 +1125,9 @@ std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens
         if (names(i) || reading.claims[i].role == ClaimRole::Value) result_named = true;
         if (i < 3 || t[i].kind != TokenKind::NumberToken || reading.claims[i].role != ClaimRole::Unclaimed) continue;
         if (i + 1 >= t.size() || t[i + 1].raw != "?") continue;
-        // ... or right after the question that names it ("What is the 21st prime? = 113?").
+        // ... or right after the sentence that names it ("What is the 21st prime? = 113?").
         const bool compares = ((t[i - 1].raw == "=" || t[i - 1].raw == "==" || word(i - 1, "equals")) &&
-                               (result_before(i - 2) || (result_named && t[i - 2].raw == "?"))) ||
+                               (result_before(i - 2) || (result_named && message_sentence_end(t[i - 2])))) ||
                               (word(i - 1, "to") && word(i - 2, "equal") &&
                                (result_before(i - 3) || t[i - 3].kind == TokenKind::NumberToken)) ||
                               (word(i - 1, "it") && word(i - 2, "is") && result_named) ||
@@ -1140,10 +1142,15 @@ std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens
 // "the question asks for the prime comes; ...": the words after the ones that name a
 // result ("comes" of "Which prime comes less than ...") are the asking's, no part of
 // the result asked for: the clause names the result by the words that name it.
-std::optional<std::string> asked_noun_named(const std::string& d, const Reading& reading, const QuestionTokens& t) {
+std::optional<std::string> asked_noun_named(const std::string& d, const Procedure* procedure, const Reading& reading,
+                                            const QuestionTokens& t) {
     static constexpr std::string_view kAsksFor = "the question asks for ";
     const size_t gives = d.find("; this capability gives ");
-    if (!d.starts_with(kAsksFor) || gives == std::string::npos || reading.claims.size() != t.size()) return std::nullopt;
+    if (!procedure || !d.starts_with(kAsksFor) || gives == std::string::npos || reading.claims.size() != t.size()) return std::nullopt;
+    // A word of the capability's own name or keywords is the noun's ("numbers" of "the first 10
+    // Fibonacci numbers"), whatever role the account gave it.
+    WordSet own = ask_input_words(procedure->key, procedure->name);
+    for (const std::string& k : procedure->keywords) own.merge(ask_input_words("", k));
     std::string noun = d.substr(kAsksFor.size(), gives - kAsksFor.size());
     std::string article;
     for (std::string_view a : {"the ", "a ", "an "})
@@ -1158,7 +1165,8 @@ std::optional<std::string> asked_noun_named(const std::string& d, const Reading&
             text += (e > b && t[e].space_before ? " " : "") + t[e].raw;
             if (text != noun) continue;
             const auto names = [&](size_t k) {
-                return reading.claims[k].role == ClaimRole::Result || reading.claims[k].role == ClaimRole::Capability;
+                return reading.claims[k].role == ClaimRole::Result || reading.claims[k].role == ClaimRole::Capability ||
+                       own.count(ask_fold_bare_word(t[k].text)) > 0;
             };
             size_t last = e + 1;
             while (last > b + 1 && t[last - 1].kind == TokenKind::WordToken && !names(last - 1)) --last;
@@ -1184,7 +1192,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // An asked result is named only by the words that name it.
     std::optional<Reading> named;
     for (size_t k = 0; k < held.doubt.size(); ++k)
-        if (std::optional<std::string> d = asked_noun_named(held.doubt[k], held, question)) {
+        if (std::optional<std::string> d = asked_noun_named(held.doubt[k], procedure, held, question)) {
             if (!named) named = held;
             named->doubt[k] = std::move(*d);
         }
