@@ -605,6 +605,16 @@ size_t web_address_end(const Chars& cs, size_t p) {
     return end;
 }
 
+bool ask_letter_asked_alone(const QuestionTokens& t, size_t i) {
+    static constexpr std::string_view kAskingVerbs[] = {"is", "are", "find", "compute", "calculate", "give", "determine", "get"};
+    if (i == 0 || i >= t.size() || t[i].kind != TokenKind::WordToken || ask_char_count(t[i].raw) != 1 ||
+        t[i - 1].kind != TokenKind::WordToken)
+        return false;
+    if (std::find(std::begin(kAskingVerbs), std::end(kAskingVerbs), t[i - 1].text) == std::end(kAskingVerbs)) return false;
+    return i + 1 == t.size() ||
+           (t[i + 1].kind == TokenKind::PunctToken && (t[i + 1].raw == "?" || t[i + 1].raw == "." || t[i + 1].raw == "!"));
+}
+
 QuestionTokens ask_tokenize(std::string_view text) {
     Origins origins;
     Chars cs = fold_characters(text, origins);
@@ -718,15 +728,8 @@ QuestionTokens ask_tokenize(std::string_view text) {
     // A capital "A" that ends its sentence right after the verb asking for it ("What is A?", "Find
     // A.") is no article, which always has its noun after it: it is a name, a symbol of the
     // question, kept apart from the "a" of grammar.
-    static constexpr std::string_view kAskingVerbs[] = {"is", "are", "find", "compute", "calculate", "give", "determine", "get"};
-    for (size_t i = 1; i < out.size(); ++i) {
-        if (out[i].kind != TokenKind::WordToken || out[i].raw != "A" || out[i - 1].kind != TokenKind::WordToken ||
-            std::find(std::begin(kAskingVerbs), std::end(kAskingVerbs), out[i - 1].text) == std::end(kAskingVerbs))
-            continue;
-        const bool ends = i + 1 == out.size() || (out[i + 1].kind == TokenKind::PunctToken &&
-                                                  (out[i + 1].raw == "?" || out[i + 1].raw == "." || out[i + 1].raw == "!"));
-        if (ends) out[i].text = "A";
-    }
+    for (size_t i = 1; i < out.size(); ++i)
+        if (out[i].raw == "A" && ask_letter_asked_alone(out, i)) out[i].text = "A";
     for (size_t i = 1; i < out.size(); ++i) {
         if (out[i].kind != TokenKind::WordToken || out[i].space_before || out[i - 1].kind != TokenKind::NumberToken) continue;
         if (!ascii(out[i].raw) && ascii(out[i].text)) out[i].text = out[i].raw;

@@ -52,6 +52,10 @@ inline constexpr size_t ASK_TOKEN_LIMIT = 400;       // tokens it makes at most
 extern const std::array<std::string_view, 110> STOP_WORDS;
 bool ask_is_stop_word(std::string_view word);
 
+// A letter that ends its sentence right after the verb asking for it ("What is A?",
+// "Find a."): no article, which always has its noun after it, but a symbol asked for.
+bool ask_letter_asked_alone(const QuestionTokens& t, size_t i);
+
 // Tokens of the first 2000 characters of `text`, at most 400 of them.
 QuestionTokens ask_tokenize(std::string_view text);
 

@@ -63,11 +63,14 @@ TEST(AskAskedResult, TheAnswerIsAboutTheAskedResult) {
     EXPECT_EQ(text_at(*r.find("answer"), "phrase"), "number of edges");
 }
 
-// A capital "A" asked for alone names a result or a symbol, never the article: the question is
+// A letter "A" or "a" asked for alone names a result or a symbol, never the article: the question is
 // not answered with another result, nor its asking sentence set aside as a word of grammar.
-TEST(AskAskedResult, ACapitalAAskedForIsNoArticle) {
+TEST(AskAskedResult, ALetterAAskedForIsNoArticle) {
     for (const char* question : {"Diffie-Hellman p = 23, g = 5, a = 6, b = 15. What is A?",
-                                 "Diffie-Hellman p = 23, g = 5, a = 6, b = 15. Find A.", "Is 97 prime? What is A?"}) {
+                                 "Diffie-Hellman p = 23, g = 5, a = 6, b = 15. Find A.", "Is 97 prime? What is A?",
+                                 // nor is a small "a" asked for alone after the asking verb
+                                 "Is 97 prime? Find a.", "Is 97 prime? What is a?",
+                                 "Diffie-Hellman p = 23, g = 5, a = 6, b = 15. Find a."}) {
         SCOPED_TRACE(question);
         const JsonValue r = ask_question(dm_model(), question);
         EXPECT_NE(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");

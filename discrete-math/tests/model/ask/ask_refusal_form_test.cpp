@@ -640,6 +640,22 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // set aside whole, whatever else its word may name ("strict" partitions).
         {"My teacher, who is strict, says: compute the number of derangements", "the question does not give n", "'strict'"},
         {"My teacher, who is strict, says: compute the number of derangements", "", "'says'"},
+        {"My teacher, who is kind, says: compute the number of derangements", "the question does not give n", "'kind"},
+        // A value that closes a question after "=", "equal to", "is it" or "is the answer" is what the result
+        // is compared with: said so, never a value with no place nor one not read as an input.
+        {"Is gcd(35, 64) = 1?", "compares the result with 1", "has no place"},
+        {"Is gcd(35, 64) equal to 1?", "compares the result with 1", "'equal'"},
+        {"What is lcm(36, 64)? Is it 4?", "compares the result with 4", "has no place"},
+        {"How many ways are there to choose 3 books from 36, is it 147?", "compares the result with 147", "has no place"},
+        {"How many derangements of 3 objects are there? Is it 159?", "compares the result with 159", "159 are not read"},
+        {"Is 5 choose 2 = 10?", "compares the result with 10", "has no place"},
+        {"What is the next prime after 561? Is the answer 178?", "compares the result with 178", "has no place"},
+        {"What is the 21st prime? = 113?", "compares the result with 113", "'113' are not read"},
+        // ... not a value given for an input after its name, nor after a call of another capability.
+        {"Compute the decryption exponent d when e = 11 and phi(n) = 240.", "", "compares the result"},
+        {"Decrypt c = 2790 using RSA with d=2753 n=3233?", "", "compares the result"},
+        // An asked result is named by the words that name it, not the verb after them.
+        {"Which prime comes less than or equal to 2053?", "asks for the prime;", "prime comes"},
         // Words typed one after another that two causes quote are one span, quoted whole once; a
         // sentence's end parts two spans.
         {"Quick one (n = 9) - Carmichael's function for 15.", "the question says 'Quick one',", "'one'"},
@@ -1301,6 +1317,15 @@ TEST(AskRefusalForm, OpensWhatTheQuestionSays) {
         {"Can you help me? hamiltonian cycle? 1-2, 2-3, 3-4, 4-1", "SOLVED", "hamiltonian_cycle",
          R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})"},
         {"Encrypt HELLO with E(x)=5x+8 mod 26", "NEEDS_INPUT", "affine_cipher", R"({"message":"HELLO","mode":"encrypt"})"},
+        // A set partitioned into non-empty subsets, with no count of them, is a Bell number.
+        {"In how many ways can a set of 5 elements be partitioned into non-empty subsets?", "SOLVED", "bell", R"({"n":5})"},
+        // A congruence written as code is a congruence; a remainder no smaller than its modulus is none.
+        {"find all x with 3*x % 7 == 4", "NEEDS_INPUT", "linear_congruence", R"({"a":3,"b":4,"m":7})"},
+        {"Solve 3*x % 7 == 4.", "SOLVED", "linear_congruence", R"({"a":3,"b":4,"m":7})"},
+        {"x % 3 == 2 and x % 5 == 3, find x", "SOLVED", "crt", R"({"residues":[2,3],"moduli":[3,5]})"},
+        {"Solve 3*x % 7 == 9.", "NEEDS_INPUT", "linear_congruence", "{}"},
+        // A person described by "who is ..." is no part of the question, whatever the word may name.
+        {"My teacher, who is kind, says: what is phi(36)?", "SOLVED", "euler_phi", R"({"n":36})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -1929,6 +1929,8 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 // a word that joins already and right before a value, says how many roughly or at the
                 // least: the value is not the number written, and no step reads what the word does.
                 if (approximating_before_value(a.t, i, value_of)) break;
+                // "Find a.": a letter asked for alone is no article; no step reads which result it names.
+                if (a.q.bare_stop[i] && ask_letter_asked_alone(a.t, i)) break;
                 c.role = a.q.bare_stop[i] ? ClaimRole::Asking
                          : result.count(w) && !input_names.count(w) ? ClaimRole::Result
                          : name.count(w)     ? ClaimRole::Capability

@@ -56,14 +56,53 @@ QuestionToken made_up_comma(const QuestionToken& after) {
     return comma;
 }
 
+// The end of a congruence written as code at `i`, the remainder sign of "3*x % 7 == 4" (or "= 4"):
+// the sign and its modulus, the equals sign (once or twice) and the residue; 0 where none
+// is written there. A percent glued to a number ("30%") is no remainder sign.
+size_t code_congruence_end(TokenSpan tokens, size_t i) {
+    if (i == 0 || i + 3 >= tokens.size() || !punct(tokens[i], "%") || tokens[i + 1].kind != TokenKind::NumberToken) return 0;
+    if (tokens[i - 1].kind == TokenKind::NumberToken && !tokens[i].space_before) return 0;
+    size_t k = i + 2;
+    if (!punct(tokens[k], "=")) return 0;
+    if (punct(tokens[k + 1], "=") && !tokens[k + 1].space_before) ++k;
+    ++k;
+    // The remainder a program computes is below its modulus: "% 7 == 9" holds for no value, and
+    // is no congruence to 9 mod 7.
+    return k < tokens.size() && tokens[k].kind == TokenKind::NumberToken && tokens[k].value >= 0 &&
+                   tokens[k].value < tokens[i + 1].value
+               ? k + 1
+               : 0;
+}
+
+bool names_modulus(TokenSpan tokens) {
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (modulus_word(tokens[i]) || code_congruence_end(tokens, i) != 0) return true;
+    return false;
+}
+
 }  // namespace
 
 QuestionTokens ask_congruence_notation(TokenSpan tokens) {
     QuestionTokens out(tokens.begin(), tokens.end());
-    if (std::none_of(tokens.begin(), tokens.end(), modulus_word)) return out;
+    if (!names_modulus(tokens)) return out;
     out.clear();
     for (size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
+        // "3*x % 7 == 4" reads as "3*x = 4 mod 7": the residue after the sign, the modulus after "mod".
+        if (const size_t end = code_congruence_end(tokens, i); end != 0) {
+            QuestionToken eq = tokens[i + 2];
+            eq.raw = eq.text = "=";
+            out.push_back(std::move(eq));
+            out.push_back(tokens[end - 1]);
+            QuestionToken mod = t;
+            mod.raw = mod.text = "mod";
+            mod.kind = TokenKind::WordToken;
+            mod.space_before = true;
+            out.push_back(std::move(mod));
+            out.push_back(tokens[i + 1]);
+            i = end - 1;
+            continue;
+        }
         const bool bracketed_modulus = punct(t, "(") && i + 3 < tokens.size() && modulus_word(tokens[i + 1]) &&
                                        tokens[i + 2].kind != TokenKind::PunctToken && punct(tokens[i + 3], ")");
         if (bracketed_modulus) {
@@ -86,7 +125,8 @@ QuestionTokens ask_congruence_notation(TokenSpan tokens) {
 
 QuestionTokens ask_congruence_notation(QuestionTokens&& all, size_t start, size_t end) {
     const auto first = all.begin() + static_cast<std::ptrdiff_t>(start), last = all.begin() + static_cast<std::ptrdiff_t>(end);
-    if (std::any_of(first, last, modulus_word)) return ask_congruence_notation(TokenSpan(all.data() + start, end - start));
+    if (std::any_of(first, last, modulus_word) || names_modulus(TokenSpan(all.data() + start, end - start)))
+        return ask_congruence_notation(TokenSpan(all.data() + start, end - start));
     all.erase(last, all.end());
     all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(start));
     return std::move(all);

@@ -425,6 +425,15 @@ struct Part {
                among(kPersons, pieces[j - 3].text);
     }
 
+    // "My teacher, who is kind, says": one word that closes "who is ..." after a
+    // person says how that person is, whatever else the word may name.
+    bool closes_who_is_of_person(size_t i) const {
+        if (i < 3 || pieces[i].mark_before || pieces[i - 1].mark_before || pieces[i - 2].text != "who") return false;
+        if (!ask_is_linking_verb(pieces[i - 1].text)) return false;
+        if (i + 1 < pieces.size() && !pieces[i + 1].mark_before) return false;
+        return ask_asker_word_class(pieces[i - 3].folded) == AskerWord::Person;
+    }
+
     // What a word means where it stands.
     // "be kind", "so be patient with me": a command that says how the one answering
     // should be, the word standing last or before "with", "to" or "on".
@@ -467,7 +476,8 @@ struct Part {
     Sense own_judged(size_t i, int depth) {
         const Piece& p = pieces[i];
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && p.owner.empty() && manner_taken(i)) return Sense::Nothing;
-        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && (describes_person(i) || asked_to_be(i))) return Sense::Nothing;
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && (describes_person(i) || asked_to_be(i) || closes_who_is_of_person(i)))
+            return Sense::Nothing;
         // "kind stranger", "dear friend": said of a person, it says what they are like.
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
             pieces[i + 1].kind == Kind::Plain && ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Person)
@@ -1000,6 +1010,10 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         // A contraction is judged by its head: "I'll check it" is the asker's doing.
         if (first_word.empty()) first_word = ask_without_apostrophes(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
         if (first_word.empty()) first_word = text;
+        // "Find a.", "What is a?": an "a" that ends its sentence right after the verb asking
+        // for it is no article, which always has its noun after it: a letter asked for.
+        if (text == "a" && i > first && ask_letter_asked_alone(t, i))
+            return verdict;
         const bool possessive = ends_possessive(tok.text);
         // "double-check", "cross-check": a verb that asks for the answer, its first pieces no operation.
         const size_t last_dash = text.rfind('-');

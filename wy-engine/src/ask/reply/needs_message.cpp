@@ -131,18 +131,19 @@ bool arithmetic(const QuestionToken& t) {
 bool message_sentence_end(const QuestionToken& t);
 bool stretch_counted_over(const QuestionTokens& t, size_t i);
 
-std::vector<std::string> unclaimed_value_spans(const Reading& reading, const QuestionTokens& t) {
+// `said`: tokens another cause says already (a value the result is compared with), left out.
+std::vector<std::string> unclaimed_value_spans(const Reading& reading, const QuestionTokens& t, const std::vector<char>& said = {}) {
     std::vector<std::string> out;
     if (reading.claims.size() != t.size()) return out;
     std::vector<std::pair<size_t, size_t>> spans;
     for (size_t i = 0; i < t.size();) {
-        if (reading.claims[i].role != ClaimRole::Unclaimed) {
+        if (reading.claims[i].role != ClaimRole::Unclaimed || (i < said.size() && said[i])) {
             ++i;
             continue;
         }
         size_t e = i;
         bool value = false;
-        while (e < t.size() && reading.claims[e].role == ClaimRole::Unclaimed) {
+        while (e < t.size() && reading.claims[e].role == ClaimRole::Unclaimed && !(e < said.size() && said[e])) {
             value = value || t[e].kind == TokenKind::NumberToken || t[e].kind == TokenKind::ListToken;
             ++e;
         }
@@ -1090,6 +1091,96 @@ std::optional<Reading> asked_words_outside_restated(const Reading& reading, cons
 
 }  // namespace
 
+namespace {
+
+// The values no step read that the question compares its result with: a number
+// that ends a question right after "=", "equal to" or "equals" written after the
+// result or the values read ("Is gcd(35, 64) = 1?", "Is 5 choose 2 = 10?"), or
+// after "is it" or "is the answer" once a result is named or its values read
+// ("What is phi(36)? Is it 12?", "Is 35 prime? Is the answer 36?"). It checks
+// the answer, which no input takes: it has a place, the reading does not check it.
+std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens& t) {
+    std::vector<size_t> out;
+    if (reading.claims.size() != t.size()) return out;
+    const auto word = [&](size_t k, std::string_view w) { return t[k].kind == TokenKind::WordToken && t[k].text == w; };
+    const auto names = [&](size_t k) {
+        return reading.claims[k].role == ClaimRole::Result || reading.claims[k].role == ClaimRole::Capability;
+    };
+    // What stands before the comparison is the result: its name, a call of it, or the values read for it.
+    const auto result_before = [&](size_t k) {
+        if (names(k) || reading.claims[k].role == ClaimRole::Value) return true;
+        // A call's arguments read as one tuple ("C(20, 5)").
+        if (t[k].kind == TokenKind::ListToken) return k > 0 && !t[k].space_before && names(k - 1);
+        if (t[k].raw != ")") return false;
+        int depth = 0;
+        for (size_t j = k + 1; j-- > 0;) {
+            depth += (t[j].raw == ")") - (t[j].raw == "(");
+            if (depth == 0) return j > 0 && names(j - 1);
+        }
+        return false;
+    };
+    bool result_named = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A result named or values read for it: what "is it" speaks of after them.
+        if (names(i) || reading.claims[i].role == ClaimRole::Value) result_named = true;
+        if (i < 3 || t[i].kind != TokenKind::NumberToken || reading.claims[i].role != ClaimRole::Unclaimed) continue;
+        if (i + 1 >= t.size() || t[i + 1].raw != "?") continue;
+        // ... or right after the sentence that names it ("What is the 21st prime? = 113?").
+        const bool compares = ((t[i - 1].raw == "=" || t[i - 1].raw == "==" || word(i - 1, "equals")) &&
+                               (result_before(i - 2) || (result_named && message_sentence_end(t[i - 2])))) ||
+                              (word(i - 1, "to") && word(i - 2, "equal") &&
+                               (result_before(i - 3) || t[i - 3].kind == TokenKind::NumberToken)) ||
+                              (word(i - 1, "it") && word(i - 2, "is") && result_named) ||
+                              // "Is the answer 36?", "the answer is 36?"
+                              (result_named && (word(i - 1, "answer") || word(i - 1, "result")) && word(i - 2, "the") && word(i - 3, "is")) ||
+                              (result_named && word(i - 1, "is") && (word(i - 2, "answer") || word(i - 2, "result")));
+        if (compares) out.push_back(i);
+    }
+    return out;
+}
+
+// "the question asks for the prime comes; ...": the words after the ones that name a
+// result ("comes" of "Which prime comes less than ...") are the asking's, no part of
+// the result asked for: the clause names the result by the words that name it.
+std::optional<std::string> asked_noun_named(const std::string& d, const Procedure* procedure, const Reading& reading,
+                                            const QuestionTokens& t) {
+    static constexpr std::string_view kAsksFor = "the question asks for ";
+    const size_t gives = d.find("; this capability gives ");
+    if (!procedure || !d.starts_with(kAsksFor) || gives == std::string::npos || reading.claims.size() != t.size()) return std::nullopt;
+    // A word of the capability's own name or keywords is the noun's ("numbers" of "the first 10
+    // Fibonacci numbers"), whatever role the account gave it.
+    WordSet own = ask_input_words(procedure->key, procedure->name);
+    for (const std::string& k : procedure->keywords) own.merge(ask_input_words("", k));
+    std::string noun = d.substr(kAsksFor.size(), gives - kAsksFor.size());
+    std::string article;
+    for (std::string_view a : {"the ", "a ", "an "})
+        if (noun.starts_with(a)) {
+            article = std::string(a);
+            noun.erase(0, a.size());
+            break;
+        }
+    for (size_t b = 0; b < t.size(); ++b) {
+        std::string text;
+        for (size_t e = b; e < t.size() && text.size() < noun.size(); ++e) {
+            text += (e > b && t[e].space_before ? " " : "") + t[e].raw;
+            if (text != noun) continue;
+            const auto names = [&](size_t k) {
+                return reading.claims[k].role == ClaimRole::Result || reading.claims[k].role == ClaimRole::Capability ||
+                       own.count(ask_fold_bare_word(t[k].text)) > 0;
+            };
+            size_t last = e + 1;
+            while (last > b + 1 && t[last - 1].kind == TokenKind::WordToken && !names(last - 1)) --last;
+            if (last == e + 1 || !names(last - 1)) return std::nullopt;
+            std::string kept;
+            for (size_t k = b; k < last; ++k) kept += (k > b && t[k].space_before ? " " : "") + t[k].raw;
+            return std::string(kAsksFor) + article + kept + d.substr(gives);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& given,
                               const QuestionTokens& question) {
     std::optional<std::string> beside_claimed;
@@ -1097,7 +1188,15 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         given.beside.empty() ? std::nullopt : std::optional<Reading>(beside_as_accounted(given, question, beside_claimed));
     const Reading& read = accounted ? *accounted : given;
     const std::optional<Reading> restated = asked_words_outside_restated(read, question);
-    const Reading& reading = restated ? *restated : read;
+    const Reading& held = restated ? *restated : read;
+    // An asked result is named only by the words that name it.
+    std::optional<Reading> named;
+    for (size_t k = 0; k < held.doubt.size(); ++k)
+        if (std::optional<std::string> d = asked_noun_named(held.doubt[k], procedure, held, question)) {
+            if (!named) named = held;
+            named->doubt[k] = std::move(*d);
+        }
+    const Reading& reading = named ? *named : held;
     const std::string text = question_text(question);
     const QuotedIn quoted_in(text);
     std::vector<std::string> causes;
@@ -1206,6 +1305,23 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (on_result && !on_result->operands.empty()) {
         in_sentence.resize(question.size(), 0);
         for (const size_t k : on_result->operands) in_sentence[k] = 1;
+    }
+    // A value the question checks its result against is said to be that, never a value with no place.
+    const std::vector<size_t> compared = reading.unread > 0 ? compared_values(reading, question) : std::vector<size_t>{};
+    std::vector<char> checked(question.size(), 0);
+    if (!compared.empty()) {
+        in_sentence.resize(question.size(), 0);
+        std::vector<std::string> checks;
+        for (const size_t k : compared) {
+            in_sentence[k] = checked[k] = 1;
+            checks.push_back(ask_as_written(question[k]));
+        }
+        // The word that compares ("equal") is said there, no word asked about of its own.
+        std::erase_if(causes, [](const std::string& c) {
+            return c.find("'equal'") != std::string::npos || c.find("'equals'") != std::string::npos ||
+                   c.find("' is equal, which") != std::string::npos;
+        });
+        causes.push_back("the question compares the result with " + listed(checks, " or ") + ", which this reading does not check");
     }
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
@@ -1698,7 +1814,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         else if (unplaced.expressions.empty() && unplaced.pairs.empty()) {
             // The stretches the account leaves unclaimed that write a value, quoted whole as typed
             // ("'S(5,2)'", "'(x + 2y)^5'"), where it holds them; a count only where it does not.
-            std::vector<std::string> spans = unclaimed_value_spans(reading, question);
+            std::vector<std::string> spans = unclaimed_value_spans(reading, question, checked);
             const bool held = !spans.empty();
             // The stretch a count runs over ("in [1, 200]") is no value an input takes: only not read.
             std::vector<std::string> over;
@@ -1716,7 +1832,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) { return c.find(inner) != std::string::npos; });
             });
             // Nor is a count said of values the arithmetic on the result, quoted whole, works with.
-            if (spans.empty() && !held && !on_result)
+            if (spans.empty() && !held && !on_result && compared.empty())
                 causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
             else if (spans.empty()) {
             }
