@@ -121,6 +121,9 @@ bool qualifier_of(const std::string& capability, const std::string& qualifier) {
         return contains_words(text, qualifier);
     };
     if (has(p->name) || std::any_of(p->keywords.begin(), p->keywords.end(), has)) return true;
+    // A qualifier the capability's own questions write of what it counts ("13 distinct objects" of
+    // combinations) says nothing more of a reading of that capability ("a 4-card distinct hand").
+    if (std::any_of(p->questions.begin(), p->questions.end(), has)) return true;
     return std::any_of(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& in) { return has(in.meaning); }) ||
            std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return has(o.meaning); });
 }

@@ -642,14 +642,15 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"My teacher, who is strict, says: compute the number of derangements", "", "'says'"},
         {"My teacher, who is kind, says: compute the number of derangements", "the question does not give n", "'kind"},
         // A value that closes a question after "=", "equal to", "is it" or "is the answer" is what the result
-        // is compared with: said so, never a value with no place nor one not read as an input.
+        // is compared with: said so, never a value with no place nor one not read as an input. (Put up
+        // in a sentence of its own after the question, the guess is left aside and the result given.)
         {"Is gcd(35, 64) = 1?", "compares the result with 1", "has no place"},
         {"Is gcd(35, 64) equal to 1?", "compares the result with 1", "'equal'"},
-        {"What is lcm(36, 64)? Is it 4?", "compares the result with 4", "has no place"},
+        {"What is lcm(36, 64), is it 4?", "compares the result with 4", "has no place"},
         {"How many ways are there to choose 3 books from 36, is it 147?", "compares the result with 147", "has no place"},
-        {"How many derangements of 3 objects are there? Is it 159?", "compares the result with 159", "159 are not read"},
+        {"How many derangements of 3 objects are there, is it 159?", "compares the result with 159", "159 are not read"},
         {"Is 5 choose 2 = 10?", "compares the result with 10", "has no place"},
-        {"What is the next prime after 561? Is the answer 178?", "compares the result with 178", "has no place"},
+        {"What is the next prime after 561, is the answer 178?", "compares the result with 178", "has no place"},
         {"What is the 21st prime? = 113?", "compares the result with 113", "'113' are not read"},
         // ... not a value given for an input after its name, nor after a call of another capability.
         {"Compute the decryption exponent d when e = 11 and phi(n) = 240.", "", "compares the result"},

@@ -95,6 +95,16 @@ bool asks_how_many(const QuestionTokens& t, size_t first, size_t last) {
     return false;
 }
 
+// "I need the edges", "give me the edges": the part wants something, so a result it names
+// by the given's own name is wanted, not the given said again.
+bool wants_something(const QuestionTokens& t, size_t first, size_t last) {
+    static constexpr std::string_view kWanting[] = {"need", "needs", "want", "wants", "give", "find", "compute", "calculate", "get"};
+    for (size_t i = first; i < last; ++i)
+        if (t[i].kind == TokenKind::WordToken && std::find(std::begin(kWanting), std::end(kWanting), t[i].text) != std::end(kWanting))
+            return true;
+    return false;
+}
+
 // A result that is a number of things: its symbol says it counts, or its
 // meaning is "the number of ...".
 bool counts_things(const OutputDecl& o) {
@@ -386,6 +396,7 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
         // result's or as its symbol), and its symbol written whole ("the
         // clique", not "the clique number"; "the A", as typed).
         const bool how_many = asks_how_many(tokens, first, last);
+        const bool wants = wants_something(tokens, first, last);
         const auto symbol_typed = [&](const OutputDecl& o) {
             for (size_t i = first; i < last; ++i)
                 if (tokens[i].kind == TokenKind::WordToken && tokens[i].raw == o.symbol) return true;
@@ -401,7 +412,7 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
             const std::vector<std::string> pieces = symbol_pieces(o.symbol);
             // A result named as the given is ("edges" of a graph's edge count): its name
             // tells it only where the part asks how many ("The edges are weighted" asks none).
-            const bool named_as_given = !how_many && std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+            const bool named_as_given = !how_many && !wants && std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                                                                  [&](const InputDecl& in) { return in.symbol == o.symbol; });
             bool number_said = false;
             for (const std::string& w : said)
