@@ -7,8 +7,10 @@
 #include <unordered_map>
 
 #include "ask/ask.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/values/typed_text.hpp"
 #include "ask/words/excepting_words.hpp"
 #include "text/utf8.hpp"
 
@@ -172,6 +174,18 @@ const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
     return kept.emplace(std::move(out));
 }
 
+const std::vector<const StemOwners*>& InputQuestion::telling_stem_owners(bool named, const AskIndex& index) const {
+    StemOwnersKept& kept = telling_stem_owners_[named];
+    // Kept only while one question is read: the index lives that long.
+    const uint64_t question = ask_question_serial();
+    if (question != 0 && kept.question == question && kept.index == &index) return kept.owners;
+    kept.owners.clear();
+    for (const std::string& stem : telling_stems(named)) kept.owners.push_back(ask_stem_owners(index, stem));
+    kept.index = &index;
+    kept.question = question;
+    return kept.owners;
+}
+
 const std::vector<std::string>& InputQuestion::folded_texts() const {
     if (folded_texts_) return *folded_texts_;
     std::vector<std::string> out;
@@ -196,6 +210,16 @@ const std::vector<size_t>& InputQuestion::notation_at() const {
 const std::vector<size_t>& InputQuestion::letter_steps() const {
     if (!letter_steps_) letter_steps_ = ask_letter_steps(tokens_);
     return *letter_steps_;
+}
+
+const QuestionRole& InputQuestion::question_form() const {
+    if (!question_form_) question_form_ = ask_question_form(tokens_);
+    return *question_form_;
+}
+
+const WordSet& InputQuestion::formula_variables() const {
+    if (!formula_variables_) formula_variables_ = ask_formula_variables(tokens_);
+    return *formula_variables_;
 }
 
 const std::optional<WrittenPower>& InputQuestion::written_power(size_t p) const {

@@ -13,6 +13,7 @@
 #include "ask/index_memo.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_power.hpp"
+#include "ask/word_hash.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/words/superlative_words.hpp"
@@ -28,6 +29,8 @@ struct ProcedureWordsTable {
     };
     std::unordered_map<std::string_view, size_t> capability_of;  // by key, the first capability of it
     std::unique_ptr<Slot[]> slots;                                // one per capability
+    std::once_flag stems_made;
+    std::unordered_map<std::string, StemOwners, AskWordHash, std::equal_to<>> stem_owners;
 };
 
 namespace {
@@ -238,6 +241,26 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
 }
 
 }  // namespace
+
+const StemOwners* ask_stem_owners(const AskIndex& index, std::string_view stem) {
+    ProcedureWordsTable& table = table_of(index);
+    std::call_once(table.stems_made, [&] {
+        const size_t words = (index.capabilities.size() + 63) / 64;
+        const auto add = [&](const std::vector<WordSet>& of, std::vector<uint64_t> StemOwners::*bits) {
+            for (size_t c = 0; c < of.size(); ++c)
+                for (const std::string& st : of[c]) {
+                    StemOwners& owners = table.stem_owners[st];
+                    std::vector<uint64_t>& b = owners.*bits;
+                    if (b.empty()) b.assign(std::max(words, c / 64 + 1), 0);
+                    b[c / 64] |= uint64_t{1} << (c % 64);
+                }
+        };
+        add(index.keyword_stems, &StemOwners::keyword);
+        add(index.said_stems, &StemOwners::said);
+    });
+    auto it = table.stem_owners.find(stem);
+    return it == table.stem_owners.end() ? nullptr : &it->second;
+}
 
 std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack, const AskIndex& index,
                                                           const Procedure& procedure) {

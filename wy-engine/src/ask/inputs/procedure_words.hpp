@@ -6,9 +6,11 @@
 // index (index_memo.hpp). A procedure the index does not hold (another pack's
 // of the same key) is worked out on each read.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -94,6 +96,21 @@ struct ProcedureWords {
     // arranged): a lone number the words put on neither side is both.
     bool one_number_for_both = false;
 };
+
+// The capabilities of the index whose keyword stems, and whose said stems, hold
+// a stem (AskIndex::keyword_stems and said_stems turned around), a bit each by
+// the capability's position: a question's stem is looked up once, then told
+// for each capability by its bit.
+struct StemOwners {
+    std::vector<uint64_t> keyword, said;
+    static bool has(const std::vector<uint64_t>& bits, size_t c) { return c / 64 < bits.size() && ((bits[c / 64] >> (c % 64)) & 1) != 0; }
+    bool keyword_of(size_t c) const { return has(keyword, c); }
+    bool said_by(size_t c) const { return has(said, c); }
+};
+
+// The owners of a stem, kept with the index once made; none where no
+// capability's keyword stems or said stems hold it.
+const StemOwners* ask_stem_owners(const AskIndex& index, std::string_view stem);
 
 // The procedure's words, as made for the index, or made now for a procedure
 // the index does not hold.
