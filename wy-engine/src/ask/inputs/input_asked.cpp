@@ -103,16 +103,6 @@ bool owned_by_a_person(const QuestionTokens& t, const std::string& word) {
     return owned;
 }
 
-// The thing an input's meaning names, folded: the last word before "as", a bracket or a comma
-// ("message" of "the message as a number (0 <= m < n)", "modulus" of "the prime modulus").
-std::string input_thing(const std::string& meaning) {
-    std::string last;
-    for (const QuestionToken& t : ask_tokenize(meaning)) {
-        if (t.kind != TokenKind::WordToken || t.text == "as") break;
-        last = t.text;
-    }
-    return ask_fold_word(last);
-}
 
 // Whether the word (folded) is written right before a text typed in capitals ("the secret ATTACKATDAWN").
 bool names_text_after(const InputQuestion& q, const std::string& f) {
@@ -309,9 +299,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // So is the thing an input is, acted on ("Encrypt my message with RSA" of the message as a
         // number): the noun its meaning ends its name with, before "as" or a bracket.
         if (s.asked().form == AskedForm::Rewrite &&
-            std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
-                return input_thing(in.meaning) == f;
-            }))
+            std::any_of(s.words->input_things.begin(), s.words->input_things.end(), [&](const std::string& thing) { return thing == f; }))
             continue;
         for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
             if (s.tokens[k].kind == TokenKind::WordToken && s.question->folded_texts()[k] == f &&

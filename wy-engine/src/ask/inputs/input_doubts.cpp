@@ -321,12 +321,10 @@ void ask_doubt_asked_result(InputReaderState& s) {
         }
         // A result's symbol written as asked ("c=8, p=5, q=11, e=3 -> m?"), not given a value, names it.
         const bool symbol_asked = [&] {
-            // The symbol first: most words are none, and the sign after one is read only then.
-            for (size_t k = 0; k < s.tokens.size(); ++k)
-                if (s.tokens[k].kind == TokenKind::WordToken)
-                    for (const OutputDecl& o : s.procedure.outputs)
-                        if (s.tokens[k].raw == o.symbol && (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "="))
-                            return true;
+            // The symbol first, where the question types it: the sign after one is read only then.
+            for (const OutputDecl& o : s.procedure.outputs)
+                for (size_t k : s.question->words_typed(o.symbol))
+                    if (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "=") return true;
             return false;
         }();
         if (!asks_for_the_capability(s) && !symbol_asked) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,8 @@ public:
     const std::vector<size_t>& notation_at() const;
     // Where two single letters stand either side of a sign (ask_letter_steps).
     const std::vector<size_t>& letter_steps() const;
+    // Where words are typed as `raw` exactly, in order; none where no word is.
+    const std::vector<size_t>& words_typed(std::string_view raw) const;
     const QuestionRole& question_form() const;       // ask_question_form
     const WordSet& formula_variables() const;        // ask_formula_variables
     // Whether a word of exception takes out the number at p (ask_excepted_value).
@@ -147,6 +151,7 @@ private:
     mutable std::optional<std::vector<PossessiveForms>> possessive_forms_;
     mutable std::optional<std::vector<size_t>> notation_at_;
     mutable std::optional<std::vector<size_t>> letter_steps_;
+    mutable std::optional<std::unordered_map<std::string_view, std::vector<size_t>>> words_typed_;  // views of tokens_
     mutable std::optional<QuestionRole> question_form_;
     mutable std::optional<WordSet> formula_variables_;
     mutable std::vector<signed char> excepted_;  // by token: -1 not yet judged

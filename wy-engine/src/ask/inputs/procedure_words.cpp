@@ -214,6 +214,7 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
                                     meaning.find("length") != std::string::npos || meaning.find("count") != std::string::npos);
         w.percent_inputs.push_back(meaning.find("percent") != std::string::npos);
         w.input_dimensions.push_back(ask_physical_dimension(pack, in.kind));
+        w.input_things.push_back(ask_input_thing(in.meaning));
         w.input_bounds.push_back(ask_input_bound(p, in));
     }
     w.part_and_whole = part_and_whole(p);
@@ -241,6 +242,15 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
 }
 
 }  // namespace
+
+std::string ask_input_thing(const std::string& meaning) {
+    std::string last;
+    for (const QuestionToken& t : ask_tokenize(meaning)) {
+        if (t.kind != TokenKind::WordToken || t.text == "as") break;
+        last = t.text;
+    }
+    return ask_fold_word(last);
+}
 
 const StemOwners* ask_stem_owners(const AskIndex& index, std::string_view stem) {
     ProcedureWordsTable& table = table_of(index);

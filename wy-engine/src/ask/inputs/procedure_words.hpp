@@ -88,6 +88,8 @@ struct ProcedureWords {
     // Per input: the physical dimension of its kind (ask_physical_dimension), and the bound it is
     // (ask_input_bound).
     std::vector<const Dimension*> input_dimensions;
+    // Per input: the thing its meaning names (ask_input_thing).
+    std::vector<std::string> input_things;
     std::vector<std::optional<BoundKind>> input_bounds;
     // The part and the whole among the inputs, where exactly one such pair is.
     std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole;
@@ -107,6 +109,10 @@ struct StemOwners {
     bool keyword_of(size_t c) const { return has(keyword, c); }
     bool said_by(size_t c) const { return has(said, c); }
 };
+
+// The thing an input's meaning names, folded: the last word before "as", a bracket or a comma
+// ("message" of "the message as a number (0 <= m < n)", "modulus" of "the prime modulus").
+std::string ask_input_thing(const std::string& meaning);
 
 // The owners of a stem, kept with the index once made; none where no
 // capability's keyword stems or said stems hold it.
