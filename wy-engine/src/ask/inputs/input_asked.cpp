@@ -104,16 +104,6 @@ bool owned_by_a_person(const QuestionTokens& t, const std::string& word) {
     return owned;
 }
 
-// The thing an input's meaning names, folded: the last word before "as", a bracket or a comma
-// ("message" of "the message as a number (0 <= m < n)", "modulus" of "the prime modulus").
-std::string input_thing(const std::string& meaning) {
-    std::string last;
-    for (const QuestionToken& t : ask_tokenize(meaning)) {
-        if (t.kind != TokenKind::WordToken || t.text == "as") break;
-        last = t.text;
-    }
-    return ask_fold_word(last);
-}
 
 // Whether the word (folded) is written right before a text typed in capitals ("the secret ATTACKATDAWN").
 bool names_text_after(const InputQuestion& q, const std::string& f) {
@@ -310,9 +300,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // So is the thing an input is, acted on ("Encrypt my message with RSA" of the message as a
         // number): the noun its meaning ends its name with, before "as" or a bracket.
         if (s.asked().form == AskedForm::Rewrite &&
-            std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
-                return input_thing(in.meaning) == f;
-            }))
+            std::any_of(s.words->input_things.begin(), s.words->input_things.end(), [&](const std::string& thing) { return thing == f; }))
             continue;
         for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
             if (s.tokens[k].kind == TokenKind::WordToken && s.question->folded_texts()[k] == f &&
@@ -334,11 +322,13 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // words are quoted as typed.
         // A word of a bound written on a value ("less" of "numbers less than 20") is the bound's, no
         // quantity asked: whether the bound is read, the account says of the bound whole.
+        // The bounds are the question's alone, found once for every capability.
         bool bound_word = false;
+        const std::string lower_h = ask_lower(h);
         for (size_t p = 0; p < s.tokens.size() && !bound_word; ++p)
             if (s.tokens[p].kind == TokenKind::NumberToken)
-                if (const std::optional<WrittenBound> b = ask_written_bound(s.tokens, p))
-                    for (size_t k = b->first; k < b->last && !bound_word; ++k) bound_word = ask_lower(s.tokens[k].raw) == ask_lower(h);
+                if (const std::optional<WrittenBound>& b = s.question->written_bound(p))
+                    for (size_t k = b->first; k < b->last && !bound_word; ++k) bound_word = ask_lower(s.tokens[k].raw) == lower_h;
         if (bound_word) continue;
         std::optional<size_t> pronoun;
         for (size_t k = 1; f == "one" && k < s.tokens.size() && !pronoun; ++k) {
@@ -444,7 +434,7 @@ bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nul
     // predicate names it where its meaning says it of what is given ("Is it
     // prime?" of "true when n is prime"; "is 3, 3, 2, 2, 2 a sequence" names none).
     if (!target)
-        if (const QuestionRole role = ask_question_form(s.tokens); role.form == AskedForm::Being && !role.noun.empty())
+        if (const QuestionRole& role = s.question->question_form(); role.form == AskedForm::Being && !role.noun.empty())
             for (const OutputDecl& o : s.procedure.outputs) {
                 if (o.symbol != s.procedure.primary || o.kind != "boolean") continue;
                 const QuestionTokens meaning = ask_tokenize(o.meaning);

@@ -86,9 +86,10 @@ std::optional<WrittenValue> marked_value(const QuestionTokens& t, size_t v) {
 // that is no input's symbol names the input in its place. Only where the
 // notation writes every input and each letter that is an input's symbol stands
 // in that input's own place ("C(k, n)" says no order).
-const InputDecl* notation_input(const Procedure& p, const QuestionTokens& t, const QuestionToken& name) {
-    for (size_t i = 0; i < t.size(); ++i) {
-        const std::vector<std::string> letters = ask_notation_letters(t, i);
+// Looked for only where the question writes a notation (InputQuestion::notation_at), found once for every capability.
+const InputDecl* notation_input(const Procedure& p, const InputQuestion& q, const QuestionToken& name) {
+    for (size_t i : q.notation_at()) {
+        const std::vector<std::string> letters = ask_notation_letters(q.tokens(), i);
         if (letters.size() < 2 || !ask_notation_in_place(p, letters)) continue;
         for (size_t j = 0; j < letters.size(); ++j)
             if (letters[j] == name.raw && p.inputs[j].kind == "number") return &p.inputs[j];
@@ -99,14 +100,14 @@ const InputDecl* notation_input(const Procedure& p, const QuestionTokens& t, con
 // The input a written name gives a value, the case aside ("N = 12" of n);
 // none where the name as written is another quantity of the capability's,
 // one of its results ("A = 8": Alice's public value, not her exponent a).
-const InputDecl* named_input(const Procedure& p, const QuestionTokens& t, const QuestionToken& name, bool equals) {
+const InputDecl* named_input(const Procedure& p, const InputQuestion& q, const QuestionToken& name, bool equals) {
     for (const InputDecl& in : p.inputs)
         if (in.symbol == name.raw) return &in;
     for (const OutputDecl& out : p.outputs)
         if (equals && out.symbol == name.raw) return nullptr;
     for (const InputDecl& in : p.inputs)
         if (ask_lower(in.symbol) == name.text) return &in;
-    return notation_input(p, t, name);
+    return notation_input(p, q, name);
 }
 
 // Given a value by "=" ("A = 8"); a heading ("components: 1-2, 3-4") names no value.
@@ -207,7 +208,7 @@ void read_listed_assignments(InputReaderState& s) {
         ++k;
         std::vector<const InputDecl*> inputs;
         for (size_t n : names) {
-            const InputDecl* in = named_input(s.procedure, t, t[n], true);
+            const InputDecl* in = named_input(s.procedure, *s.question, t[n], true);
             if (!in || !ask_is_number_type(in->type) || in->type == "vector" ||
                 std::find(inputs.begin(), inputs.end(), in) != inputs.end())
                 break;
@@ -336,7 +337,6 @@ void ask_read_assignments(InputReaderState& s) {
     read_listed_assignments(s);
     // A capability that takes no formula reads none of a written formula's variables as its inputs.
     const bool takes_formula = s.words->takes_a_formula_any_case;
-    std::optional<WordSet> formula_variables;
     // Where a sign gives a name a value: the question's alone, found once for every capability.
     const std::vector<std::pair<size_t, size_t>>& signs = s.question->assignment_signs(assignment_sign);
     std::optional<std::pair<size_t, size_t>> foreign = ask_foreign_expression(s.procedure, t, s.question->letter_steps());
@@ -363,10 +363,9 @@ void ask_read_assignments(InputReaderState& s) {
         const bool equals = !(sign == 1 && t[i + 1].raw == ":") &&
                             (i == 0 || (t[i].space_before && t[i - 1].kind != TokenKind::NumberToken && t[i - 1].raw != "^" &&
                                         t[i - 1].raw != "*" && t[i - 1].raw != "+" && t[i - 1].raw != "-" && t[i - 1].raw != "/"));
-        const InputDecl* in = named_input(s.procedure, t, t[i], equals);
+        const InputDecl* in = named_input(s.procedure, *s.question, t[i], equals);
         const auto formula_variable = [&] {
-            if (!formula_variables) formula_variables = ask_formula_variables(t);
-            return formula_variables->count(t[i].raw) > 0;
+            return s.question->formula_variables().count(t[i].raw) > 0;
         };
         if (in && !takes_formula && formula_variable()) in = nullptr;
         if (in && foreign)
@@ -375,7 +374,7 @@ void ask_read_assignments(InputReaderState& s) {
         // A word right after the input's own name is its value ("with key KEY: encrypt ..."), no
         // name the words after it are given to.
         if (in && in->type == "text" && i > 0 && t[i - 1].kind == TokenKind::WordToken &&
-            named_input(s.procedure, t, t[i - 1], false) == in)
+            named_input(s.procedure, *s.question, t[i - 1], false) == in)
             continue;
         if (!in) {
             bool value_token = t[v].kind == TokenKind::NumberToken || t[v].kind == TokenKind::ListToken;

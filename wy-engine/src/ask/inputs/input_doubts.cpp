@@ -43,6 +43,13 @@ std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t
     return std::nullopt;
 }
 
+// Whether the piece is written in the key between its "_" or ends ("pow" of "mod_pow"), no copy made.
+bool key_piece(std::string_view key, std::string_view piece) {
+    for (size_t at = key.find(piece); at != std::string_view::npos; at = key.find(piece, at + 1))
+        if ((at == 0 || key[at - 1] == '_') && (at + piece.size() == key.size() || key[at + piece.size()] == '_')) return true;
+    return false;
+}
+
 // Then: a word or operator of the asked clause that this capability lacks.
 std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, size_t c) {
     const float threshold = ask_distinctive_threshold(s.index);
@@ -56,7 +63,7 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
         }
         if (s.text_words.count(piece.text)) continue;
         // A piece of the capability's key, written as the call's name ("pow" of "mod_pow(base=3, ...)").
-        if (("_" + s.procedure.key + "_").find("_" + piece.text + "_") != std::string::npos && ask_calls_the_capability(s)) continue;
+        if (key_piece(s.procedure.key, piece.text) && ask_calls_the_capability(s)) continue;
         // "Show that ...", "Prove that ...": the verb asks for the yes or no of the statement after it.
         if (ask_is_request_verb(piece.text) &&
             std::any_of(s.tokens.begin(), s.tokens.end(), [&, k = size_t{0}](const QuestionToken& t) mutable {
@@ -67,14 +74,14 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
         bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece.text);
         if (std::string_view e = ask_superlative_class(piece.text); lacks && !e.empty())
             lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
-        if (lacks && ask_read_with_a_value(s, piece.text)) continue;
-        if (lacks && ask_names_the_given_graph(s, piece.text)) continue;
-        if (piece.acronym || ask_in_list(OPERATION_WORDS, piece.text)) {
-            if (lacks) return piece.text;
-        } else {
+        if (!lacks) continue;
+        // Told only of an acronym, an operation or a distinctive word: the words around it are read then.
+        if (!piece.acronym && !ask_in_list(OPERATION_WORDS, piece.text)) {
             auto w = s.index.word_weights.find(piece.text);
-            if (lacks && w != s.index.word_weights.end() && w->second >= threshold) return piece.text;
+            if (w == s.index.word_weights.end() || !(w->second >= threshold)) continue;
         }
+        if (ask_read_with_a_value(s, piece.text) || ask_names_the_given_graph(s, piece.text)) continue;
+        return piece.text;
     }
     return std::nullopt;
 }
@@ -103,12 +110,11 @@ bool says(const WordSet& said, const std::string& w) {
 // A word of the given ("edges" of "trail using every edge") tells nothing.
 // `keyword_stems` are the question's stems of the capability's keywords that
 // are no word of the given, the same for every sibling.
-bool keyword_tells(const InputReaderState& s, const std::vector<const std::string*>& keyword_stems,
-                   const ProcedureSibling& sibling_of) {
+bool keyword_tells(const std::vector<const StemOwners*>& keyword_stems, const ProcedureSibling& sibling_of) {
     const std::optional<size_t> sibling = sibling_of.capability;
     if (!sibling) return false;
     return std::any_of(keyword_stems.begin(), keyword_stems.end(),
-                       [&](const std::string* stem) { return !s.index.said_stems[*sibling].count(*stem); });
+                       [&](const StemOwners* stem) { return !stem->said_by(*sibling); });
 }
 
 }  // namespace
@@ -297,7 +303,10 @@ void ask_doubt_asked_result(InputReaderState& s) {
         if (ask_calls_the_capability(s) || calls_the_result_shortened(s)) return;
         // "Caesar-encrypt HELLO ...": the capability's own name joined to a choice it takes asks what
         // the capability makes, as the choice alone ("Encrypt HELLO ...") does.
+        const bool takes_choice = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                              [](const InputDecl& in) { return in.type == "choice"; });
         for (const QuestionToken& tok : s.tokens) {
+            if (!takes_choice) break;
             if (tok.kind != TokenKind::WordToken || tok.text.find('-') == std::string::npos) continue;
             const size_t dash = tok.text.rfind('-');
             const std::string last = tok.text.substr(dash + 1);
@@ -312,12 +321,10 @@ void ask_doubt_asked_result(InputReaderState& s) {
         }
         // A result's symbol written as asked ("c=8, p=5, q=11, e=3 -> m?"), not given a value, names it.
         const bool symbol_asked = [&] {
-            // The symbol first: most words are none, and the sign after one is read only then.
-            for (size_t k = 0; k < s.tokens.size(); ++k)
-                if (s.tokens[k].kind == TokenKind::WordToken)
-                    for (const OutputDecl& o : s.procedure.outputs)
-                        if (s.tokens[k].raw == o.symbol && (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "="))
-                            return true;
+            // The symbol first, where the question types it: the sign after one is read only then.
+            for (const OutputDecl& o : s.procedure.outputs)
+                for (size_t k : s.question->words_typed(o.symbol))
+                    if (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "=") return true;
             return false;
         }();
         if (!asks_for_the_capability(s) && !symbol_asked) {
@@ -496,13 +503,13 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     // Folded once per question, for every capability it is read against.
     const std::vector<std::string>& folded = s.question->folded_texts();
     bool plural = false, singular = false;
-    for (size_t k = 0; k < s.tokens.size(); ++k) {
+    for (size_t k = 0; number && k < s.tokens.size(); ++k) {
         const QuestionToken& t = s.tokens[k];
         if (t.kind != TokenKind::WordToken || folded[k] != word.text) continue;
         (ask_plural_of_number_word(ask_lower(t.text)) ? plural : singular) = true;
     }
     plural = plural && !singular;
-    if (!pronoun && !plural && !ask_written_as_possessive(s.question->possessive_forms(), *found) && number) {
+    if (number && !pronoun && !plural && !ask_written_as_possessive(s.question->possessive_forms(), *found)) {
         // Quoted whole, as typed: "twenty one", never its "one".
         std::string quoted = *found;
         for (size_t k = 0; k < s.tokens.size(); ++k) {
@@ -580,12 +587,16 @@ void ask_doubt_siblings(InputReaderState& s) {
     std::vector<bool> name_said(name.size());
     for (size_t i = 0; i < name.size(); ++i) name_said[i] = says(said, name[i]);
     // Made on the first sibling a said word does not tell apart.
-    std::optional<std::vector<const std::string*>> keyword_stems;
-    const auto own_keyword_stems = [&]() -> const std::vector<const std::string*>& {
+    // Each by the capabilities that hold it: a sibling's said stems are then told by a bit.
+    std::optional<std::vector<const StemOwners*>> keyword_stems;
+    const auto own_keyword_stems = [&]() -> const std::vector<const StemOwners*>& {
         if (keyword_stems) return *keyword_stems;
-        std::vector<const std::string*> out;
-        for (const std::string& stem : s.question->telling_stems(s.reading.target.has_value()))
-            if (s.index.keyword_stems[*own_at].count(stem) && !s.words->given_stems.count(stem)) out.push_back(&stem);
+        std::vector<const StemOwners*> out;
+        const bool named = s.reading.target.has_value();
+        const std::vector<std::string>& stems = s.question->telling_stems(named);
+        const std::vector<const StemOwners*>& owners = s.question->telling_stem_owners(named, s.index);
+        for (size_t i = 0; i < stems.size(); ++i)
+            if (owners[i] && owners[i]->keyword_of(*own_at) && !s.words->given_stems.count(stems[i])) out.push_back(owners[i]);
         return keyword_stems.emplace(std::move(out));
     };
     // A yes or no asked ("Is it prime?") is told apart from a sibling that gives none by its form.
@@ -616,7 +627,7 @@ void ask_doubt_siblings(InputReaderState& s) {
         // The first word of this name that the sibling's does not say, in ascending order.
         const std::string& telling = name[of.telling[0]];
         const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });
-        if (said_one || (of.capability && keyword_tells(s, own_keyword_stems(), of))) continue;
+        if (said_one || (of.capability && keyword_tells(own_keyword_stems(), of))) continue;
         // The verb this capability's name opens with, opening the clause that asks ("Let p = 1 and q = 0;
         // evaluate ~p | q"), tells it from a sibling neither named nor keyed by it, as the name's other
         // words do; it asks anywhere else, so it is compared as written, not as a word of meaning.
@@ -672,7 +683,7 @@ void ask_doubt_siblings(InputReaderState& s) {
             size_t c = 0;
             while (c < s.index.capabilities.size() && s.index.capabilities[c].key != other.key) ++c;
             if (c >= s.index.said_stems.size()) continue;
-            const auto tells = [&](const std::string* stem) { return !s.index.said_stems[c].count(*stem); };
+            const auto tells = [&](const StemOwners* stem) { return !stem->said_by(c); };
             if (std::any_of(own_keyword_stems().begin(), own_keyword_stems().end(), tells)) continue;
             told_from = &other;
             told_by = first;

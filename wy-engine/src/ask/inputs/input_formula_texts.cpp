@@ -56,7 +56,7 @@ bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p) {
         return false;
     return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), formula_input) &&
            std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), truth_values_input) &&
-           ask_formula_variables(t).count(t[p - 2].raw) > 0;
+           s.question->formula_variables().count(t[p - 2].raw) > 0;
 }
 
 namespace {

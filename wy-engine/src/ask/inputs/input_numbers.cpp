@@ -480,12 +480,9 @@ void ask_place_numbers(InputReaderState& s) {
     const bool exponent_input = s.words->takes_an_exponent;
     // A value written after a letter of a formula the question writes ("p -> q with p 1, q 0") is
     // that letter's truth value: a capability that takes no formula reads none of them as its inputs.
-    std::optional<WordSet> formula_letters;
     const auto formula_letter_value = [&](size_t p) {
         if (p == 0 || t[p - 1].kind != TokenKind::WordToken || ask_char_count(t[p - 1].raw) != 1) return false;
-        if (!formula_letters)
-            formula_letters = s.words->takes_a_formula_any_case ? WordSet() : ask_formula_variables(t);
-        return formula_letters->count(t[p - 1].raw) > 0;
+        return !s.words->takes_a_formula_any_case && s.question->formula_variables().count(t[p - 1].raw) > 0;
     };
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
@@ -543,7 +540,7 @@ void ask_place_numbers(InputReaderState& s) {
     if (pair) {
         // The things counted, unless they are what the capability names itself by: "permutations of 11
         // objects" are of the pool, "a committee of 4" has the size of the part.
-        const QuestionRole asked = ask_question_form(t);
+        const QuestionRole& asked = s.question->question_form();
         std::string counted = asked.form == AskedForm::Count && !asked.noun.empty() ? asked.noun.head() : "";
         for (const std::string& w : ask_words(s.procedure.name))
             if (w == counted) counted.clear();

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
 #include "ask/ask.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/values/typed_text.hpp"
 #include "ask/words/excepting_words.hpp"
 #include "text/utf8.hpp"
 
@@ -16,10 +19,28 @@ namespace wy {
 
 namespace {
 
+// The same bytes: a token's text is a few bytes, compared in place, eight at a time, without a call.
+bool same_bytes(const std::string& a, const std::string& b) {
+    size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    for (; n >= 8; p += 8, q += 8, n -= 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; --n)
+        if (*p++ != *q++) return false;
+    return true;
+}
+
 // Every field the same, a number's value to the bit (NaN of a word too).
 bool same_token(const QuestionToken& a, const QuestionToken& b) {
     return a.kind == b.kind && a.space_before == b.space_before && a.at == b.at && a.begin == b.begin &&
-           a.end == b.end && a.arcs == b.arcs && std::memcmp(&a.value, &b.value, sizeof a.value) == 0 && a.text == b.text && a.raw == b.raw;
+           a.end == b.end && a.arcs == b.arcs && std::memcmp(&a.value, &b.value, sizeof a.value) == 0 &&
+           same_bytes(a.text, b.text) && same_bytes(a.raw, b.raw);
 }
 
 bool is_acronym(const QuestionToken& t, bool capitals) {
@@ -172,6 +193,18 @@ const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
     return kept.emplace(std::move(out));
 }
 
+const std::vector<const StemOwners*>& InputQuestion::telling_stem_owners(bool named, const AskIndex& index) const {
+    StemOwnersKept& kept = telling_stem_owners_[named];
+    // Kept only while one question is read: the index lives that long.
+    const uint64_t question = ask_question_serial();
+    if (question != 0 && kept.question == question && kept.index == &index) return kept.owners;
+    kept.owners.clear();
+    for (const std::string& stem : telling_stems(named)) kept.owners.push_back(ask_stem_owners(index, stem));
+    kept.index = &index;
+    kept.question = question;
+    return kept.owners;
+}
+
 const std::vector<std::string>& InputQuestion::folded_texts() const {
     if (folded_texts_) return *folded_texts_;
     std::vector<std::string> out;
@@ -196,6 +229,27 @@ const std::vector<size_t>& InputQuestion::notation_at() const {
 const std::vector<size_t>& InputQuestion::letter_steps() const {
     if (!letter_steps_) letter_steps_ = ask_letter_steps(tokens_);
     return *letter_steps_;
+}
+
+const std::vector<size_t>& InputQuestion::words_typed(std::string_view raw) const {
+    if (!words_typed_) {
+        words_typed_.emplace();
+        for (size_t k = 0; k < tokens_.size(); ++k)
+            if (tokens_[k].kind == TokenKind::WordToken) (*words_typed_)[tokens_[k].raw].push_back(k);
+    }
+    static const std::vector<size_t> none;
+    auto it = words_typed_->find(raw);
+    return it == words_typed_->end() ? none : it->second;
+}
+
+const QuestionRole& InputQuestion::question_form() const {
+    if (!question_form_) question_form_ = ask_question_form(tokens_);
+    return *question_form_;
+}
+
+const WordSet& InputQuestion::formula_variables() const {
+    if (!formula_variables_) formula_variables_ = ask_formula_variables(tokens_);
+    return *formula_variables_;
 }
 
 const std::optional<WrittenPower>& InputQuestion::written_power(size_t p) const {

@@ -11,12 +11,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "ask/ask_index.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/inputs/procedure_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/roles/asked_output.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/written_power.hpp"
@@ -68,6 +73,9 @@ public:
     // asked noun's only where it names a result (`named`): "How many odd-degree
     // vertices ...", not "Euler tour of ...", which names none.
     const std::vector<std::string>& telling_stems(bool named) const;
+    // Of each of those stems, the capabilities of `index` that hold it (ask_stem_owners): looked up
+    // once while one question is read, for every capability it is read against; afresh outside one.
+    const std::vector<const StemOwners*>& telling_stem_owners(bool named, const AskIndex& index) const;
     // Each token's text folded (ask_fold_word), a word's or any other's.
     const std::vector<std::string>& folded_texts() const;
     const std::vector<PossessiveForms>& possessive_forms() const;  // ask_possessive_forms
@@ -76,6 +84,10 @@ public:
     const std::vector<size_t>& notation_at() const;
     // Where two single letters stand either side of a sign (ask_letter_steps).
     const std::vector<size_t>& letter_steps() const;
+    // Where words are typed as `raw` exactly, in order; none where no word is.
+    const std::vector<size_t>& words_typed(std::string_view raw) const;
+    const QuestionRole& question_form() const;       // ask_question_form
+    const WordSet& formula_variables() const;        // ask_formula_variables
     // Whether a word of exception takes out the number at p (ask_excepted_value).
     bool excepted_value(size_t p) const;
     // The power written from the number at p (ask_written_power).
@@ -129,10 +141,19 @@ private:
     mutable std::map<size_t, std::optional<UnitAfter>> units_;
     mutable std::map<std::pair<size_t, size_t>, std::vector<ContextWord>> context_;
     mutable std::optional<std::vector<std::string>> telling_stems_[2];  // by `named`
+    struct StemOwnersKept {
+        const AskIndex* index = nullptr;
+        uint64_t question = 0;  // ask_question_serial
+        std::vector<const StemOwners*> owners;
+    };
+    mutable StemOwnersKept telling_stem_owners_[2];  // by `named`
     mutable std::optional<std::vector<std::string>> folded_texts_;
     mutable std::optional<std::vector<PossessiveForms>> possessive_forms_;
     mutable std::optional<std::vector<size_t>> notation_at_;
     mutable std::optional<std::vector<size_t>> letter_steps_;
+    mutable std::optional<std::unordered_map<std::string_view, std::vector<size_t>>> words_typed_;  // views of tokens_
+    mutable std::optional<QuestionRole> question_form_;
+    mutable std::optional<WordSet> formula_variables_;
     mutable std::vector<signed char> excepted_;  // by token: -1 not yet judged
     mutable std::optional<std::vector<JudgedHeadWord>> judged_head_words_;
     mutable std::map<size_t, std::optional<WrittenPower>> written_powers_;

@@ -14,6 +14,7 @@
 #include "ask/index_memo.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_power.hpp"
+#include "ask/word_hash.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/words/superlative_words.hpp"
@@ -29,6 +30,8 @@ struct ProcedureWordsTable {
     };
     std::unordered_map<std::string_view, size_t> capability_of;  // by key, the first capability of it
     std::unique_ptr<Slot[]> slots;                                // one per capability
+    std::once_flag stems_made;
+    std::unordered_map<std::string, StemOwners, AskWordHash, std::equal_to<>> stem_owners;
 };
 
 namespace {
@@ -212,6 +215,7 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
                                     meaning.find("length") != std::string::npos || meaning.find("count") != std::string::npos);
         w.percent_inputs.push_back(meaning.find("percent") != std::string::npos);
         w.input_dimensions.push_back(ask_physical_dimension(pack, in.kind));
+        w.input_things.push_back(ask_input_thing(in.meaning));
         w.input_bounds.push_back(ask_input_bound(p, in));
     }
     w.part_and_whole = part_and_whole(p);
@@ -239,6 +243,35 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
 }
 
 }  // namespace
+
+std::string ask_input_thing(const std::string& meaning) {
+    std::string last;
+    for (const QuestionToken& t : ask_tokenize(meaning)) {
+        if (t.kind != TokenKind::WordToken || t.text == "as") break;
+        last = t.text;
+    }
+    return ask_fold_word(last);
+}
+
+const StemOwners* ask_stem_owners(const AskIndex& index, std::string_view stem) {
+    ProcedureWordsTable& table = table_of(index);
+    std::call_once(table.stems_made, [&] {
+        const size_t words = (index.capabilities.size() + 63) / 64;
+        const auto add = [&](const std::vector<WordSet>& of, std::vector<uint64_t> StemOwners::*bits) {
+            for (size_t c = 0; c < of.size(); ++c)
+                for (const std::string& st : of[c]) {
+                    StemOwners& owners = table.stem_owners[st];
+                    std::vector<uint64_t>& b = owners.*bits;
+                    if (b.empty()) b.assign(std::max(words, c / 64 + 1), 0);
+                    b[c / 64] |= uint64_t{1} << (c % 64);
+                }
+        };
+        add(index.keyword_stems, &StemOwners::keyword);
+        add(index.said_stems, &StemOwners::said);
+    });
+    auto it = table.stem_owners.find(stem);
+    return it == table.stem_owners.end() ? nullptr : &it->second;
+}
 
 std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack, const AskIndex& index,
                                                           const Procedure& procedure) {

@@ -6,6 +6,7 @@
 // index (index_memo.hpp). A procedure the index does not hold (another pack's
 // of the same key) is worked out on each read.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,8 @@ struct ProcedureWords {
     // Per input: the physical dimension of its kind (ask_physical_dimension), and the bound it is
     // (ask_input_bound).
     std::vector<const Dimension*> input_dimensions;
+    // Per input: the thing its meaning names (ask_input_thing).
+    std::vector<std::string> input_things;
     std::vector<std::optional<BoundKind>> input_bounds;
     // The part and the whole among the inputs, where exactly one such pair is.
     std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole;
@@ -95,6 +98,25 @@ struct ProcedureWords {
     // arranged): a lone number the words put on neither side is both.
     bool one_number_for_both = false;
 };
+
+// The capabilities of the index whose keyword stems, and whose said stems, hold
+// a stem (AskIndex::keyword_stems and said_stems turned around), a bit each by
+// the capability's position: a question's stem is looked up once, then told
+// for each capability by its bit.
+struct StemOwners {
+    std::vector<uint64_t> keyword, said;
+    static bool has(const std::vector<uint64_t>& bits, size_t c) { return c / 64 < bits.size() && ((bits[c / 64] >> (c % 64)) & 1) != 0; }
+    bool keyword_of(size_t c) const { return has(keyword, c); }
+    bool said_by(size_t c) const { return has(said, c); }
+};
+
+// The thing an input's meaning names, folded: the last word before "as", a bracket or a comma
+// ("message" of "the message as a number (0 <= m < n)", "modulus" of "the prime modulus").
+std::string ask_input_thing(const std::string& meaning);
+
+// The owners of a stem, kept with the index once made; none where no
+// capability's keyword stems or said stems hold it.
+const StemOwners* ask_stem_owners(const AskIndex& index, std::string_view stem);
 
 // The procedure's words, as made for the index, or made now for a procedure
 // the index does not hold.

@@ -185,6 +185,11 @@ Pair pair_at(const QuestionTokens& t, size_t k, bool shape_only = false) {
 }  // namespace
 
 std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
+    // A run is two pairs or more: where fewer are written, none is made, and no token is copied.
+    size_t pairs_written = 0;
+    for (size_t k = 0; k < t.size() && pairs_written < 2; ++k)
+        if (pair_at(t, k).end) ++pairs_written;
+    if (pairs_written < 2) return std::nullopt;
     QuestionTokens out;
     bool any = false;
     std::vector<std::string> names;  // the named runs' vertices, as their lists write them

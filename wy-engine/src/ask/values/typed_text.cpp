@@ -202,7 +202,7 @@ WordSet formula_variables_of(const QuestionTokens& t) {
         const auto arrow = [&](size_t m) {
             return m > k && punct(t[m], ">") && !t[m].space_before && (punct(t[m - 1], "-") || punct(t[m - 1], "="));
         };
-        for (; end < t.size() && ask_continues_text(FormText::Shape::Formula, t[end]); ++end)
+        for (; end < t.size() && (end == k || ask_continues_text(FormText::Shape::Formula, t[end])); ++end)
             connective = connective || (t[end].kind == TokenKind::PunctToken && ask_in_list(kConnectives, t[end].raw)) || arrow(end);
         // A formula of one letter joined to itself ("D&D") is a name, not a formula written.
         WordSet letters;
@@ -210,7 +210,7 @@ WordSet formula_variables_of(const QuestionTokens& t) {
             for (size_t m = k; m < end; ++m)
                 if (variable(t[m])) letters.insert(t[m].raw);
         if (letters.size() >= 2) variables.insert(letters.begin(), letters.end());
-        k = end;
+        k = end + 1;  // the token at `end` continues no formula: it is passed over without a second look
     }
     return variables;
 }

@@ -2,6 +2,7 @@
 // the bases a question names with the number each is said of.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "ask/words/contradiction_words.hpp"
@@ -104,13 +105,14 @@ bool ask_opposite_openings(std::string_view a, std::string_view b) {
 bool ask_has_opposite(std::string_view word) { return opposite_sides().count(word) > 0; }
 
 long long ask_base_word(std::string_view word) {
-    // By byte: whether a base word opens with it; most words open otherwise and are none.
-    static constexpr std::array<bool, 256> kOpening = [] {
-        std::array<bool, 256> out{};
-        for (const BaseWord& b : kBaseWords) out[static_cast<unsigned char>(b.word[0])] = true;
+    // By byte: the lengths of the base words that open with it; most words open otherwise, or are
+    // of another length, and are none.
+    static constexpr std::array<uint64_t, 256> kOpening = [] {
+        std::array<uint64_t, 256> out{};
+        for (const BaseWord& b : kBaseWords) out[static_cast<unsigned char>(b.word[0])] |= uint64_t{1} << b.word.size();
         return out;
     }();
-    if (word.empty() || !kOpening[static_cast<unsigned char>(word[0])]) return 0;
+    if (word.empty() || word.size() >= 64 || !((kOpening[static_cast<unsigned char>(word[0])] >> word.size()) & 1)) return 0;
     for (const BaseWord& b : kBaseWords)
         if (b.word == word) return b.base;
     return 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,16 +94,16 @@ bool ask_corrects_at(const QuestionTokens& t, size_t i) {
     // Only these words are looked for below ("never", "mean", "no", "make", and the words that take
     // back): a word with no apostrophe that is none of them is passed over at once.
     static constexpr std::array<std::string_view, 4> kOpening = {"never", "mean", "no", "make"};
-    // By byte: whether one of them opens with it, which rules most words out before any is compared.
-    static constexpr std::array<bool, 256> kFirst = [] {
-        std::array<bool, 256> out{};
-        for (std::string_view w : kOpening) out[static_cast<unsigned char>(w[0])] = true;
-        for (std::string_view w : kTakingBack) out[static_cast<unsigned char>(w[0])] = true;
+    // By byte: the lengths of those that open with it, which rules most words out before any is compared.
+    static constexpr std::array<uint64_t, 256> kFirst = [] {
+        std::array<uint64_t, 256> out{};
+        for (std::string_view w : kOpening) out[static_cast<unsigned char>(w[0])] |= uint64_t{1} << w.size();
+        for (std::string_view w : kTakingBack) out[static_cast<unsigned char>(w[0])] |= uint64_t{1} << w.size();
         return out;
     }();
     const std::string& typed = t[i].text;
     if (typed.find('\'') == std::string::npos &&
-        (typed.empty() || !kFirst[static_cast<unsigned char>(typed[0])] ||
+        (typed.empty() || typed.size() >= 64 || !((kFirst[static_cast<unsigned char>(typed[0])] >> typed.size()) & 1) ||
          (std::find(kOpening.begin(), kOpening.end(), typed) == kOpening.end() &&
           std::find(kTakingBack.begin(), kTakingBack.end(), typed) == kTakingBack.end())))
         return false;
