@@ -87,6 +87,13 @@ struct WholeNames {
     std::vector<std::vector<std::unordered_set<std::string>>> of;
 };
 
+// The words of one procedure's documented texts, each text's in a row, read
+// from that procedure of the pack the index was made of.
+struct DocumentedWords {
+    const void* procedure = nullptr;  // the procedure they were read from
+    std::vector<std::vector<std::string>> texts;
+};
+
 struct AskIndexMemo {
     std::once_flag warmed_up;  // ask_warm_up (ask.hpp) ran for this index
 
@@ -155,6 +162,12 @@ struct AskIndexMemo {
 
     std::mutex whole_names_lock;
     std::shared_ptr<const WholeNames> whole_names;
+
+    // The words of each capability's documented texts (its questions, templates and
+    // keywords) as the account compares a condition's words with them, by its key
+    // (question_account.cpp).
+    std::mutex documented_words_lock;
+    std::unordered_map<std::string, std::shared_ptr<const DocumentedWords>> documented_words;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;

@@ -834,7 +834,7 @@ void applied_to_a_result(Account& a) {
         for (size_t i = start; i < end; ++i) {
             if (!a.word(i)) continue;
             const std::string& w = a.q.bare_words[i];
-            if (ask_is_stop_word(w) || data_word(w) || !a.own_word(w)) continue;
+            if (a.q.bare_stop[i] || a.q.bare_data[i] || !a.own_word(w)) continue;
             size_t j = i + 1;
             while (j < end && j < i + 3 && a.word(j) && data_word(ask_fold_word(a.t[j].text))) ++j;
             auto value_between = [&](size_t from, size_t to) {
@@ -971,6 +971,18 @@ bool aside_before_reading(const Account& a, size_t token) {
     });
 }
 
+// Whether a word may be one that opens a condition (ask_own_condition_end): "if",
+// "when", "where" or "whenever" in any case. Most words are not, and need no look
+// for the clause after them; a word with a letter past ASCII is looked at in full.
+bool may_open_condition(std::string_view text) {
+    static constexpr std::array<std::string_view, 4> kOpeners = {"if", "when", "where", "whenever"};
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return true;
+    std::array<char, 8> lower{};
+    if (text.size() > lower.size()) return false;
+    for (size_t k = 0; k < text.size(); ++k) lower[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
+    return ask_in_list(kOpeners, std::string_view(lower.data(), text.size()));
+}
+
 void leftover_words(Account& a) {
     bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
         return d.ends_with("changes the meaning in a way this reader does not read");
@@ -1026,7 +1038,7 @@ void leftover_words(Account& a) {
             continue;
         // "if order does not matter" where the capability writes "order does not matter": the
         // opening of a condition whose words are one of the capability's keyword phrases, read whole.
-        if (a.procedure)
+        if (a.procedure && may_open_condition(a.t[piece.token].text))
             if (const std::optional<size_t> end = ask_own_condition_end(*a.procedure, a.t, piece.token)) {
                 for (size_t k = piece.token; k < *end; ++k) a.read[k] = true, a.flagged[k] = false;
                 continue;
@@ -1168,12 +1180,30 @@ std::vector<std::string> compared_words(std::string_view text) {
     return out;
 }
 
+// The capability's documented texts, each as compared_words has it: they are
+// the procedure's alone, so they are worked out once per index and kept there.
+std::shared_ptr<const DocumentedWords> documented_words(const AskIndex& index, const Procedure& procedure) {
+    AskIndexMemo& memo = *index.memo;
+    {
+        const std::lock_guard<std::mutex> guard(memo.documented_words_lock);
+        if (auto at = memo.documented_words.find(procedure.key); at != memo.documented_words.end() && at->second->procedure == &procedure)
+            return at->second;
+    }
+    auto words = std::make_shared<DocumentedWords>();
+    words->procedure = &procedure;
+    for (const auto* texts : {&procedure.questions, &procedure.templates, &procedure.keywords})
+        for (const std::string& text : *texts) words->texts.push_back(compared_words(text));
+    const std::lock_guard<std::mutex> guard(memo.documented_words_lock);
+    memo.documented_words[procedure.key] = words;
+    return words;
+}
+
 // An unread quantifying word that opens a condition is claimed only with the
 // words after it up to the clause's end written in a row by one documented
 // text of the capability. Elsewhere ("the degree of each vertex") it heads no condition.
 void quantified_conditions(Account& a) {
     if (!a.procedure) return;
-    std::vector<std::vector<std::string>> documented;
+    std::shared_ptr<const DocumentedWords> documented;
     for (size_t i = 0; i < a.t.size(); ++i) {
         if (!a.word(i) || a.read[i] || a.flagged[i] || !ask_in_list(kQuantifying, a.t[i].text)) continue;
         if (i == 0 || !a.word(i - 1) || !ask_in_list(kConditionOpening, a.t[i - 1].text)) continue;
@@ -1187,11 +1217,8 @@ void quantified_conditions(Account& a) {
             else if (a.word(k)) clause.push_back(a.q.bare_words[k]);
         }
         if (clause.size() < 2) continue;
-        if (documented.empty()) {
-            for (const auto* texts : {&a.procedure->questions, &a.procedure->templates, &a.procedure->keywords})
-                for (const std::string& text : *texts) documented.push_back(compared_words(text));
-        }
-        const bool written = std::any_of(documented.begin(), documented.end(), [&](const std::vector<std::string>& d) {
+        if (!documented) documented = documented_words(a.index, *a.procedure);
+        const bool written = std::any_of(documented->texts.begin(), documented->texts.end(), [&](const std::vector<std::string>& d) {
             return std::search(d.begin(), d.end(), clause.begin(), clause.end()) != d.end();
         });
         if (!written) a.flagged[i] = true;
@@ -1264,7 +1291,7 @@ void two_questions(Account& a) {
         for (size_t k = first; k < last && own; ++k) {
             if (!a.word(k)) continue;
             const std::string& w = a.q.bare_words[k];
-            own = ask_is_question_frame_word(w) || ask_is_stop_word(w) || a.own_word(w);
+            own = ask_is_question_frame_word(w) || a.q.bare_stop[k] || a.own_word(w);
         }
         if (own && asked > 1) --asked;
     }
@@ -2300,7 +2327,7 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
             holds_value = holds_value || a.number(k) || a.t[k].kind == TokenKind::ListToken || claims[k].role == ClaimRole::Value;
             if (!a.word(k) || a.read[k] || ask_in_list(kJoinedOnly, a.t[k].text)) continue;
             const std::string& w = a.q.bare_words[k];
-            if (ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w)) continue;
+            if (a.q.bare_stop[k] || ask_is_harmless_word(w) || ask_is_question_frame_word(w)) continue;
             // A result of the capability named: its answer gives both ("and the probability").
             const bool names_own = std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
                 return ask_input_words(o.symbol, o.meaning).count(w) > 0 || ask_lower(o.symbol) == ask_lower(a.t[k].text);
@@ -2795,6 +2822,7 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
         if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
     bare_words.resize(t.size());
     bare_stop.assign(t.size(), 0);
+    bare_data.assign(t.size(), 0);
     qualifiers.assign(t.size(), 0);
     for (size_t i = 0; i < pair_words.size() && i < t.size(); ++i)
         qualifiers[i] = !pair_words[i].empty() && ask_is_qualifier_word(pair_words[i]) ? 1 : 0;
@@ -2839,6 +2867,7 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
         const bool one_piece = !pieces.empty() && pieces.back().token == i && pieces.back().text.size() == text.size();
         bare_words[i] = one_piece ? pieces.back().folded : ask_fold_word(text);
         bare_stop[i] = ask_is_stop_word(bare_words[i]) ? 1 : 0;
+        bare_data[i] = data_word(bare_words[i]) ? 1 : 0;
     }
     unreadable = unreadable_tokens(t);
 }

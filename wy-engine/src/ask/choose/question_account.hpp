@@ -70,6 +70,7 @@ struct QuestionFacts {
     std::vector<std::string> pair_words;              // ask_pair_words of the tokens
     std::vector<std::string> bare_words;              // by token: a word folded, without apostrophes; else empty
     std::vector<char> bare_stop;                      // by token: its bare word is a stop word
+    std::vector<char> bare_data;                      // by token: its bare word names data ("numbers", "items")
     std::vector<char> qualifiers;                     // by token: its pair word is a qualifier ("distinct")
     std::vector<Piece> pieces;                        // of every word token, in order
     std::vector<Unreadable> unreadable;
