@@ -2892,6 +2892,12 @@ std::shared_ptr<const QuestionFacts> ask_question_facts(const QuestionTokens& to
     return std::shared_ptr<const QuestionFacts>(kept, &kept->facts);
 }
 
+std::shared_ptr<const QuestionFacts> ask_kept_question_facts(const QuestionTokens& tokens) {
+    const std::shared_ptr<const FactsWithTokens>* kept = t_question_facts.find(tokens);
+    if (!kept) return nullptr;
+    return std::shared_ptr<const QuestionFacts>(*kept, &(*kept)->facts);
+}
+
 void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                               Reading& reading) {
     if (reading.accounted) return;

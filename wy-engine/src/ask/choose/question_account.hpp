@@ -92,6 +92,10 @@ struct QuestionFacts {
 // to a copy of the tokens kept with them.
 std::shared_ptr<const QuestionFacts> ask_question_facts(const QuestionTokens& tokens);
 
+// The facts of these tokens where they were worked out already while this
+// question is read; else none, and nothing is worked out.
+std::shared_ptr<const QuestionFacts> ask_kept_question_facts(const QuestionTokens& tokens);
+
 // Once per reading (it marks the reading accounted): bound inputs read as
 // written, and a doubt for each thing the question says that the reading
 // does not account for. The reading's `read` flags say which of the
