@@ -2813,19 +2813,65 @@ const PieceWord& piece_word(const std::string& text) {
     return at->second;
 }
 
+// A word token's text as the facts read it, whatever its place: without
+// apostrophes, its pieces at "-" with what each is, and the whole folded (as
+// ask_fold_bare_word folds it, the pair word too) with its kinds.
+struct TokenWord {
+    std::string text;
+    std::vector<std::pair<std::string, PieceWord>> pieces;  // the pieces that are not empty
+    std::string bare;
+    bool stop = false, data = false, qualifier = false;
+};
+
+TokenWord token_word_of(const std::string& typed) {
+    TokenWord w;
+    w.text = ask_without_apostrophes(typed);
+    for (size_t from = 0; from <= w.text.size();) {
+        size_t at = w.text.find('-', from);
+        if (at == std::string::npos) at = w.text.size();
+        std::string piece = w.text.substr(from, at - from);
+        from = at + 1;
+        if (piece.empty()) continue;
+        PieceWord word = piece_word(piece);
+        w.pieces.emplace_back(std::move(piece), std::move(word));
+    }
+    w.bare = ask_fold_word(w.text);
+    w.stop = ask_is_stop_word(w.bare);
+    w.data = data_word(w.bare);
+    w.qualifier = !w.bare.empty() && ask_is_qualifier_word(w.bare);
+    return w;
+}
+
+// The question's readings are cut into several token lists, whose facts are
+// each worked out; they write the same words, each worked out once a question.
+thread_local AskQuestionKept<std::unordered_map<std::string, TokenWord, AskWordHash, std::equal_to<>>> t_token_words;
+
+const TokenWord& token_word(const std::string& typed) {
+    static thread_local TokenWord alone;
+    auto* table = t_token_words.get();
+    if (!table) return alone = token_word_of(typed);
+    if (auto at = table->find(typed); at != table->end()) return at->second;
+    return table->emplace(typed, token_word_of(typed)).first->second;
+}
+
 }  // namespace
 
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
-    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), follow_ups(follow_ups_of(t)), asked_of(wy::asked_of(t)),
+    : tokens(t), bounds(t.size()), questions(questions_asked(t)), follow_ups(follow_ups_of(t)), asked_of(wy::asked_of(t)),
       role(ask_question_role(t)), values(ask_written_values(t)) {
     for (size_t p = 0; p < t.size(); ++p)
         if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
+    // As ask_pair_words makes them: a word folded without apostrophes (set below), "#" for a value.
+    pair_words.resize(t.size());
     bare_words.resize(t.size());
     bare_stop.assign(t.size(), 0);
     bare_data.assign(t.size(), 0);
     qualifiers.assign(t.size(), 0);
-    for (size_t i = 0; i < pair_words.size() && i < t.size(); ++i)
-        qualifiers[i] = !pair_words[i].empty() && ask_is_qualifier_word(pair_words[i]) ? 1 : 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) {
+            pair_words[i] = "#";
+            qualifiers[i] = ask_is_qualifier_word(pair_words[i]) ? 1 : 0;
+        }
     // A greeting or a request for help before the question, and thanks after
     // it, are harmless whatever their words ("Good afternoon, ...").
     const size_t opening = ask_harmless_opening(t, 0, t.size());
@@ -2839,18 +2885,14 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
     const std::optional<size_t> asking_verb = ask_asking_verb(t, role);
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
-        const std::string text = ask_without_apostrophes(t[i].text);
+        const TokenWord& typed = token_word(t[i].text);
+        const std::string& text = typed.text;
         const bool framing = i < opening || i >= closing_from || i == asking_verb;
         const bool choice = i >= choice_from && i < closing_from;
-        for (size_t from = 0; from <= text.size();) {
-            size_t at = text.find('-', from);
-            if (at == std::string::npos) at = text.size();
+        for (const auto& [piece_text, word] : typed.pieces) {
             Piece piece;
             piece.token = i;
-            piece.text = text.substr(from, at - from);
-            from = at + 1;
-            if (piece.text.empty()) continue;
-            const PieceWord& word = piece_word(piece.text);
+            piece.text = piece_text;
             piece.folded = word.folded;
             // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
@@ -2863,11 +2905,11 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             piece.same_extreme = word.same_extreme;
             pieces.push_back(std::move(piece));
         }
-        // A word of one piece is folded already.
-        const bool one_piece = !pieces.empty() && pieces.back().token == i && pieces.back().text.size() == text.size();
-        bare_words[i] = one_piece ? pieces.back().folded : ask_fold_word(text);
-        bare_stop[i] = ask_is_stop_word(bare_words[i]) ? 1 : 0;
-        bare_data[i] = data_word(bare_words[i]) ? 1 : 0;
+        bare_words[i] = typed.bare;
+        pair_words[i] = typed.bare;
+        bare_stop[i] = typed.stop ? 1 : 0;
+        bare_data[i] = typed.data ? 1 : 0;
+        qualifiers[i] = typed.qualifier ? 1 : 0;
     }
     unreadable = unreadable_tokens(t);
 }
