@@ -2842,16 +2842,17 @@ TokenWord token_word_of(const std::string& typed) {
     return w;
 }
 
-// The question's readings are cut into several token lists, whose facts are
-// each worked out; they write the same words, each worked out once a question.
-thread_local AskQuestionKept<std::unordered_map<std::string, TokenWord, AskWordHash, std::equal_to<>>> t_token_words;
+constexpr size_t kTokenWordsKept = 8192;  // words kept per thread
 
+// A question is read as several token lists, whose facts are each worked out,
+// and question after question writes the same words: what each word is, its
+// own alone, is kept per thread for the words met last. A reference to it
+// holds until the next word is looked up.
 const TokenWord& token_word(const std::string& typed) {
-    static thread_local TokenWord alone;
-    auto* table = t_token_words.get();
-    if (!table) return alone = token_word_of(typed);
-    if (auto at = table->find(typed); at != table->end()) return at->second;
-    return table->emplace(typed, token_word_of(typed)).first->second;
+    thread_local std::unordered_map<std::string, TokenWord, AskWordHash, std::equal_to<>> kept;
+    if (auto at = kept.find(typed); at != kept.end()) return at->second;
+    if (kept.size() >= kTokenWordsKept) kept.clear();
+    return kept.emplace(typed, token_word_of(typed)).first->second;
 }
 
 }  // namespace
