@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "ask/word_hash.hpp"
+
 namespace wy {
 
 // What a form needs of a question read through it with fillers: as many
@@ -162,6 +164,12 @@ struct AskIndexMemo {
 
     std::mutex whole_names_lock;
     std::shared_ptr<const WholeNames> whole_names;
+
+    // Each capability's words that its own texts say (ask_capability_says), by
+    // its place in the index: the words of its fields above its method's, and
+    // its stop words, in one table.
+    std::once_flag says_made;
+    std::vector<std::unordered_set<std::string, AskWordHash, std::equal_to<>>> says;
 
     // The words of each capability's documented texts (its questions, templates and
     // keywords) as the account compares a condition's words with them, by its key
