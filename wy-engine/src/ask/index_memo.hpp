@@ -96,6 +96,26 @@ struct DocumentedWords {
     std::vector<std::vector<std::string>> texts;
 };
 
+// A token's raw text and text, as a key; looked up by views of them, with no copy made.
+struct AskTokenTexts {
+    std::string raw, text;
+};
+using AskTokenTextsView = std::pair<std::string_view, std::string_view>;
+
+struct AskTokenTextsHash {
+    using is_transparent = void;
+    size_t operator()(AskTokenTextsView k) const { return AskWordHash{}(k.first) * 0x9E3779B97F4A7C15ull ^ AskWordHash{}(k.second); }
+    size_t operator()(const AskTokenTexts& k) const { return (*this)(AskTokenTextsView(k.raw, k.text)); }
+};
+
+struct AskTokenTextsEqual {
+    using is_transparent = void;
+    static AskTokenTextsView view(AskTokenTextsView k) { return k; }
+    static AskTokenTextsView view(const AskTokenTexts& k) { return {k.raw, k.text}; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return view(a) == view(b); }
+};
+
 struct AskIndexMemo {
     std::once_flag warmed_up;  // ask_warm_up (ask.hpp) ran for this index
 
@@ -135,7 +155,7 @@ struct AskIndexMemo {
     // the model words each is typed for, by the word as written and as read.
     // At most ASK_TYPED_FOR_KEPT words.
     std::mutex name_words_lock;
-    std::unordered_map<std::string, std::shared_ptr<const NameWordsOfToken>> name_words;
+    std::unordered_map<AskTokenTexts, std::shared_ptr<const NameWordsOfToken>, AskTokenTextsHash, AskTokenTextsEqual> name_words;
 
     // The input reader's words of each procedure, made one procedure at a time
     // (inputs/procedure_words.hpp).

@@ -977,6 +977,8 @@ bool aside_before_reading(const Account& a, size_t token) {
 bool may_open_condition(std::string_view text) {
     static constexpr std::array<std::string_view, 4> kOpeners = {"if", "when", "where", "whenever"};
     if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return true;
+    // Each opener begins with "i" or "w", in either case.
+    if (text.empty() || ((text[0] | 0x20) != 'i' && (text[0] | 0x20) != 'w')) return false;
     std::array<char, 8> lower{};
     if (text.size() > lower.size()) return false;
     for (size_t k = 0; k < text.size(); ++k) lower[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
