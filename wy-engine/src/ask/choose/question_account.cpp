@@ -1454,9 +1454,10 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
             ((i + 1 >= t.size() || sentence_end(t[i + 1])) && second_before) || punct(i + 1, ")") || punct(i + 1, "]");
         const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
+        if (!in_list) continue;
         const std::string w = ask_without_apostrophes(t[i].text);
         // "a shift of 3, no, 4": a word that takes the value before it back is no entry.
-        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or" && !ask_corrects_at(t, i))
+        if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or" && !ask_corrects_at(t, i))
             out.push_back({i, i + 1, i, true, false, false, {}, {}});
     }
     return out;
