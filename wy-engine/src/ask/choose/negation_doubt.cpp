@@ -137,7 +137,8 @@ std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens) {
 
 std::vector<size_t> ask_negation_tokens(const QuestionTokens& tokens) {
     std::vector<size_t> out;
-    for (const NegationAt& at : *negations(tokens)) out.push_back(at.token);
+    const std::shared_ptr<const std::vector<NegationAt>> all = negations(tokens);  // held while read
+    for (const NegationAt& at : *all) out.push_back(at.token);
     return out;
 }
 
@@ -238,7 +239,8 @@ bool ask_negation_in_asker_sentence(const QuestionTokens& tokens, size_t at, con
 }
 
 std::optional<std::string> ask_negation_doubt_of(const Procedure& p, const QuestionTokens& tokens) {
-    for (const NegationAt& at : *negations(tokens))
+    const std::shared_ptr<const std::vector<NegationAt>> all = negations(tokens);  // held while read
+    for (const NegationAt& at : *all)
         if (!ask_negation_in_own_phrase(p, tokens, at.token))
             return "the word '" + at.piece + "' changes the meaning in a way this reader does not read";
     return std::nullopt;

@@ -79,23 +79,10 @@ bool data_word(const std::string& w) {
     return ask_is_data_set_word(w) && w != "above" && w != "below" && w != "following" && w != "given";
 }
 
-// Whether the capability's own texts say the word: a table kept for the question, as its readings
-// ask it of the same words and capabilities again and again.
-struct SaysTable {
-    const AskIndex* index = nullptr;
-    std::unordered_map<std::string, std::vector<signed char>> of;  // by word, then capability: -1 not yet asked
-};
-thread_local AskQuestionKept<SaysTable> t_says;
-
+// Whether the capability's own texts say the word: one look-up in the table
+// the index keeps of each capability's words.
 bool capability_says(const AskIndex& index, size_t capability, const std::string& word) {
-    SaysTable* table = t_says.get();
-    if (!table) return ask_capability_says(index, capability, word);
-    if (table->index != &index) table->of.clear(), table->index = &index;
-    auto [at, fresh] = table->of.try_emplace(word);
-    if (fresh) at->second.assign(index.capabilities.size(), -1);
-    signed char& says = at->second[capability];
-    if (says < 0) says = ask_capability_says(index, capability, word) ? 1 : 0;
-    return says == 1;
+    return ask_capability_says(index, capability, word);
 }
 
 struct Account {
