@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "ask/ask_index.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/choose/condition_capability.hpp"
 #include "ask/forms/read_forms.hpp"
 #include "ask/word_hash.hpp"
@@ -202,11 +203,20 @@ AskCapability procedure_capability(const Procedure& p, const FormTokens& known) 
 }  // namespace
 
 bool ask_capability_says(const AskIndex& index, size_t capability, const std::string& word) {
-    const AskCapability& c = index.capabilities[capability];
-    const float method = c.kind == "formula" ? kRelationWeights[5] : kProcedureWeights[6];
-    for (const WordField& f : c.word_fields)
-        if (f.weight > method && f.words.count(word)) return true;
-    return c.stop_words.count(word) > 0;
+    // Asked of the question's words for capability after capability, reading
+    // after reading: each capability's words are put in one table, once per index.
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.says_made, [&] {
+        memo.says.resize(index.capabilities.size());
+        for (size_t k = 0; k < index.capabilities.size(); ++k) {
+            const AskCapability& c = index.capabilities[k];
+            const float method = c.kind == "formula" ? kRelationWeights[5] : kProcedureWeights[6];
+            for (const WordField& f : c.word_fields)
+                if (f.weight > method) memo.says[k].insert(f.words.begin(), f.words.end());
+            memo.says[k].insert(c.stop_words.begin(), c.stop_words.end());
+        }
+    });
+    return memo.says[capability].count(word) > 0;
 }
 
 bool ask_model_writes(const AskIndex& index, const std::string& word) {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "ask/word_hash.hpp"
+
 namespace wy {
 
 // What a form needs of a question read through it with fillers: as many
@@ -87,6 +89,33 @@ struct WholeNames {
     std::vector<std::vector<std::unordered_set<std::string>>> of;
 };
 
+// The words of one procedure's documented texts, each text's in a row, read
+// from that procedure of the pack the index was made of.
+struct DocumentedWords {
+    const void* procedure = nullptr;  // the procedure they were read from
+    std::vector<std::vector<std::string>> texts;
+};
+
+// A token's raw text and text, as a key; looked up by views of them, with no copy made.
+struct AskTokenTexts {
+    std::string raw, text;
+};
+using AskTokenTextsView = std::pair<std::string_view, std::string_view>;
+
+struct AskTokenTextsHash {
+    using is_transparent = void;
+    size_t operator()(AskTokenTextsView k) const { return AskWordHash{}(k.first) * 0x9E3779B97F4A7C15ull ^ AskWordHash{}(k.second); }
+    size_t operator()(const AskTokenTexts& k) const { return (*this)(AskTokenTextsView(k.raw, k.text)); }
+};
+
+struct AskTokenTextsEqual {
+    using is_transparent = void;
+    static AskTokenTextsView view(AskTokenTextsView k) { return k; }
+    static AskTokenTextsView view(const AskTokenTexts& k) { return {k.raw, k.text}; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return view(a) == view(b); }
+};
+
 struct AskIndexMemo {
     std::once_flag warmed_up;  // ask_warm_up (ask.hpp) ran for this index
 
@@ -126,7 +155,7 @@ struct AskIndexMemo {
     // the model words each is typed for, by the word as written and as read.
     // At most ASK_TYPED_FOR_KEPT words.
     std::mutex name_words_lock;
-    std::unordered_map<std::string, std::shared_ptr<const NameWordsOfToken>> name_words;
+    std::unordered_map<AskTokenTexts, std::shared_ptr<const NameWordsOfToken>, AskTokenTextsHash, AskTokenTextsEqual> name_words;
 
     // The input reader's words of each procedure, made one procedure at a time
     // (inputs/procedure_words.hpp).
@@ -155,6 +184,18 @@ struct AskIndexMemo {
 
     std::mutex whole_names_lock;
     std::shared_ptr<const WholeNames> whole_names;
+
+    // Each capability's words that its own texts say (ask_capability_says), by
+    // its place in the index: the words of its fields above its method's, and
+    // its stop words, in one table.
+    std::once_flag says_made;
+    std::vector<std::unordered_set<std::string, AskWordHash, std::equal_to<>>> says;
+
+    // The words of each capability's documented texts (its questions, templates and
+    // keywords) as the account compares a condition's words with them, by its key
+    // (question_account.cpp).
+    std::mutex documented_words_lock;
+    std::unordered_map<std::string, std::shared_ptr<const DocumentedWords>> documented_words;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;

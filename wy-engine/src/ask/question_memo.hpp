@@ -55,6 +55,15 @@ public:
         return value;
     }
 
+    // The value kept for these tokens, or none: nothing is worked out.
+    const Value* find(const QuestionTokens& tokens) const {
+        const uint64_t serial = ask_question_serial();
+        if (serial == 0 || serial != serial_) return nullptr;
+        for (const auto& [kept_tokens, value] : kept_)
+            if (ask_same_tokens(kept_tokens, tokens)) return &value;
+        return nullptr;
+    }
+
 private:
     static constexpr size_t kKept = 16;
     uint64_t serial_ = 0;

@@ -11,6 +11,9 @@ namespace wy {
 
 namespace {
 
+// A word's slot in a class's bits of the words it holds.
+size_t slot_of(std::string_view word) { return AskWordHash{}(word) & 4095; }
+
 // An entry's words, folded as the question's words are.
 std::vector<std::string> entry_words(const std::string& entry) {
     std::vector<std::string> out;
@@ -36,14 +39,22 @@ WordClass read_class(std::string_view bytes) {
     }
     for (auto& [first, list] : out.phrases)
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    for (const std::string& w : out.words) out.starts[w].word = true;
+    for (const std::string& w : out.words) {
+        out.starts[w].word = true;
+        const size_t slot = slot_of(w);
+        out.slots[slot >> 6] |= uint64_t{1} << (slot & 63);
+    }
     for (const auto& [first, list] : out.phrases) out.starts[first].phrases = list;
     return out;
 }
 
 }  // namespace
 
-bool WordClass::has(std::string_view word) const { return words.find(word) != words.end(); }
+bool WordClass::has(std::string_view word) const {
+    const size_t slot = slot_of(word);
+    if (!(slots[slot >> 6] >> (slot & 63) & 1)) return false;
+    return words.find(word) != words.end();
+}
 
 bool WordClass::in_phrase(std::string_view word) const { return phrase_words.find(word) != phrase_words.end(); }
 

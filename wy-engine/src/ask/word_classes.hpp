@@ -8,6 +8,8 @@
 //
 //   ask_word_class("thanks").has("gracias")              -> true
 //   ask_word_class("greetings").at(tokens of "Buenos días, ...", 0, n)  -> 2
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ struct WordClass {
     using Words = std::unordered_set<std::string, AskWordHash, std::equal_to<>>;
 
     Words words;  // entries of one word
+    // A bit per slot of the words' hashes: a word whose slot has none is no entry,
+    // and most words looked up are none, so `has` seldom needs the table.
+    std::array<uint64_t, 64> slots{};
     // Entries of two words or more, by their first word, longest first.
     std::unordered_map<std::string, std::vector<std::vector<std::string>>, AskWordHash, std::equal_to<>> phrases;
 

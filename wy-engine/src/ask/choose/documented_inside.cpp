@@ -264,7 +264,8 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
         inner.push_back(typed(*in));
         i = in->last;
     }
-    const QuestionTokens retyped = ask_tokenize(text);
+    // Only a capability named before "of" may take the parts: the question is retyped for none else.
+    const QuestionTokens retyped = of > 1 ? ask_tokenize(text) : QuestionTokens{};
     for (const NamedCapability& n : of > 1 ? ask_named_capabilities(pack, index, retyped) : std::vector<NamedCapability>{}) {
         // The retyped question keeps the tokens before the first part as typed.
         if (n.last + 2 != of || std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.form->key == n.key; }))

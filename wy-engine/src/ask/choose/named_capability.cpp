@@ -27,7 +27,14 @@ struct Name {
     std::vector<std::string> words;  // folded, stop words left out
     bool own = false;                // a part of the capability's name or its key, not a keyword
     bool symbol = false;             // a function's letter as the name writes it ("P(n, k)")
+    std::vector<char> letters;       // by word: one character long
 };
+
+Name made_name(size_t procedure, std::vector<std::string> words, bool own, bool symbol) {
+    Name n{procedure, std::move(words), own, symbol, {}};
+    for (const std::string& w : n.words) n.letters.push_back(ask_char_count(w) == 1 ? 1 : 0);
+    return n;
+}
 
 struct WordHash {
     using is_transparent = void;
@@ -109,7 +116,7 @@ Names build_names(const ModelPack& pack) {
             for (std::string& symbol : function_symbols(k == 0 ? p.name : texts[k - 1])) {
                 std::vector<Name>& bucket = names.by_first_word[symbol];
                 const bool seen = std::any_of(bucket.begin(), bucket.end(), [&](const Name& n) { return n.procedure == i; });
-                if (!seen) bucket.push_back({i, {std::move(symbol)}, k == 0 || k - 1 < own, true});
+                if (!seen) bucket.push_back(made_name(i, {std::move(symbol)}, k == 0 || k - 1 < own, true));
             }
         }
         for (size_t k = 0; k < texts.size(); ++k) {
@@ -134,7 +141,7 @@ Names build_names(const ModelPack& pack) {
                 std::vector<Name>& bucket = names.by_first_word[first];
                 const bool seen = std::any_of(bucket.begin(), bucket.end(),
                                               [&](const Name& n) { return n.procedure == i && n.words == words; });
-                if (!seen) bucket.push_back({i, words, k < own, false});
+                if (!seen) bucket.push_back(made_name(i, words, k < own, false));
             }
         }
     }
@@ -184,6 +191,7 @@ std::vector<std::string> typed_words(std::string raw) {
 struct NameWordsOfToken {
     std::vector<std::string> words, notation;
     std::vector<std::vector<std::string>> typed_for;
+    std::vector<char> stop, notation_stop;  // by word: a stop word, as a word and as notation
 };
 
 namespace {
@@ -193,10 +201,9 @@ namespace {
 // by part: each word is cut and judged once per index.
 std::shared_ptr<const NameWordsOfToken> name_words_of(const AskIndex& index, const QuestionToken& t) {
     AskIndexMemo& memo = *index.memo;
-    std::string key = t.raw + '\n' + t.text;
     {
         const std::lock_guard<std::mutex> guard(memo.name_words_lock);
-        if (auto it = memo.name_words.find(key); it != memo.name_words.end()) return it->second;
+        if (auto it = memo.name_words.find(AskTokenTextsView(t.raw, t.text)); it != memo.name_words.end()) return it->second;
     }
     auto made = std::make_shared<NameWordsOfToken>();
     made->words = name_words(t.text);
@@ -204,12 +211,14 @@ std::shared_ptr<const NameWordsOfToken> name_words_of(const AskIndex& index, con
     for (size_t k = 0; k < made->words.size(); ++k) {
         const std::string& word = made->words[k];
         made->notation.push_back("(" + word);
+        made->stop.push_back(stop(word) ? 1 : 0);
+        made->notation_stop.push_back(stop(made->notation.back()) ? 1 : 0);
         made->typed_for.push_back(ask_typed_for(index, typed.size() == made->words.size() ? typed[k] : word, word));
     }
     std::shared_ptr<const NameWordsOfToken> out = std::move(made);
     const std::lock_guard<std::mutex> guard(memo.name_words_lock);
     if (memo.name_words.size() >= ASK_TYPED_FOR_KEPT) memo.name_words.clear();
-    memo.name_words.emplace(std::move(key), out);
+    memo.name_words.emplace(AskTokenTexts{t.raw, t.text}, out);
     return out;
 }
 
@@ -220,6 +229,7 @@ struct QuestionWord {
     size_t token = 0;
     std::string_view word;
     const std::vector<std::string>* typed_for = nullptr;
+    bool stop = false;  // a stop word
 };
 
 const std::vector<std::string> kNoWords;
@@ -244,24 +254,25 @@ QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens
     const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, 0, tokens.size());
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == TokenKind::NumberToken || tokens[i].kind == TokenKind::ListToken) {
-            out.words.push_back({i, kValueWord, &kNoWords});
+            static const bool value_stop = stop(kValueWord);
+            out.words.push_back({i, kValueWord, &kNoWords, value_stop});
             continue;
         }
         if (tokens[i].kind != TokenKind::WordToken || quoted[i]) continue;
         // "the path 1-2, 2-3, 3-4" names the given graph by its shape, no capability that speaks of paths.
         if (ask_graph_shape_of_pairs_after(tokens, i)) continue;
-        if (ask_char_count(tokens[i].raw) == 1 && i + 1 < tokens.size() && tokens[i + 1].raw == "(" &&
-            !tokens[i + 1].space_before) {
+        if (i + 1 < tokens.size() && tokens[i + 1].raw == "(" && !tokens[i + 1].space_before &&
+            ask_char_count(tokens[i].raw) == 1) {
             out.symbols.push_back(std::make_unique<std::string>(std::string(kSymbolMark) + tokens[i].raw));
-            out.words.push_back({i, *out.symbols.back(), &kNoWords});
+            out.words.push_back({i, *out.symbols.back(), &kNoWords, stop(*out.symbols.back())});
             continue;
         }
         const bool notation = (tokens[i].text == "mod" || tokens[i].text == "modulo") &&
                               (congruence || (i > 0 && tokens[i - 1].raw == "("));
         const NameWordsOfToken& pieces = *out.kept.emplace_back(name_words_of(index, tokens[i]));
         for (size_t k = 0; k < pieces.words.size(); ++k)
-            out.words.push_back(notation ? QuestionWord{i, pieces.notation[k], &kNoWords}
-                                         : QuestionWord{i, pieces.words[k], &pieces.typed_for[k]});
+            out.words.push_back(notation ? QuestionWord{i, pieces.notation[k], &kNoWords, pieces.notation_stop[k] != 0}
+                                         : QuestionWord{i, pieces.words[k], &pieces.typed_for[k], pieces.stop[k] != 0});
     }
     return out;
 }
@@ -299,11 +310,12 @@ std::vector<NamedCapability> capabilities_named(const ModelPack& pack, const Ask
     std::vector<char> run_value(words.size() + 1, 0);
     for (size_t q = words.size(); q-- > 0;) {
         const bool value = words[q].word == kValue;
-        if (value || stop(words[q].word)) run_end[q] = run_end[q + 1], run_value[q] = value || run_value[q + 1];
+        if (value || words[q].stop) run_end[q] = run_end[q + 1], run_value[q] = value || run_value[q + 1];
         else run_end[q] = q, run_value[q] = 0;
     }
-    auto matches = [&](const QuestionWord& q, const std::string& w, std::vector<TypedWrong>& typos) {
-        if (q.word == w || (q.word == kValue && ask_char_count(w) == 1)) return true;
+    // `letter`: the name's word is one character long, which a value meets.
+    auto matches = [&](const QuestionWord& q, const std::string& w, bool letter, std::vector<TypedWrong>& typos) {
+        if (q.word == w || (q.word == kValue && letter)) return true;
         if (std::find(q.typed_for->begin(), q.typed_for->end(), w) == q.typed_for->end()) return false;
         typos.push_back({q.token, w});
         return true;
@@ -325,10 +337,10 @@ std::vector<NamedCapability> capabilities_named(const ModelPack& pack, const Ask
                 at.clear();
                 size_t q = j;
                 for (size_t k = 0; k < name.words.size() && q < words.size(); ++k) {
-                    if (!matches(words[q], name.words[k], typos)) {
-                        if (k == 0 || ask_char_count(name.words[k]) == 1) break;
+                    if (!matches(words[q], name.words[k], name.letters[k], typos)) {
+                        if (k == 0 || name.letters[k]) break;
                         const size_t r = run_end[q];
-                        if (!run_value[q] || r >= words.size() || !matches(words[r], name.words[k], typos)) break;
+                        if (!run_value[q] || r >= words.size() || !matches(words[r], name.words[k], name.letters[k], typos)) break;
                         q = r;
                     }
                     at.push_back(q++);

@@ -2,10 +2,12 @@
 #include "ask/choose/negation_doubt.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/asker_words.hpp"
 #include "ask/words/bound_words.hpp"
@@ -110,22 +112,39 @@ std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t fr
     return std::nullopt;
 }
 
+// Every negation of the tokens, the first of each token, in order: each found
+// from the one before it on.
+std::vector<NegationAt> negations_of(const QuestionTokens& tokens) {
+    std::vector<NegationAt> out;
+    for (std::optional<NegationAt> at = first_negation(tokens); at; at = first_negation(tokens, at->token + 1)) out.push_back(*at);
+    return out;
+}
+
+// The readings of a question ask this of the same tokens again and again.
+thread_local AskTokensMemo<std::shared_ptr<const std::vector<NegationAt>>> t_negations;
+
+std::shared_ptr<const std::vector<NegationAt>> negations(const QuestionTokens& tokens) {
+    return t_negations.get(tokens, [&] { return std::make_shared<const std::vector<NegationAt>>(negations_of(tokens)); });
+}
+
 }  // namespace
 
 std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens) {
-    if (const std::optional<NegationAt> at = first_negation(tokens))
-        return "the word '" + at->piece + "' changes the meaning in a way this reader does not read";
+    const std::shared_ptr<const std::vector<NegationAt>> all = negations(tokens);
+    if (!all->empty()) return "the word '" + all->front().piece + "' changes the meaning in a way this reader does not read";
     return std::nullopt;
 }
 
 std::vector<size_t> ask_negation_tokens(const QuestionTokens& tokens) {
     std::vector<size_t> out;
-    for (std::optional<NegationAt> at = first_negation(tokens); at; at = first_negation(tokens, at->token + 1)) out.push_back(at->token);
+    const std::shared_ptr<const std::vector<NegationAt>> all = negations(tokens);  // held while read
+    for (const NegationAt& at : *all) out.push_back(at.token);
     return out;
 }
 
 std::optional<size_t> ask_negation_token(const QuestionTokens& tokens) {
-    if (const std::optional<NegationAt> at = first_negation(tokens)) return at->token;
+    const std::shared_ptr<const std::vector<NegationAt>> all = negations(tokens);
+    if (!all->empty()) return all->front().token;
     return std::nullopt;
 }
 
@@ -220,9 +239,10 @@ bool ask_negation_in_asker_sentence(const QuestionTokens& tokens, size_t at, con
 }
 
 std::optional<std::string> ask_negation_doubt_of(const Procedure& p, const QuestionTokens& tokens) {
-    for (std::optional<NegationAt> at = first_negation(tokens); at; at = first_negation(tokens, at->token + 1))
-        if (!ask_negation_in_own_phrase(p, tokens, at->token))
-            return "the word '" + at->piece + "' changes the meaning in a way this reader does not read";
+    const std::shared_ptr<const std::vector<NegationAt>> all = negations(tokens);  // held while read
+    for (const NegationAt& at : *all)
+        if (!ask_negation_in_own_phrase(p, tokens, at.token))
+            return "the word '" + at.piece + "' changes the meaning in a way this reader does not read";
     return std::nullopt;
 }
 

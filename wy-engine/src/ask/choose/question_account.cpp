@@ -79,23 +79,10 @@ bool data_word(const std::string& w) {
     return ask_is_data_set_word(w) && w != "above" && w != "below" && w != "following" && w != "given";
 }
 
-// Whether the capability's own texts say the word: a table kept for the question, as its readings
-// ask it of the same words and capabilities again and again.
-struct SaysTable {
-    const AskIndex* index = nullptr;
-    std::unordered_map<std::string, std::vector<signed char>> of;  // by word, then capability: -1 not yet asked
-};
-thread_local AskQuestionKept<SaysTable> t_says;
-
+// Whether the capability's own texts say the word: one look-up in the table
+// the index keeps of each capability's words.
 bool capability_says(const AskIndex& index, size_t capability, const std::string& word) {
-    SaysTable* table = t_says.get();
-    if (!table) return ask_capability_says(index, capability, word);
-    if (table->index != &index) table->of.clear(), table->index = &index;
-    auto [at, fresh] = table->of.try_emplace(word);
-    if (fresh) at->second.assign(index.capabilities.size(), -1);
-    signed char& says = at->second[capability];
-    if (says < 0) says = ask_capability_says(index, capability, word) ? 1 : 0;
-    return says == 1;
+    return ask_capability_says(index, capability, word);
 }
 
 struct Account {
@@ -853,7 +840,7 @@ void applied_to_a_result(Account& a) {
         for (size_t i = start; i < end; ++i) {
             if (!a.word(i)) continue;
             const std::string& w = a.q.bare_words[i];
-            if (ask_is_stop_word(w) || data_word(w) || !a.own_word(w)) continue;
+            if (a.q.bare_stop[i] || a.q.bare_data[i] || !a.own_word(w)) continue;
             size_t j = i + 1;
             while (j < end && j < i + 3 && a.word(j) && data_word(ask_fold_word(a.t[j].text))) ++j;
             auto value_between = [&](size_t from, size_t to) {
@@ -990,6 +977,20 @@ bool aside_before_reading(const Account& a, size_t token) {
     });
 }
 
+// Whether a word may be one that opens a condition (ask_own_condition_end): "if",
+// "when", "where" or "whenever" in any case. Most words are not, and need no look
+// for the clause after them; a word with a letter past ASCII is looked at in full.
+bool may_open_condition(std::string_view text) {
+    static constexpr std::array<std::string_view, 4> kOpeners = {"if", "when", "where", "whenever"};
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return true;
+    // Each opener begins with "i" or "w", in either case.
+    if (text.empty() || ((text[0] | 0x20) != 'i' && (text[0] | 0x20) != 'w')) return false;
+    std::array<char, 8> lower{};
+    if (text.size() > lower.size()) return false;
+    for (size_t k = 0; k < text.size(); ++k) lower[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
+    return ask_in_list(kOpeners, std::string_view(lower.data(), text.size()));
+}
+
 void leftover_words(Account& a) {
     bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
         return d.ends_with("changes the meaning in a way this reader does not read");
@@ -1045,7 +1046,7 @@ void leftover_words(Account& a) {
             continue;
         // "if order does not matter" where the capability writes "order does not matter": the
         // opening of a condition whose words are one of the capability's keyword phrases, read whole.
-        if (a.procedure)
+        if (a.procedure && may_open_condition(a.t[piece.token].text))
             if (const std::optional<size_t> end = ask_own_condition_end(*a.procedure, a.t, piece.token)) {
                 for (size_t k = piece.token; k < *end; ++k) a.read[k] = true, a.flagged[k] = false;
                 continue;
@@ -1187,12 +1188,30 @@ std::vector<std::string> compared_words(std::string_view text) {
     return out;
 }
 
+// The capability's documented texts, each as compared_words has it: they are
+// the procedure's alone, so they are worked out once per index and kept there.
+std::shared_ptr<const DocumentedWords> documented_words(const AskIndex& index, const Procedure& procedure) {
+    AskIndexMemo& memo = *index.memo;
+    {
+        const std::lock_guard<std::mutex> guard(memo.documented_words_lock);
+        if (auto at = memo.documented_words.find(procedure.key); at != memo.documented_words.end() && at->second->procedure == &procedure)
+            return at->second;
+    }
+    auto words = std::make_shared<DocumentedWords>();
+    words->procedure = &procedure;
+    for (const auto* texts : {&procedure.questions, &procedure.templates, &procedure.keywords})
+        for (const std::string& text : *texts) words->texts.push_back(compared_words(text));
+    const std::lock_guard<std::mutex> guard(memo.documented_words_lock);
+    memo.documented_words[procedure.key] = words;
+    return words;
+}
+
 // An unread quantifying word that opens a condition is claimed only with the
 // words after it up to the clause's end written in a row by one documented
 // text of the capability. Elsewhere ("the degree of each vertex") it heads no condition.
 void quantified_conditions(Account& a) {
     if (!a.procedure) return;
-    std::vector<std::vector<std::string>> documented;
+    std::shared_ptr<const DocumentedWords> documented;
     for (size_t i = 0; i < a.t.size(); ++i) {
         if (!a.word(i) || a.read[i] || a.flagged[i] || !ask_in_list(kQuantifying, a.t[i].text)) continue;
         if (i == 0 || !a.word(i - 1) || !ask_in_list(kConditionOpening, a.t[i - 1].text)) continue;
@@ -1206,11 +1225,8 @@ void quantified_conditions(Account& a) {
             else if (a.word(k)) clause.push_back(a.q.bare_words[k]);
         }
         if (clause.size() < 2) continue;
-        if (documented.empty()) {
-            for (const auto* texts : {&a.procedure->questions, &a.procedure->templates, &a.procedure->keywords})
-                for (const std::string& text : *texts) documented.push_back(compared_words(text));
-        }
-        const bool written = std::any_of(documented.begin(), documented.end(), [&](const std::vector<std::string>& d) {
+        if (!documented) documented = documented_words(a.index, *a.procedure);
+        const bool written = std::any_of(documented->texts.begin(), documented->texts.end(), [&](const std::vector<std::string>& d) {
             return std::search(d.begin(), d.end(), clause.begin(), clause.end()) != d.end();
         });
         if (!written) a.flagged[i] = true;
@@ -1283,7 +1299,7 @@ void two_questions(Account& a) {
         for (size_t k = first; k < last && own; ++k) {
             if (!a.word(k)) continue;
             const std::string& w = a.q.bare_words[k];
-            own = ask_is_question_frame_word(w) || ask_is_stop_word(w) || a.own_word(w);
+            own = ask_is_question_frame_word(w) || a.q.bare_stop[k] || a.own_word(w);
         }
         if (own && asked > 1) --asked;
     }
@@ -1444,9 +1460,10 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
             ((i + 1 >= t.size() || sentence_end(t[i + 1])) && second_before) || punct(i + 1, ")") || punct(i + 1, "]");
         const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
+        if (!in_list) continue;
         const std::string w = ask_without_apostrophes(t[i].text);
         // "a shift of 3, no, 4": a word that takes the value before it back is no entry.
-        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or" && !ask_corrects_at(t, i))
+        if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or" && !ask_corrects_at(t, i))
             out.push_back({i, i + 1, i, true, false, false, {}, {}});
     }
     return out;
@@ -2321,7 +2338,7 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
             holds_value = holds_value || a.number(k) || a.t[k].kind == TokenKind::ListToken || claims[k].role == ClaimRole::Value;
             if (!a.word(k) || a.read[k] || ask_in_list(kJoinedOnly, a.t[k].text)) continue;
             const std::string& w = a.q.bare_words[k];
-            if (ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w)) continue;
+            if (a.q.bare_stop[k] || ask_is_harmless_word(w) || ask_is_question_frame_word(w)) continue;
             // A result of the capability named: its answer gives both ("and the probability").
             const bool names_own = std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
                 return ask_input_words(o.symbol, o.meaning).count(w) > 0 || ask_lower(o.symbol) == ask_lower(a.t[k].text);
@@ -2807,18 +2824,66 @@ const PieceWord& piece_word(const std::string& text) {
     return at->second;
 }
 
+// A word token's text as the facts read it, whatever its place: without
+// apostrophes, its pieces at "-" with what each is, and the whole folded (as
+// ask_fold_bare_word folds it, the pair word too) with its kinds.
+struct TokenWord {
+    std::string text;
+    std::vector<std::pair<std::string, PieceWord>> pieces;  // the pieces that are not empty
+    std::string bare;
+    bool stop = false, data = false, qualifier = false;
+};
+
+TokenWord token_word_of(const std::string& typed) {
+    TokenWord w;
+    w.text = ask_without_apostrophes(typed);
+    for (size_t from = 0; from <= w.text.size();) {
+        size_t at = w.text.find('-', from);
+        if (at == std::string::npos) at = w.text.size();
+        std::string piece = w.text.substr(from, at - from);
+        from = at + 1;
+        if (piece.empty()) continue;
+        PieceWord word = piece_word(piece);
+        w.pieces.emplace_back(std::move(piece), std::move(word));
+    }
+    w.bare = ask_fold_word(w.text);
+    w.stop = ask_is_stop_word(w.bare);
+    w.data = data_word(w.bare);
+    w.qualifier = !w.bare.empty() && ask_is_qualifier_word(w.bare);
+    return w;
+}
+
+constexpr size_t kTokenWordsKept = 8192;  // words kept per thread
+
+// A question is read as several token lists, whose facts are each worked out,
+// and question after question writes the same words: what each word is, its
+// own alone, is kept per thread for the words met last. A reference to it
+// holds until the next word is looked up.
+const TokenWord& token_word(const std::string& typed) {
+    thread_local std::unordered_map<std::string, TokenWord, AskWordHash, std::equal_to<>> kept;
+    if (auto at = kept.find(typed); at != kept.end()) return at->second;
+    if (kept.size() >= kTokenWordsKept) kept.clear();
+    return kept.emplace(typed, token_word_of(typed)).first->second;
+}
+
 }  // namespace
 
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
-    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), follow_ups(follow_ups_of(t)), asked_of(wy::asked_of(t)),
+    : tokens(t), bounds(t.size()), questions(questions_asked(t)), follow_ups(follow_ups_of(t)), asked_of(wy::asked_of(t)),
       role(ask_question_role(t)), values(ask_written_values(t)) {
     for (size_t p = 0; p < t.size(); ++p)
         if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
+    // As ask_pair_words makes them: a word folded without apostrophes (set below), "#" for a value.
+    pair_words.resize(t.size());
     bare_words.resize(t.size());
     bare_stop.assign(t.size(), 0);
+    bare_data.assign(t.size(), 0);
     qualifiers.assign(t.size(), 0);
-    for (size_t i = 0; i < pair_words.size() && i < t.size(); ++i)
-        qualifiers[i] = !pair_words[i].empty() && ask_is_qualifier_word(pair_words[i]) ? 1 : 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) {
+            pair_words[i] = "#";
+            qualifiers[i] = ask_is_qualifier_word(pair_words[i]) ? 1 : 0;
+        }
     // A greeting or a request for help before the question, and thanks after
     // it, are harmless whatever their words ("Good afternoon, ...").
     const size_t opening = ask_harmless_opening(t, 0, t.size());
@@ -2832,18 +2897,14 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
     const std::optional<size_t> asking_verb = ask_asking_verb(t, role);
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
-        const std::string text = ask_without_apostrophes(t[i].text);
+        const TokenWord& typed = token_word(t[i].text);
+        const std::string& text = typed.text;
         const bool framing = i < opening || i >= closing_from || i == asking_verb;
         const bool choice = i >= choice_from && i < closing_from;
-        for (size_t from = 0; from <= text.size();) {
-            size_t at = text.find('-', from);
-            if (at == std::string::npos) at = text.size();
+        for (const auto& [piece_text, word] : typed.pieces) {
             Piece piece;
             piece.token = i;
-            piece.text = text.substr(from, at - from);
-            from = at + 1;
-            if (piece.text.empty()) continue;
-            const PieceWord& word = piece_word(piece.text);
+            piece.text = piece_text;
             piece.folded = word.folded;
             // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
@@ -2856,10 +2917,11 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             piece.same_extreme = word.same_extreme;
             pieces.push_back(std::move(piece));
         }
-        // A word of one piece is folded already.
-        const bool one_piece = !pieces.empty() && pieces.back().token == i && pieces.back().text.size() == text.size();
-        bare_words[i] = one_piece ? pieces.back().folded : ask_fold_word(text);
-        bare_stop[i] = ask_is_stop_word(bare_words[i]) ? 1 : 0;
+        bare_words[i] = typed.bare;
+        pair_words[i] = typed.bare;
+        bare_stop[i] = typed.stop ? 1 : 0;
+        bare_data[i] = typed.data ? 1 : 0;
+        qualifiers[i] = typed.qualifier ? 1 : 0;
     }
     unreadable = unreadable_tokens(t);
 }
@@ -2882,6 +2944,12 @@ std::shared_ptr<const QuestionFacts> ask_question_facts(const QuestionTokens& to
     std::shared_ptr<const FactsWithTokens> kept =
         t_question_facts.get(tokens, [&] { return std::make_shared<const FactsWithTokens>(tokens); });
     return std::shared_ptr<const QuestionFacts>(kept, &kept->facts);
+}
+
+std::shared_ptr<const QuestionFacts> ask_kept_question_facts(const QuestionTokens& tokens) {
+    const std::shared_ptr<const FactsWithTokens>* kept = t_question_facts.find(tokens);
+    if (!kept) return nullptr;
+    return std::shared_ptr<const QuestionFacts>(*kept, &(*kept)->facts);
 }
 
 void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,

@@ -70,6 +70,7 @@ struct QuestionFacts {
     std::vector<std::string> pair_words;              // ask_pair_words of the tokens
     std::vector<std::string> bare_words;              // by token: a word folded, without apostrophes; else empty
     std::vector<char> bare_stop;                      // by token: its bare word is a stop word
+    std::vector<char> bare_data;                      // by token: its bare word names data ("numbers", "items")
     std::vector<char> qualifiers;                     // by token: its pair word is a qualifier ("distinct")
     std::vector<Piece> pieces;                        // of every word token, in order
     std::vector<Unreadable> unreadable;
@@ -90,6 +91,10 @@ struct QuestionFacts {
 // readings are accounted for under the same tokens again and again. They refer
 // to a copy of the tokens kept with them.
 std::shared_ptr<const QuestionFacts> ask_question_facts(const QuestionTokens& tokens);
+
+// The facts of these tokens where they were worked out already while this
+// question is read; else none, and nothing is worked out.
+std::shared_ptr<const QuestionFacts> ask_kept_question_facts(const QuestionTokens& tokens);
 
 // Once per reading (it marks the reading accounted): bound inputs read as
 // written, and a doubt for each thing the question says that the reading

@@ -476,8 +476,13 @@ bool asker_sentence(const QuestionTokens& t, size_t first) {
 // tokens judges its form again from its own claims; these it finds again.
 struct FormTokenFacts {
     std::optional<size_t> corrected;
-    WrittenValues written;
-    std::vector<NamedBase> bases;
+    // The written values and named bases: the question's facts' where those were worked out
+    // for the same tokens, else worked out here.
+    std::shared_ptr<const QuestionFacts> question;
+    WrittenValues own_written;
+    std::vector<NamedBase> own_bases;
+    const WrittenValues* written = nullptr;
+    const std::vector<NamedBase>* bases = nullptr;
     size_t asked = 0;
     std::optional<size_t> label_end;
 };
@@ -488,8 +493,16 @@ std::shared_ptr<const FormTokenFacts> form_token_facts(const QuestionTokens& tok
     return t_form_token_facts.get(tokens, [&] {
         auto facts = std::make_shared<FormTokenFacts>();
         facts->corrected = ask_values_corrected_at(tokens);
-        facts->written = ask_written_values(tokens);
-        facts->bases = ask_named_bases(tokens);
+        facts->question = ask_kept_question_facts(tokens);
+        if (facts->question) {
+            facts->written = &facts->question->values;
+            facts->bases = &facts->question->role.bases;
+        } else {
+            facts->own_written = ask_written_values(tokens);
+            facts->own_bases = ask_named_bases(tokens);
+            facts->written = &facts->own_written;
+            facts->bases = &facts->own_bases;
+        }
         facts->asked = ask_asked_span(tokens).first;
         facts->label_end = opening_label_end(tokens);
         return std::shared_ptr<const FormTokenFacts>(std::move(facts));
@@ -541,7 +554,8 @@ struct FormJudge {
     // The noun the question asks about, with its tokens: read on first need.
     mutable std::optional<AskedNoun> asked_noun_read;
     const AskedNoun& asked_noun() const {
-        if (!asked_noun_read) asked_noun_read = ask_question_role(t).noun;
+        // The noun is the question's form's: the bases and opposites its role adds change no noun.
+        if (!asked_noun_read) asked_noun_read = ask_question_form(t).noun;
         return *asked_noun_read;
     }
     const Procedure* procedure = nullptr;  // the capability whose form is judged, where known
@@ -615,9 +629,9 @@ struct FormJudge {
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), facts(form_token_facts(tokens)), corrected(facts->corrected),
-          written(facts->written) {
+          written(*facts->written) {
         in_named_base.assign(tokens.size(), 0);
-        for (const NamedBase& b : facts->bases) {
+        for (const NamedBase& b : *facts->bases) {
             // "in base 2" writes a numeral's base; "base 3" of "the log of 13 base 3" may be a power's.
             if (b.first > 0 && tokens[b.first - 1].kind == TokenKind::WordToken && tokens[b.first - 1].text == "in")
                 for (size_t k = b.first; k < b.last && k < tokens.size(); ++k) in_named_base[k] = 1;
