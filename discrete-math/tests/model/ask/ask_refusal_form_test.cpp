@@ -1240,6 +1240,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word that says what the question is like, then "one" closing its clause, speaks of the question.
         {"Quick one (n = 9) - How many edges does K_10 have?", "'one'", "the number 'one'"},
         {"Easy one (n = 9) - how many edges does K_10 have?", "'Easy one'", "the number 'one'"},
+        // ... so does one a preposition follows, which says where the question comes from.
+        {"Quick one from problem set 13: how many derangements are there?", "n is not read", "the number 'one'"},
         // After a verb that takes it, "one" is the value taken.
         {"Pick one from 5", "the number 'one' is written in words", "'Pick one'"},
         // A keyword of the capability is a word of it, though no result's name; a base word after a lone

@@ -593,7 +593,11 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> t, size_t i) {
     const bool closes = i + 1 >= t.size() || t[i + 1].kind == TokenKind::PunctToken;
     // "Quick one (n = 9) - ...", "Tricky one: ...": a word that says what a question is like, then a
     // "one" that closes its clause, speaks of the question itself ("a quick one"), no count.
-    if (closes && ask_asker_word_class(before) == AskerWord::Judgement && !before.ends_with("ing") && !count_word(t[i - 1]))
+    // So is one a preposition follows ("Quick one from problem set 13: ..."): it says where the
+    // question comes from or what it is about, and counts nothing.
+    static constexpr std::array<std::string_view, 5> kAfterTheQuestion = {"from", "for", "about", "on", "here"};
+    const bool placed = word(i + 1) && std::find(kAfterTheQuestion.begin(), kAfterTheQuestion.end(), t[i + 1].text) != kAfterTheQuestion.end();
+    if ((closes || placed) && ask_asker_word_class(before) == AskerWord::Judgement && !before.ends_with("ing") && !count_word(t[i - 1]))
         return true;
     return closes && i >= 2 && word(i - 2) && std::find(kDeterminers.begin(), kDeterminers.end(), t[i - 2].text) != kDeterminers.end() &&
            !count_word(t[i - 1]) && !ordinal_word(before) && before != "number";
