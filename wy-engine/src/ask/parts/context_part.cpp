@@ -197,38 +197,41 @@ bool context_mark(const QuestionToken& t) {
     return pos == t.raw.size() && ask_is_harmless_symbol(c);
 }
 
-// Whether the model's texts say the folded word wherever it stands (MeaningWords::says, which
-// tries each of its endings in turn), kept for the question being read on this thread: its parts
-// overlap and its readings judge the same words again and again.
-struct KeptSays {
-    uint64_t serial = 0;
-    const MeaningWords* words = nullptr;
-    std::unordered_map<std::string, bool> by_word;
-};
-thread_local KeptSays t_kept_says;
-constexpr size_t kKeptSays = 4096;  // far more than the words of the longest question
+// What a judging works out of one word, kept for the question being read on this thread and the
+// tables it was read from: the question's parts overlap and its readings judge the same words
+// again and again. Outside a question, or past what is kept, the value is worked out in `scratch`.
+template <class Value>
+class KeptByWord {
+public:
+    template <class Make>
+    Value& get(const void* words, const void* index, const std::string& key, std::optional<Value>& scratch, Make make) {
+        const uint64_t serial = ask_question_serial();
+        if (serial == 0) return scratch.emplace(make());
+        if (serial != serial_ || words != words_ || index != index_) by_key_.clear(), serial_ = serial, words_ = words, index_ = index;
+        if (const auto it = by_key_.find(key); it != by_key_.end()) return it->second;
+        if (by_key_.size() >= kKept) return scratch.emplace(make());
+        return by_key_.emplace(key, make()).first->second;
+    }
 
+private:
+    static constexpr size_t kKept = 4096;  // far more than the words of the longest question
+    uint64_t serial_ = 0;
+    const void* words_ = nullptr;
+    const void* index_ = nullptr;
+    std::unordered_map<std::string, Value> by_key_;
+};
+
+// Whether the model's texts say the folded word wherever it stands (MeaningWords::says, which
+// tries each of its endings in turn).
 bool model_says(const MeaningWords& words, const std::string& folded) {
-    const uint64_t serial = ask_question_serial();
-    if (serial == 0) return words.says(folded);
-    KeptSays& kept = t_kept_says;
-    if (kept.serial != serial || kept.words != &words) kept.by_word.clear(), kept.serial = serial, kept.words = &words;
-    if (const auto it = kept.by_word.find(folded); it != kept.by_word.end()) return it->second;
-    const bool says = words.says(folded);
-    if (kept.by_word.size() < kKeptSays) kept.by_word.emplace(folded, says);
-    return says;
+    thread_local KeptByWord<bool> kept;
+    std::optional<bool> scratch;
+    return kept.get(&words, nullptr, folded, scratch, [&] { return words.says(folded); });
 }
 
 // The top-level topics whose capabilities write the folded word in their texts, in the index's
 // order, kept for the question being read on this thread: a word of many parts is looked up in
 // every capability's texts once.
-struct KeptTopics {
-    uint64_t serial = 0;
-    const AskIndex* index = nullptr;
-    std::unordered_map<std::string, std::vector<std::string>> by_word;
-};
-thread_local KeptTopics t_kept_topics;
-
 std::vector<std::string> topics_writing(const AskIndex& index, const std::string& folded) {
     const auto read = [&] {
         std::vector<std::string> topics;
@@ -241,14 +244,9 @@ std::vector<std::string> topics_writing(const AskIndex& index, const std::string
         }
         return topics;
     };
-    const uint64_t serial = ask_question_serial();
-    if (serial == 0) return read();
-    KeptTopics& kept = t_kept_topics;
-    if (kept.serial != serial || kept.index != &index) kept.by_word.clear(), kept.serial = serial, kept.index = &index;
-    if (const auto it = kept.by_word.find(folded); it != kept.by_word.end()) return it->second;
-    std::vector<std::string> topics = read();
-    if (kept.by_word.size() < kKeptSays) kept.by_word.emplace(folded, topics);
-    return topics;
+    thread_local KeptByWord<std::vector<std::string>> kept;
+    std::optional<std::vector<std::string>> scratch;
+    return kept.get(nullptr, &index, folded, scratch, read);
 }
 
 using Kind = PieceKind;
@@ -583,13 +581,6 @@ struct Openings {
     bool subject = false, exchange = false;
 };
 
-struct KeptOpenings {
-    uint64_t serial = 0;
-    const MeaningWords* words = nullptr;
-    std::unordered_map<std::string, Openings> by_text;
-};
-thread_local KeptOpenings t_kept_openings;
-
 Openings openings_of(const MeaningWords& words, const std::string& text) {
     const auto read = [&] {
         Openings o;
@@ -600,14 +591,9 @@ Openings openings_of(const MeaningWords& words, const std::string& text) {
             if (const auto it = phrases->starts.find(text); it != phrases->starts.end() && !it->second.phrases.empty()) o.exchange = true;
         return o;
     };
-    const uint64_t serial = ask_question_serial();
-    if (serial == 0) return read();
-    KeptOpenings& kept = t_kept_openings;
-    if (kept.serial != serial || kept.words != &words) kept.by_text.clear(), kept.serial = serial, kept.words = &words;
-    if (const auto it = kept.by_text.find(text); it != kept.by_text.end()) return it->second;
-    const Openings o = read();
-    if (kept.by_text.size() < kKeptSays) kept.by_text.emplace(text, o);
-    return o;
+    thread_local KeptByWord<Openings> kept;
+    std::optional<Openings> scratch;
+    return kept.get(&words, nullptr, text, scratch, read);
 }
 
 // The subject named whole at token i ("discrete maths", "graph theory"): how many tokens it takes.
@@ -874,25 +860,12 @@ private:
     int8_t model_ = -1, topic_ = -1;
 };
 
-struct KeptKinds {
-    uint64_t serial = 0;
-    const MeaningWords* words = nullptr;
-    const AskIndex* index = nullptr;
-    std::unordered_map<std::string, WordKinds> by_word;
-};
-thread_local KeptKinds t_kept_kinds;
 
 // The kinds of the word `w`, kept for the question being read; outside one, or past what is
 // kept, worked out in `scratch`.
 WordKinds& kinds_of(const MeaningWords& words, const AskIndex& index, const std::string& w, std::optional<WordKinds>& scratch) {
-    const uint64_t serial = ask_question_serial();
-    if (serial == 0) return scratch.emplace(words, index, w);
-    KeptKinds& kept = t_kept_kinds;
-    if (kept.serial != serial || kept.words != &words || kept.index != &index)
-        kept.by_word.clear(), kept.serial = serial, kept.words = &words, kept.index = &index;
-    if (const auto it = kept.by_word.find(w); it != kept.by_word.end()) return it->second;
-    if (kept.by_word.size() >= kKeptSays) return scratch.emplace(words, index, w);
-    return kept.by_word.emplace(w, WordKinds(words, index, w)).first->second;
+    thread_local KeptByWord<WordKinds> kept;
+    return kept.get(&words, &index, w, scratch, [&] { return WordKinds(words, index, w); });
 }
 
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
