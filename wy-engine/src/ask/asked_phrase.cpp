@@ -213,7 +213,10 @@ AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t 
             if (!out.head.empty()) break;
             // A negation sign opening a formula ("Evaluate ~p | q") is the formula's, as its first
             // letter is: the phrase goes on to that letter as it does where none stands before it.
-            bool skippable = t.kind == TokenKind::NumberToken ||
+            // "Compute: gcd(12, 18)": a colon right after the asking verb introduces its object.
+            const bool verb_colon = t.kind == TokenKind::PunctToken && t.raw == ":" && p == start && p > 0 &&
+                                    is_question_verb(tokens[p - 1]);
+            bool skippable = t.kind == TokenKind::NumberToken || verb_colon ||
                              (t.kind == TokenKind::PunctToken && (t.raw == "'" || t.raw == "%" || t.raw == "~" || t.raw == "\u00AC"));
             if (!skippable) break;
             ++p;

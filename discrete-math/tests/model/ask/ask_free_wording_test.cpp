@@ -398,4 +398,16 @@ TEST(AskFreeWording, GraphNamedByALetter) {
     testing::expect_asked_or_refused(table);
 }
 
+// A colon right after the asking verb only introduces what it asks for; a verb with no object
+// after its colon still asks.
+TEST(AskFreeWording, ColonAfterTheAskingVerb) {
+    const testing::AskedOrRefused table[] = {
+        {"Compute: gcd(12, 18)", "gcd_lcm", "gcd", "6"},
+        {"Evaluate: 2^10 mod 9", "mod_pow", "result", "7"},
+        {"Compute: lcm(4, 6)", "gcd_lcm", "lcm", "12"},
+        {"The exam is at 9. Compute: gcd", "gcd_lcm", nullptr, nullptr, "numbers is not read"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace wy::dm
