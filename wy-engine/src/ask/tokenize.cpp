@@ -668,20 +668,6 @@ QuestionTokens ask_tokenize(std::string_view text) {
             t.kind = TokenKind::WordToken;
             end = web_address_end(cs, p);
             if (end == p) end = word_end(cs, p);
-            // A function's name of capitalised words before its bracket ("EulerPhi(x)", "NextPrime(10)") is
-            // those words: each capital after small letters opens the next. A name in small letters first
-            // ("isPrime") is kept whole, as its keyword writes it.
-            if (end < cs.size() && cs[end] == U'(' && c >= U'A' && c <= U'Z') {
-                const auto small = [](char32_t k) { return k >= U'a' && k <= U'z'; };
-                const auto capital = [](char32_t k) { return k >= U'A' && k <= U'Z'; };
-                if (std::all_of(cs.begin() + static_cast<std::ptrdiff_t>(p), cs.begin() + static_cast<std::ptrdiff_t>(end),
-                                [&](char32_t k) { return small(k) || capital(k); }))
-                    for (size_t k = p + 2; k + 1 < end; ++k)
-                        if (small(cs[k - 1]) && small(cs[k - 2]) && capital(cs[k]) && small(cs[k + 1])) {
-                            end = k;
-                            break;
-                        }
-            }
             // A language's name with its version ("C++", "C++20") is one word: its "+" adds nothing
             // and its digits are no value of the question.
             if (end == p + 1 && c >= U'A' && c <= U'Z' && end + 1 < cs.size() && cs[end] == U'+' && cs[end + 1] == U'+') {

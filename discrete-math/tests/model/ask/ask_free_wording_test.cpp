@@ -406,9 +406,6 @@ TEST(AskFreeWording, ColonAfterTheAskingVerb) {
         {"Evaluate: 2^10 mod 9", "mod_pow", "result", "7"},
         {"Compute: lcm(4, 6)", "gcd_lcm", "lcm", "12"},
         {"The exam is at 9. Compute: gcd", "gcd_lcm", nullptr, nullptr, "numbers is not read"},
-        // A function's name of capitalised words reads as its words.
-        {"EulerPhi(36)", "euler_phi", "phi", "12"},
-        {"PrimePi(1000)", "prime_counting", "count", "168"},
     };
     testing::expect_asked_or_refused(table);
 }

@@ -186,10 +186,6 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Evaluate x -> y with x 1, y 0", "logic_evaluate", R"({"formula":"x -> y"})", "the question says 'x'"},
         // ... but letters that are the inputs of the capability the question names are its own, a table's columns.
         {"n | k / 10 | 3 -- how many combinations", "combinations", "{}", "the value 3 is not read"},
-        // A function's name of capitalised words reads as those words: the capability it names, not
-        // one whose input's letter stands in a givens' sentence.
-        {"Let b = 36. EulerPhi(x)", "euler_phi", "{}", "the question says 'Let b = 36.'"},
-        {"NextPrime(x)", "next_prime", "{}", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
