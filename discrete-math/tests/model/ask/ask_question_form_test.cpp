@@ -73,6 +73,12 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         // The alternative left open before the mark, and the predicate asked first, ask the same.
         {"5482 prime or not?", "is_prime", "is_prime", "false"},
         {"144 a perfect square or not?", "integer_sqrt", "is_square", "true"},
+        // So does a choice of the predicate and the other answer's name; a choice of two predicates that
+        // are no such pair is not read as either.
+        {"221 prime or composite?", "is_prime", "is_prime", "false"},
+        {"97 a prime or a composite number?", "is_prime", "is_prime", "true"},
+        {"[[1,2],[2,3]] connected or disconnected?", "connected_components", "is_connected", "true"},
+        {"91 prime or even?", "is_prime", nullptr, nullptr, "'even'"},
         {"prime? 561", "is_prime", "is_prime", "false"},
         {"Prime? 97.", "is_prime", "is_prime", "true"},
         {"bipartite? 1-2, 2-3, 3-1", "bipartite", "is_bipartite", "false"},

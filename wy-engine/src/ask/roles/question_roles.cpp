@@ -590,6 +590,12 @@ std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start,
     size_t words = 0;
     for (size_t k = p + (article ? 1 : 0); k < end; ++k, ++words) {
         const QuestionToken& x = t[k];
+        // "221 prime or composite?": a choice between two predicates asks the yes or no of either; "or"
+        // (with the article the other may take) joins them.
+        if (words > 0 && x.kind == TokenKind::WordToken && x.text == "or" && k + 1 < end) {
+            if (k + 2 < end && (t[k + 1].text == "a" || t[k + 1].text == "an")) ++k;
+            continue;
+        }
         if (x.kind != TokenKind::WordToken || !x.space_before || !ask_terse_predicate_word(x)) return std::nullopt;
         const std::string w = ask_without_apostrophes(x.text);
         // Without an article a capital or a plural names what the notation is
