@@ -276,6 +276,13 @@ TEST(AskAdversarial, Relations) {
         {"Convert (777)_8 to decimal.", "base_convert", "decimal", "511"},
         {"What is (1101)\u2082 in base 10?", "base_convert", "decimal", "13"},
         {"Convert (1A)_16 to base 10.", "base_convert", "decimal", "26"},
+        // Digits that open with a capital are the base's where each is one of its digits; a capital alone
+        // is a name's letter.
+        {"Convert F6B3\u2081\u2086 to binary.", "base_convert", "result", R"("1111011010110011")"},
+        {"Convert FF\u2081\u2086 to base 10.", "base_convert", "decimal", "255"},
+        {"What is F\u2081\u2086?", "fibonacci", "fibonacci", "987"},
+        {"Convert FG\u2081\u2086 to binary."},
+        {"Convert AB\u2081\u2080 to binary."},
         {"Compute the Fibonacci number F\u2083\u2080.", "fibonacci", "fibonacci", "832040"},  // a letter's index is no base
         {"Convert f(777)_8 to decimal."},
     };

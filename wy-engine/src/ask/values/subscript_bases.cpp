@@ -20,12 +20,23 @@ bool subscript_digits_piece(const QuestionToken& t) {
 }
 
 // The digits typed together that end right before `mark` begin with a digit: a number, not a name ("F₇").
-bool subscript_digits_before(const QuestionTokens& t, size_t mark) {
+// Digits that begin with a capital are a number too where there are two or more and each is a digit of
+// the base written after them ("F6B3₁₆", "FF₁₆"); a capital alone stays a name ("F₁₆").
+bool subscript_digits_before(const QuestionTokens& t, size_t mark, double base) {
     size_t k = mark;
     while (k > 0 && subscript_digits_piece(t[k - 1]) && (k == mark || !t[k].space_before)) --k;
     // A base's own number carries no base of its own ("in base 7₂" is no "base 7 base 2").
     const bool a_base = k > 0 && t[k - 1].kind == TokenKind::WordToken && (t[k - 1].text == "base" || t[k - 1].text == "radix");
-    return k < mark && t[k].kind == TokenKind::NumberToken && !a_base;
+    if (k >= mark || a_base) return false;
+    if (t[k].kind == TokenKind::NumberToken) return true;
+    size_t count = 0;
+    for (size_t j = k; j < mark; ++j)
+        for (const char c : t[j].raw) {
+            const int digit = c >= '0' && c <= '9' ? c - '0' : c - 'A' + 10;
+            if (digit >= base) return false;
+            ++count;
+        }
+    return count >= 2;
 }
 
 bool subscript_base_number(const QuestionToken& t) {
@@ -99,8 +110,9 @@ std::optional<QuestionTokens> ask_with_subscript_bases(const QuestionTokens& tok
             changed = true;
             continue;
         }
-        const bool mark = subscript_punct_is(t, "_") && !t.space_before && i > 0 && subscript_digits_before(tokens, i);
-        const size_t base = mark ? subscript_base_tokens(tokens, i) : 0;
+        const bool glued = subscript_punct_is(t, "_") && !t.space_before && i > 0;
+        size_t base = glued ? subscript_base_tokens(tokens, i) : 0;
+        if (base && !subscript_digits_before(tokens, i, tokens[i + (base == 3 ? 2 : 1)].value)) base = 0;
         if (!base) {
             out.push_back(t);
             continue;
