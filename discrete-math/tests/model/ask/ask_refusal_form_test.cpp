@@ -638,6 +638,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // "one" after a determiner and a value names the thing given for that value, no number.
         {"How many ways can 10 be partitioned? and the 5 one?", "", "written in words"},
         {"What is phi(12)? And the 30 one?", "", "written in words"},
+        // ... nor is a "one" that stands for a thing named before something the question asks about.
+        {"What is phi(41)? What about that one for 18?", "'that one'", "asks about 'one'"},
+        {"Which one is prime, 91 or 97?", "'Which one'", "written in words"},
         // A question that names the result is the asking part, whatever sentence comes after it: only
         // its words not read are quoted, never the question whole.
         {"(from page 19) How many partitions does 97 have? Find b.", "'from page 19'", "have?'"},
