@@ -557,6 +557,17 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many derangements? I think it's 19.", "{}", "'think'"},
         // A base word after a lone value may be either side's: the value is no stretch left unread.
         {"777 octal", "{}", "is not read as digits"},
+        // Words that ask for another value of an input turn from the one written: it is not prefilled.
+        {"Convert 108853 in base 9 to a different base.", R"({"digits":"108853"})", "has no place"},
+        {"Convert 108853 in base 9 to another base.", R"({"digits":"108853"})", "has no place"},
+        // Numbered parts each asking with a value of their own: neither part's value is the form's,
+        // and the next item's label ("(ii)" after "(i)", "(b)" after "(a)") is no word of the question.
+        {"(i) derangement number D(9) (ii) derangement number D(14)", "{}", "has no place"},
+        {"(a) derangement number D(9) (b) derangement number D(14)", "{}", "'b'"},
+        {"(1) phi(9) (2) phi(14)", "{}", "has no place"},
+        // A value of another question, beside the one that asks with its own values, is no input's.
+        {"(i) Is 5 a quadratic residue mod 11? (ii) How many positive integers are coprime to 36?", "{}", "has no place"},
+        {"Is 5 a quadratic residue mod 11? How many positive integers are coprime to 36?", "{}", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -624,6 +635,18 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         const char* says;      // a part of the message
         const char* not_says;  // untrue of this question
     } cases[] = {
+        // "one" after a determiner and a value names the thing given for that value, no number.
+        {"How many ways can 10 be partitioned? and the 5 one?", "", "written in words"},
+        {"What is phi(12)? And the 30 one?", "", "written in words"},
+        // ... nor is a "one" that stands for a thing named before something the question asks about.
+        {"What is phi(41)? What about that one for 18?", "'that one'", "asks about 'one'"},
+        {"Which one is prime, 91 or 97?", "'Which one'", "written in words"},
+        // A question that names the result is the asking part, whatever sentence comes after it: only
+        // its words not read are quoted, never the question whole.
+        {"(from page 19) How many partitions does 97 have? Find b.", "'from page 19'", "have?'"},
+        // A value an input takes, where the reading filled that input from another one, has a place.
+        {"Test whether the number 97 is prime. The number is 107.", "107 is not read as n", "has no place"},
+        {"ElGamal with p=23 g=5 x=6 k=3 m=10: find the ciphertext. Use 20.", "20 is not read as", "has no place"},
         // A negation that bears on nothing asked: the words not read, quoted whole.
         {"My study group of 4 people can't agree. Prufer sequence of the labelled tree [(1, 2), (1, 3), (3, 4)]",
          "", "changes the meaning"},

@@ -6,6 +6,7 @@
 #include "ask/choose/question_account.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/forms.hpp"
 #include "ask/forms/form_candidates.hpp"
@@ -24,6 +26,7 @@
 #include "ask/reading.hpp"
 #include "ask/roles/asked_output.hpp"
 #include "ask/tokens.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/words/contradiction_words.hpp"
@@ -158,6 +161,22 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
     reading.target = form.target;
     const Procedure* p = pack_find_procedure(pack.procedures, reading.key);
     if (p) read_form_arcs(*p, tokens, reading.inputs);
+    // Words beside the documented question that ask for another value of a number input ("... in
+    // base 9 to a different base", "... to another base"): the value the form put there is the one
+    // the question turns from, not the one it asks with, and is not prefilled.
+    if (p && !reading.beside.empty())
+        std::erase_if(reading.inputs, [&](const NamedInput& in) {
+            const auto decl = std::find_if(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& d) { return d.symbol == in.name; });
+            if (decl == p->inputs.end() || decl->kind != "number") return false;
+            static constexpr std::array<std::string_view, 4> kOther = {"different", "another", "other", "new"};
+            const WordSet names = ask_input_words(decl->symbol, decl->meaning);
+            const auto word = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::WordToken; };
+            for (auto [first, last] : reading.beside)
+                for (size_t k = first; k < last && k < tokens.size(); ++k)
+                    if (word(k) && ask_in_list(kOther, tokens[k].text) && word(k + 1) && names.count(ask_fold_word(tokens[k + 1].text)))
+                        return true;
+            return false;
+        });
     if (p)
         for (const NamedInput& in : reading.inputs) {
             const auto decl = std::find_if(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& d) { return d.symbol == in.name; });

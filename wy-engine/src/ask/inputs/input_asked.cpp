@@ -341,6 +341,10 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 !ask_is_stop_word(before.text) && !ask_reads_number_word(before) && !ask_word_class("operation_words").has(before.text) &&
                 before.text != "least" && before.text != "most" && before.text != "exactly")
                 pronoun = k;
+            // ... as does one a determiner stands before ("Which one is prime", "that one"), wherever it stands.
+            else if (t.kind == TokenKind::WordToken && t.text == "one" && before.kind == TokenKind::WordToken &&
+                     ask_one_is_pronoun(s.tokens, k))
+                pronoun = k;
         }
         if (pronoun)
             s.doubt("the question says '" + ask_whole_text(s.tokens[*pronoun - 1].raw + " " + s.tokens[*pronoun].raw) +

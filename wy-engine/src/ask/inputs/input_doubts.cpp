@@ -526,6 +526,21 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         }
         s.doubt("the number '" + ask_whole_text(quoted) + "' is written in words, and this reading does not read it");
     }
+    // A "one" that stands for a thing named before ("that one", "the 5 one") asks about nothing new: the
+    // words it closes, from their determiner, are only not read.
+    else if (pronoun && word.text == "one") {
+        std::string quoted = *found;
+        for (size_t k = 1; k < s.tokens.size(); ++k) {
+            if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].text != "one") continue;
+            size_t first = k;
+            for (size_t j = k; j-- > 0 && k - j <= 2;)
+                if (determiner(j)) first = j;
+            quoted.clear();
+            for (size_t j = first; j <= k; ++j) quoted += (j > first && s.tokens[j].space_before ? " " : "") + s.tokens[j].raw;
+            break;
+        }
+        s.doubt("the question says '" + ask_whole_text(quoted) + "', which this reading does not account for");
+    }
     // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about,
     // nor is a relative pronoun ("the graph whose edges are ...").
     else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether" ||

@@ -734,7 +734,7 @@ std::vector<std::string> unread_sentences(const Reading& reading, const Question
         // The sentence's end mark, and the marks glued after it ("?!", ".)").
         if (last < t.size()) ++last;
         while (last < t.size() && t[last].kind == TokenKind::PunctToken && !t[last].space_before) ++last;
-        bool unclaimed = false, valued = false;
+        bool unclaimed = false, valued = false, names = false;
         // A sentence that takes back what was asked ("Sorry, mod 11."): a number of it no step read
         // counts as a word does, though its words are claimed as the correction and a result's name.
         bool correction = first < last && ask_corrects_at(t, first);
@@ -750,9 +750,14 @@ std::vector<std::string> unread_sentences(const Reading& reading, const Question
             unclaimed = unclaimed || ((t[k].kind == TokenKind::WordToken || (correction && t[k].kind == TokenKind::NumberToken)) &&
                                       reading.claims[k].role == ClaimRole::Unclaimed);
             valued = valued || reading.claims[k].role == ClaimRole::Value;
+            names = names || reading.claims[k].role == ClaimRole::Capability || reading.claims[k].role == ClaimRole::Result;
         }
-        // A sentence a value is read from is accounted for in part: its words
-        // left unread are quoted on their own.
+        // A sentence a value is read from, or a question that names the capability or its result
+        // ("How many partitions does 97 have?" before "Find b."), is accounted for in part: its
+        // words left unread are quoted on their own.
+        size_t mark = last;
+        while (mark > first && t[mark - 1].kind == TokenKind::PunctToken && t[mark - 1].raw != "?") --mark;
+        valued = valued || (names && mark > first && t[mark - 1].raw == "?");
         if (unclaimed && !valued && !(first <= asked && asked < last)) {
             // As written ("26^3 × 10^2", not the number it makes), and up to a
             // stretch set aside inside it ("silly, but hear me out."): a quote is
@@ -1805,8 +1810,22 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                        (!glued.empty() && std::isalpha(static_cast<unsigned char>(glued[0])) && c.find("'" + glued + "'") != std::string::npos);
             });
         });
+        // An input the reading filled from another value takes a whole number as well ("D(14)" beside
+        // "D(9)"): the value has a place, the reading put another there.
+        std::vector<std::string> filled_numbers;
+        const bool whole_numbers = !unplaced.quoted && std::all_of(values.begin(), values.end(), [](const std::string& v) {
+            return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+        });
+        if (procedure && open_numbers.empty() && whole_numbers)
+            for (const InputDecl& d : procedure->inputs)
+                if (d.kind == "number" && d.type == "integer" &&
+                    std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
+                    filled_numbers.push_back(d.symbol);
         if (values_written > 0 && values.empty()) {
-        } else if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
+        } else if (!values.empty() && values.size() <= 3 && open_numbers.empty() && !filled_numbers.empty())
+            causes.push_back(unplaced_noun(unplaced, values.size()) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
+                             listed(filled_numbers, " or "));
+        else if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
             causes.push_back(unplaced_noun(unplaced, values.size()) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
                              listed(open_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))

@@ -2004,13 +2004,20 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             while (e < t.size() && !claim_sentence_end(t[e])) ++e;
             return std::make_pair(b, e);
         };
+        // A question of its own whose every word the reading read as the capability's ("Is 5 a
+        // quadratic residue mod 11?") asks of it as plainly as one that names it.
         const auto names_and_writes = [&](size_t b, size_t e) {
-            bool names = false, writes = false;
+            bool names = false, writes = false, words_read = true, any_word = false;
             for (size_t j = b; j < e; ++j) {
                 names = names || claims[j].role == ClaimRole::Capability || claims[j].role == ClaimRole::Result;
                 writes = writes || value_token(t[j]) || (t[j].kind != TokenKind::WordToken && claims[j].role == ClaimRole::Unclaimed);
+                if (t[j].kind == TokenKind::WordToken) {
+                    any_word = true;
+                    words_read = words_read && claims[j].role != ClaimRole::Unclaimed;
+                }
             }
-            return names && writes;
+            const bool asks_read = any_word && words_read && e < t.size() && t[e].raw == "?";
+            return (names || asks_read) && writes;
         };
         const bool story_value = (number || list) && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             const auto [b, e] = sentence_of(k);

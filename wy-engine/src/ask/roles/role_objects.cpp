@@ -381,8 +381,9 @@ void check_qualifiers(Check& c) {
                     return;
                 }
         // A number in words ("five factorial divided by two factorial") is a
-        // value, not a word that qualifies the result asked for.
-        if (ask_reads_number_word(word) && n.first + i < c.t.size()) {
+        // value, not a word that qualifies the result asked for; a "one" that stands for a
+        // thing ("Which one is prime") is no number.
+        if (ask_reads_number_word(word) && n.first + i < c.t.size() && !ask_one_is_pronoun(c.t, n.first + i)) {
             // "in thousands": a plural of a number word writes a unit or a vague amount, no number.
             if (ask_plural_of_number_word(ask_lower(c.t[n.first + i].raw)))
                 c.doubt("the question says '" + ask_whole_text(c.t[n.first + i].raw) + "', which this reading does not account for");

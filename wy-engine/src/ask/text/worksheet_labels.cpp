@@ -449,6 +449,49 @@ size_t inner_numbering(Line s, size_t p) {
     return lettered || closed || ask_is_upper(s[next]) || s[next] == U'(' || s[next] == U'[' ? e : 0;
 }
 
+// The rank of an item's id in its own kind of list: a number, a letter or a
+// roman numeral ("3" 3, "b" 2, "iv" 4); 0 where the id is none of them.
+int item_rank(Line id, int kind) {
+    if (id.empty() || id.size() > 5) return 0;
+    if (kind == 0) {
+        int v = 0;
+        for (const char32_t c : id) {
+            if (!label_digit(c)) return 0;
+            v = v * 10 + static_cast<int>(c - U'0');
+        }
+        return v;
+    }
+    if (kind == 1) return id.size() == 1 && label_letter(id[0]) ? static_cast<int>(lower(id[0]) - U'a') + 1 : 0;
+    if (!roman(id, 0, id.size())) return 0;
+    int v = 0;
+    for (size_t k = 0; k < id.size(); ++k) {
+        const int d = lower(id[k]) == U'i' ? 1 : lower(id[k]) == U'v' ? 5 : 10;
+        const int next = k + 1 < id.size() ? (lower(id[k + 1]) == U'i' ? 1 : lower(id[k + 1]) == U'v' ? 5 : 10) : 0;
+        v += d < next ? -d : d;
+    }
+    return v;
+}
+
+// The item that comes next after one the line was numbered with already ("(ii)" after "(i)", "b)"
+// after "a)", "(3)" after "(2)"), written the same way: the list goes on there, wherever it stands
+// in the line ("(i) derangement number D(9) (ii) ..."). Its end, or 0.
+size_t next_item(Line s, size_t p, const std::vector<std::u32string>& set_aside) {
+    const size_t e = numbering(s, p);
+    if (!e || s[e - 1] != U')') return 0;
+    const size_t from = s[p] == U'(' ? p + 1 : p;
+    const Line id = s.substr(from, e - 1 - from);
+    for (const std::u32string& before : set_aside) {
+        const size_t open = before.size() > 0 && before[0] == U'(' ? 1 : 0;
+        if (before.size() < open + 2 || before.back() != U')' || open != from - p) continue;
+        const Line had = Line(before).substr(open, before.size() - open - 1);
+        for (int kind = 0; kind < 3; ++kind) {
+            const int was = item_rank(had, kind), now = item_rank(id, kind);
+            if (was > 0 && now == was + 1) return e;
+        }
+    }
+    return 0;
+}
+
 // A label or numbering that opens a sentence inside the line ("Hi! Question 7 (5
 // points): ...", "... prime? Q2: ..."), or a part after a colon or a comma
 // ("Bonjour, Problem 12(a): ...", "Sam: Q3: ..."), where it must end with its own mark.
@@ -457,9 +500,17 @@ KeptLine without_sentence_labels(KeptLine kept, std::vector<std::u32string>& set
     for (size_t i = 1; i + 1 < line.size(); ++i) {
         const char32_t before = line[i - 1];
         const bool sentence = before == U'.' || before == U'!' || before == U'?';
-        if ((!sentence && before != U':' && before != U',') || !label_blank(line[i])) continue;
+        if (!label_blank(line[i])) continue;
         const size_t q = after_blanks(line, i);
         if (q >= line.size()) continue;
+        if (!sentence && before != U':' && before != U',') {
+            if (!label_blank(before) && q == i + 1)
+                if (const size_t n = next_item(line, q, set_aside)) {
+                    set_aside.push_back(trimmed(Line(line).substr(q, n - q)));
+                    kept.erase(q, after_blanks(line, n) - q);
+                }
+            continue;
+        }
         size_t e = 0;
         if (sentence && (ask_is_upper(line[q]) || line[q] == U'[' || line[q] == U'(')) {
             e = bracketed_label(line, q);

@@ -577,7 +577,13 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> t, size_t i) {
     static constexpr std::array<std::string_view, 16> kDeterminers = {
         "another", "this", "that", "the", "which", "each", "every", "any", "no", "some", "next", "last", "other", "same", "one", "little"};
     const auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
-    if (!word(i) || t[i].text != "one" || i == 0 || !word(i - 1)) return false;
+    if (!word(i) || t[i].text != "one" || i == 0) return false;
+    // "the 5 one", "that 12 one": a determiner, a value, then "one" names the thing that value is
+    // given for ("the one for 5"); it counts nothing.
+    if (i >= 2 && t[i - 1].kind == TokenKind::NumberToken && word(i - 2) &&
+        std::find(kDeterminers.begin(), kDeterminers.end(), t[i - 2].text) != kDeterminers.end() && t[i - 2].text != "one")
+        return true;
+    if (!word(i - 1)) return false;
     // "one hundred", "one dozen": a count of a scale or a multiplier.
     if (word(i + 1) && (scale_of(t[i + 1]) || multiplier_of(t[i + 1]))) return false;
     const std::string& before = t[i - 1].text;
