@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/words/harmless_words.hpp"
 
@@ -153,7 +154,22 @@ bool ask_statement_asked(const QuestionTokens& tokens, size_t start, size_t end)
     return verb && value;
 }
 
+namespace {
+
+std::pair<size_t, size_t> asked_span(const QuestionTokens& tokens);
+
+// Several stages of one question's reading ask where the same tokens ask.
+thread_local AskTokensMemo<std::pair<size_t, size_t>> t_asked_spans;
+
+}  // namespace
+
 std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
+    return t_asked_spans.get(tokens, [&] { return asked_span(tokens); });
+}
+
+namespace {
+
+std::pair<size_t, size_t> asked_span(const QuestionTokens& tokens) {
     size_t start = 0;
     bool verb = false;
     for (size_t i = 0; i < tokens.size(); ++i)
@@ -197,6 +213,8 @@ std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
     }
     return {start, end};
 }
+
+}  // namespace
 
 AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t end) {
     AskedPhrase out;

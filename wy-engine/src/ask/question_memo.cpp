@@ -29,7 +29,7 @@ AskQuestionScope::~AskQuestionScope() {
 
 uint64_t ask_question_serial() { return t_question.held ? t_question.serial : 0; }
 
-bool ask_same_tokens(const QuestionTokens& a, const QuestionTokens& b) {
+bool ask_same_tokens(std::span<const QuestionToken> a, std::span<const QuestionToken> b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const QuestionToken& x = a[i];

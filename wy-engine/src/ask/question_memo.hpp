@@ -12,6 +12,7 @@
 // one worked out again.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,7 @@ private:
 uint64_t ask_question_serial();
 
 // The same tokens, field by field: what they say, where they stand, what they span.
-bool ask_same_tokens(const QuestionTokens& a, const QuestionTokens& b);
+bool ask_same_tokens(std::span<const QuestionToken> a, std::span<const QuestionToken> b);
 
 // Results of one kind kept for the question being read, by their tokens. A
 // few kept are enough: a question is read as a handful of token lists.

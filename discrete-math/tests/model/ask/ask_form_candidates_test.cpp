@@ -12,6 +12,8 @@
 #include "ask/ask_index.hpp"
 #include "ask/forms.hpp"
 #include "ask/forms/form_candidates.hpp"
+#include "ask/forms/form_within.hpp"
+#include "ask/question_memo.hpp"
 #include "model/dm_model.hpp"
 
 namespace wy::dm {
@@ -50,6 +52,48 @@ TEST(AskFormCandidates, HoldEveryFormTheCoreMatches) {
                     EXPECT_TRUE(std::binary_search(texts.begin(), texts.end(), f)) << "text form " << f << " not tried";
             }
         }
+    }
+}
+
+bool same_parts(const std::vector<FormPart>& a, const std::vector<FormPart>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k) {
+        if (a[k].form != b[k].form || a[k].first != b[k].first || a[k].last != b[k].last ||
+            a[k].inputs.size() != b[k].inputs.size())
+            return false;
+        for (size_t i = 0; i < a[k].inputs.size(); ++i)
+            if (a[k].inputs[i].name != b[k].inputs[i].name ||
+                !ask_json_equal(ask_input_value_to_json(a[k].inputs[i].value), ask_input_value_to_json(b[k].inputs[i].value)))
+                return false;
+    }
+    return true;
+}
+
+TEST(AskFormCandidates, PartsFoundAgainWithinAQuestionAreThePartsFoundAnew) {
+    const AskIndex& index = *ask_index(dm_model());
+    // Read in this order within one question: cores read again, and cores of one length that
+    // differ in a value or a word.
+    const std::vector<std::string> questions = {
+        "Which is bigger, C(10, 3) or P(10, 2)?",
+        "Which is bigger, C(12, 3) or P(10, 2)?",
+        "Which is bigger, C(10, 3) or P(10, 2)?",
+        "Which is larger, C(10, 3) or P(10, 2)?",
+        "What is gcd(F(10), F(15))?",
+        "What is gcd(F(10), F(16))?",
+        "What is gcd(F(10), F(15))?",
+    };
+    std::vector<std::vector<FormPart>> anew;
+    for (const std::string& q : questions) {
+        const QuestionTokens core = compared_core_of(q);
+        anew.push_back(ask_forms_within(index, core, ask_tokenize(q).size()));
+    }
+    ASSERT_FALSE(anew.front().empty()) << "the table's questions hold documented parts";
+    EXPECT_FALSE(same_parts(anew[0], anew[1])) << "a value of a part is its own";
+    const AskQuestionScope question;
+    for (size_t k = 0; k < questions.size(); ++k) {
+        SCOPED_TRACE(questions[k]);
+        const QuestionTokens core = compared_core_of(questions[k]);
+        EXPECT_TRUE(same_parts(ask_forms_within(index, core, ask_tokenize(questions[k]).size()), anew[k]));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_set>
 
 #include "ask/index_memo.hpp"
+#include "ask/question_memo.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -255,7 +257,51 @@ std::optional<size_t> ask_first_fixed_word(const FormEntry& form) {
     return first;
 }
 
+namespace {
+
+std::vector<FormPart> forms_within_core(const AskIndex& index, TokenSpan core, size_t count);
+
+// The parts found in a core, with the core and the index they were found for.
+struct KeptParts {
+    const AskIndex* index = nullptr;
+    size_t count = 0;
+    QuestionTokens core;
+    std::vector<FormPart> parts;
+};
+
+// Per thread, for the question being read: its readings look inside the same
+// core again and again (each opening of its parts, each word path), and what
+// a core holds depends on its tokens alone.
+struct KeptCores {
+    uint64_t serial = 0;
+    std::vector<KeptParts> kept;
+};
+thread_local KeptCores t_kept_cores;
+constexpr size_t kKeptCores = 16;  // a question is read as a handful of cores
+
+}  // namespace
+
 std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, size_t count) {
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return forms_within_core(index, core, count);
+    KeptCores& kept = t_kept_cores;
+    if (kept.serial != serial) kept.kept.clear(), kept.serial = serial;
+    for (const KeptParts& k : kept.kept)
+        if (k.index == &index && k.count == count && ask_same_tokens(k.core, core)) {
+            // Found again, it costs the reading of the core's tokens compared, never the forms tried again.
+            if (!ask_spend_steps(core.size())) return {};
+            return k.parts;
+        }
+    std::vector<FormPart> parts = forms_within_core(index, core, count);
+    // Parts found by a search that ran out of steps are no core's parts.
+    if (kept.kept.size() < kKeptCores && !ask_out_of_steps())
+        kept.kept.push_back({&index, count, QuestionTokens(core.begin(), core.end()), parts});
+    return parts;
+}
+
+namespace {
+
+std::vector<FormPart> forms_within_core(const AskIndex& index, TokenSpan core, size_t count) {
     struct Found {
         size_t start, length;  // in the core
         FormPart part;
@@ -298,6 +344,8 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
     std::sort(parts.begin(), parts.end(), [](const FormPart& a, const FormPart& b) { return a.first < b.first; });
     return parts;
 }
+
+}  // namespace
 
 std::optional<std::string> ask_quoted_stretches(const QuestionTokens& tokens,
                                                 const std::vector<std::pair<size_t, size_t>>& stretches) {
