@@ -16,7 +16,7 @@
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
 #include "ask/question_memo.hpp"
-#include "ask/reply/answer_of_use.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply/needs_message.hpp"
 #include "ask/reply/retyped_reply.hpp"
 #include "ask/reply_outcome.hpp"

@@ -25,7 +25,7 @@
 #include "ask/values/typed_text.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/question_memo.hpp"
-#include "ask/reply/answer_of_use.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/word_sets.hpp"

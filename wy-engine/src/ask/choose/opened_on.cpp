@@ -16,7 +16,7 @@
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
-#include "ask/reply/answer_of_use.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/words/bound_words.hpp"

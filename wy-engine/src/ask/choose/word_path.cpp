@@ -28,7 +28,7 @@
 #include "ask/inputs/relation_reader.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
-#include "ask/reply/answer_of_use.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/tokens.hpp"

@@ -18,7 +18,7 @@
 #include "ask/parts/left_aside.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
-#include "ask/reply/answer_of_use.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/retyped_reply.hpp"
 #include "ask/roles/question_roles.hpp"

@@ -9,7 +9,7 @@
 #include "ask/choose/condition_capability.hpp"
 #include "ask/forms.hpp"
 #include "ask/values/literals.hpp"
-#include "ask/reply/answer_of_use.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply/needs_message.hpp"
 #include "ask/reply/prefill_values.hpp"
 #include "ask/reply/width_pattern.hpp"

@@ -17,7 +17,7 @@
 #include "ask/choose/word_path.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
-#include "ask/reply/answer_of_use.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
