@@ -25,6 +25,7 @@
 #include "ask/values/typed_text.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/question_memo.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/word_sets.hpp"
@@ -957,6 +958,8 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     }
     const Reading& best = *best_reading;
     if (complete.empty()) {
+        // It asks (its account only adds to what it lacks): where only an answer is of use, so far as it is looked at.
+        if (ask_only_answer_of_use()) return ask_asking_outline(pack, best.key);
         std::vector<std::string> keys;
         for (const Reading& r : readings)
             if (r.key != best.key && keys.size() < ASK_ALTERNATIVE_LIMIT) keys.push_back(r.key);

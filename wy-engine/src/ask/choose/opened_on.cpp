@@ -16,6 +16,7 @@
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/words/bound_words.hpp"
@@ -84,6 +85,8 @@ std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskInd
     if (!p || (key == ask_reply_text(reply, "capability") && !stops)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
     if (std::optional<std::string> negation = ask_negation_doubt_of(*p, tokens)) r.doubt.push_back(std::move(*negation));
+    // Where only an answer is of use, one that asks already (or is made to) is settled: no account can complete it.
+    if (ask_only_answer_of_use() && given.empty() && (stops || because || !r.complete())) return ask_asking_outline(pack, key);
     const std::shared_ptr<const QuestionFacts> facts = ask_question_facts(tokens);
     const QuestionFacts& question = *facts;
     ask_account_for_question(pack, index, question, r);
@@ -122,6 +125,8 @@ std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskInd
         });
         if (kept) return ask_reply_text(opened, "outcome") == NEEDS_INPUT ? std::optional<JsonValue>(std::move(opened)) : std::nullopt;
     }
+    // It asks (its account only adds to what it lacks): where only an answer is of use, so far as it is looked at.
+    if (ask_only_answer_of_use()) return ask_asking_outline(pack, key);
     JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
     if (ask_reply_text(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
     return opened;

@@ -28,6 +28,7 @@
 #include "ask/inputs/relation_reader.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/tokens.hpp"
@@ -106,6 +107,7 @@ constexpr float kArcsBonus = 1.0f;
 }  // namespace
 
 JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
+    const AskWordPathReading reading;
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
     if (std::optional<JsonValue> documented = ask_reply_by_forms(pack, *index, tokens, core)) return std::move(*documented);

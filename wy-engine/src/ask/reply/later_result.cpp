@@ -18,6 +18,7 @@
 #include "ask/parts/left_aside.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/retyped_reply.hpp"
 #include "ask/roles/question_roles.hpp"
@@ -41,7 +42,11 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
         QuestionTokens asking(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*later));
         while (!asking.empty() && asking.back().kind == TokenKind::PunctToken && asking.back().raw == ",") asking.pop_back();
         if (asking.empty()) return std::nullopt;
-        head = ask_reply_to_tokens(pack, index, asking);
+        {
+            // Only its answer is of use: a page it would open instead is dropped unmade.
+            const AskAnswerOfUse only_an_answer;
+            head = ask_reply_to_tokens(pack, index, asking);
+        }
         if (ask_reply_text(head->reply, "outcome") != SOLVED) return std::nullopt;
     }
     const Replied& first = head ? *head : replied;

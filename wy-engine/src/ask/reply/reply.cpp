@@ -9,6 +9,7 @@
 #include "ask/choose/condition_capability.hpp"
 #include "ask/forms.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply/needs_message.hpp"
 #include "ask/reply/prefill_values.hpp"
 #include "ask/reply/width_pattern.hpp"
@@ -131,6 +132,29 @@ JsonValue ask_answer_json(const Answer& a) {
     if (!a.name.empty()) out.set("name", JsonValue::string(a.name));
     if (!a.equation.empty()) out.set("equation", JsonValue::string(a.equation));
     return out;
+}
+
+JsonValue ask_asking_outline(const ModelPack& pack, const std::string& key) {
+    auto [name, kind] = ask_capability_name(pack, key);
+    std::vector<JsonValue::Member> request;
+    request.reserve(3);
+    request.emplace_back("key", JsonValue::string(key));
+    request.emplace_back("inputs", JsonValue::object());
+    request.emplace_back("target", JsonValue::null());
+    std::vector<JsonValue::Member> reply;
+    reply.reserve(11);
+    reply.emplace_back("capability", JsonValue::string(key));
+    reply.emplace_back("name", JsonValue::string(std::move(name)));
+    reply.emplace_back("kind", JsonValue::string(std::move(kind)));
+    reply.emplace_back("inputs", JsonValue::object());
+    reply.emplace_back("target", JsonValue::null());
+    reply.emplace_back("request", JsonValue::object(std::move(request)));
+    reply.emplace_back("reading", JsonValue::string("reader"));
+    reply.emplace_back("account", JsonValue::array());
+    reply.emplace_back("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+    reply.emplace_back("needs", JsonValue::array());
+    reply.emplace_back("message", JsonValue::string(""));
+    return JsonValue::object(std::move(reply));
 }
 
 JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,

@@ -17,6 +17,7 @@
 #include "ask/choose/word_path.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
@@ -39,7 +40,11 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
                                             const QuestionTokens& tokens) {
     const std::optional<QuestionTokens> runs = ask_with_edge_runs(tokens);
     if (!runs) return std::nullopt;
-    Replied replied = ask_reply_to_question(pack, index, *runs);
+    // A reply that asks ends the retries where its form takes the edges: its form is looked at whole.
+    Replied replied = [&] {
+        const AskAnswerOfUse whole_form(false);
+        return ask_reply_to_question(pack, index, *runs);
+    }();
     const JsonValue& reply = replied.reply;
     const Procedure* p = ask_replied_procedure(pack, reply);
     const JsonValue* inputs = reply.find("inputs");
