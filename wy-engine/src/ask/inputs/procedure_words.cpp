@@ -242,6 +242,12 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
             at = end;
         }
     }
+    for (const std::string& text : p.templates) w.templates_lower.push_back(ask_lower(text));
+    for (const std::string& text : p.keywords) w.keywords_lower.push_back(ask_lower(text));
+    const std::string lower_name = ask_lower(p.name);
+    w.name_opening = lower_name.substr(0, lower_name.find(' '));
+    for (size_t k = 0; k < p.keywords.size(); ++k)
+        if (p.keywords[k].find(' ') != std::string::npos) w.phrase_keywords.emplace_back(" " + ask_lower(p.keywords[k]) + " ", k);
     w.part_and_whole = part_and_whole(p);
     if (w.part_and_whole)
         for (size_t f : w.solved_forms) {

@@ -103,6 +103,14 @@ struct ProcedureWords {
     // and digits is written whole exactly where it is one of those runs.
     std::vector<std::string> documented_lower;
     WordSet documented_runs;
+    // Its templates and keywords in lower case: with the documented questions, the texts a call
+    // glued to a name is looked for in.
+    std::vector<std::string> templates_lower, keywords_lower;
+    // Each keyword of several words, in lower case between blanks (" always true "), and its
+    // position among the keywords: a phrase looked for in the question's words as written.
+    std::vector<std::pair<std::string, size_t>> phrase_keywords;
+    // The first word of its name in lower case ("evaluate" of "Evaluate a formula"); the whole name where it is one word.
+    std::string name_opening;
 };
 
 // The capabilities of the index whose keyword stems, and whose said stems, hold
