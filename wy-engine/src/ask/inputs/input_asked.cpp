@@ -373,7 +373,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // one it mentions: that it is not read here is all that is true of it.
         else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(*s.question, f))
             s.doubt("the question says '" + ask_whole_text(h) + "', which " +
-                    (names_text_input() || ask_procedure_documents_word(s.procedure, f) ? "this reading does not account for"
+                    (names_text_input() || ask_procedure_documents_word(*s.words, f) ? "this reading does not account for"
                                                                             : "this capability does not mention"));
         // A word typed glued to a mark before it ("1" of "edges:\n1") is a piece of that run, no word
         // asked: only that it is not read is known.

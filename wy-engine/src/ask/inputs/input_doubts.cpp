@@ -574,8 +574,7 @@ bool says_as_predicate(const Procedure& p, const AskedOfQuestion& asked) {
 // Whether a clause of the question opens with the word the capability's name opens with, a word the
 // other capability is neither named nor keyed by.
 bool opens_a_clause_with_name_of(const InputReaderState& s, const Procedure& other) {
-    const std::string name = ask_lower(s.procedure.name);
-    const std::string verb = name.substr(0, name.find(' '));
+    const std::string& verb = s.words->name_opening;
     if (verb.empty()) return false;
     // The clause's opening word first: it is rarely there, and the sibling's words cost more to compare.
     bool opens = false;
@@ -622,15 +621,6 @@ void ask_doubt_siblings(InputReaderState& s) {
     const bool yes_no = (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo) &&
                         gives_yes_no(s.procedure);
     const bool asked_of_value = (form == AskedForm::Being || form == AskedForm::YesNo) && says_as_predicate(s.procedure, s.asked());
-    // The question's words, each between blanks, lower-cased: made on the first phrase looked for.
-    std::optional<std::string> question_words;
-    const auto lowered_words = [&]() -> const std::string& {
-        if (question_words) return *question_words;
-        std::string words = " ";
-        for (const QuestionToken& k : s.tokens)
-            if (k.kind == TokenKind::WordToken) words += k.text + " ";
-        return question_words.emplace(ask_lower(words));
-    };
     for (size_t at : s.words->told_apart) {
         const ProcedureSibling& of = siblings[at];
         if (of.examined >= kSiblingLimit) return;
@@ -649,8 +639,12 @@ void ask_doubt_siblings(InputReaderState& s) {
         if (sibling && opens_a_clause_with_name_of(s, *sibling)) continue;
         // A phrase of several words among this capability's keywords and not the sibling's, written whole
         // ("always true" of the tautology test), tells them apart as a word would, where a result is asked.
-        if (sibling && s.reading.target && std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), [&](const std::string& k) {
-                return k.find(' ') != std::string::npos && lowered_words().find(" " + ask_lower(k) + " ") != std::string::npos &&
+        // The phrases are kept lower-cased between blanks with the procedure's words, and so are the
+        // question's words with the question.
+        if (sibling && s.reading.target &&
+            std::any_of(s.words->phrase_keywords.begin(), s.words->phrase_keywords.end(), [&](const std::pair<std::string, size_t>& phrase) {
+                const std::string& k = s.procedure.keywords[phrase.second];
+                return s.question->spaced_lower_words().find(phrase.first) != std::string::npos &&
                        std::find(sibling->keywords.begin(), sibling->keywords.end(), k) == sibling->keywords.end();
             }))
             continue;

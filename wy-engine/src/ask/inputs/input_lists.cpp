@@ -127,9 +127,9 @@ bool called_by_another(const InputReaderState& s, size_t i) {
         if (ask_lower(o.symbol) == name) return false;
     // A call the capability's own texts write ("d(5, 7)" of the don't-cares).
     const std::string call = name + "(";
-    for (const auto* texts : {&s.procedure.templates, &s.procedure.questions, &s.procedure.keywords})
-        for (const std::string& text : *texts) {
-            const std::string lower = ask_lower(text);
+    // Kept lower-cased with the procedure's words.
+    for (const auto* texts : {&s.words->templates_lower, &s.words->documented_lower, &s.words->keywords_lower})
+        for (const std::string& lower : *texts) {
             for (size_t at = lower.find(call); at != std::string::npos; at = lower.find(call, at + 1)) {
                 const unsigned char before = at > 0 ? static_cast<unsigned char>(lower[at - 1]) : ' ';
                 if (!std::isalnum(before) && before != '_') return false;

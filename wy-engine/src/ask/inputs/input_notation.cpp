@@ -15,10 +15,10 @@ namespace {
 bool notation_small_letter(char c) { return c >= 'a' && c <= 'z'; }
 
 // The head and letters of a notation as a capability's name or keyword writes
-// it: "P(n, k)" (the last such call in "Permutations P(n, k)") or "nPr".
-bool notation_of_text(std::string_view text, std::string& head, size_t& arity) {
+// it: "P(n, k)" (the last such call in "Permutations P(n, k)") or "nPr". The head is one letter.
+bool notation_of_text(std::string_view text, char& head, size_t& arity) {
     if (text.size() == 3 && notation_small_letter(text[0]) && text[1] >= 'A' && text[1] <= 'Z' && notation_small_letter(text[2])) {
-        head = std::string(1, text[1]);
+        head = text[1];
         arity = 2;
         return true;
     }
@@ -30,16 +30,18 @@ bool notation_of_text(std::string_view text, std::string& head, size_t& arity) {
         if (notation_small_letter(inside[k])) ++arity;
         else if (inside[k] != ',' && inside[k] != ' ') return false;
     }
-    head = std::string(1, text[open - 1]);
+    head = text[open - 1];
     return arity > 0;
 }
 
+// Read for every procedure of the pack on each look-up: a head and its letters, no text made.
 bool notation_of_procedure(const Procedure& p, std::string_view head, size_t arity) {
-    std::string h;
+    if (head.size() != 1) return false;  // every notation's head is one letter
+    char h = 0;
     size_t a = 0;
-    if (notation_of_text(p.name, h, a) && h == head && a == arity) return true;
+    if (notation_of_text(p.name, h, a) && h == head[0] && a == arity) return true;
     for (const std::string& k : p.keywords)
-        if (notation_of_text(k, h, a) && h == head && a == arity) return true;
+        if (notation_of_text(k, h, a) && h == head[0] && a == arity) return true;
     return false;
 }
 
@@ -55,7 +57,7 @@ std::vector<std::string> ask_notation_letters(const QuestionTokens& t, size_t i,
     if (i + 1 >= t.size() || t[i + 1].space_before) return {};
     // The brackets may come read as one tuple ("(n, k)").
     if (t[i + 1].kind == TokenKind::ListToken) {
-        std::string h;
+        char h = 0;
         size_t arity = 0;
         if (t[i + 1].raw.empty() || t[i + 1].raw[0] != '(' || !notation_of_text(w + t[i + 1].raw, h, arity)) return {};
         std::vector<std::string> letters;

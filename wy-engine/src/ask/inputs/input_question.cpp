@@ -82,6 +82,14 @@ bool InputQuestion::typed_in_capitals() const {
     return *typed_in_capitals_;
 }
 
+const std::string& InputQuestion::spaced_lower_words() const {
+    if (spaced_lower_words_) return *spaced_lower_words_;
+    std::string words = " ";
+    for (const QuestionToken& k : tokens_)
+        if (k.kind == TokenKind::WordToken) words += k.text + " ";
+    return spaced_lower_words_.emplace(ask_lower(words));
+}
+
 const AskedQuantity& InputQuestion::asked_quantity() const {
     if (asked_quantity_) return *asked_quantity_;
     AskedQuantity q;

@@ -63,6 +63,9 @@ public:
     const WordSet& words() const;                         // ask_question_word_set
     const AskedOfQuestion& asked() const;                 // ask_asked_of_question
     bool typed_in_capitals() const;                       // ask_typed_in_capitals
+    // The texts of its words, each between blanks, in lower case (" how many ways ... "): where a
+    // phrase of several words is looked for as written.
+    const std::string& spaced_lower_words() const;
     const AskedQuantity& asked_quantity() const;
     const std::vector<std::string>& acronyms() const;     // the words written as acronyms, folded
     const std::vector<ClausePiece>& clause_pieces() const;
@@ -135,6 +138,7 @@ private:
     mutable std::shared_ptr<const WordSet> words_;  // shared with the other readings of the same tokens
     mutable std::optional<AskedOfQuestion> asked_;
     mutable std::optional<bool> typed_in_capitals_;
+    mutable std::optional<std::string> spaced_lower_words_;
     mutable std::optional<AskedQuantity> asked_quantity_;
     mutable std::optional<std::vector<std::string>> acronyms_;
     mutable std::optional<std::vector<ClausePiece>> clause_pieces_;

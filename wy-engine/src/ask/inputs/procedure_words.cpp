@@ -36,6 +36,17 @@ struct ProcedureWordsTable {
 
 namespace {
 
+bool letter_or_digit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// Whether the lower-case text writes the word with no letter or digit either side.
+bool writes_whole_word(const std::string& lower, std::string_view word) {
+    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !letter_or_digit(lower[at - 1])) && (end == lower.size() || !letter_or_digit(lower[end]))) return true;
+    }
+    return false;
+}
+
 void add_words(WordSet& set, std::string_view text) {
     for (std::string& w : ask_words(text)) set.insert(std::move(w));
 }
@@ -218,6 +229,25 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
         w.input_things.push_back(ask_input_thing(in.meaning));
         w.input_bounds.push_back(ask_input_bound(p, in));
     }
+    for (const std::string& q : p.questions) {
+        std::string& lower = w.documented_lower.emplace_back(ask_lower(q));
+        for (size_t at = 0; at < lower.size();) {
+            if (!letter_or_digit(lower[at])) {
+                ++at;
+                continue;
+            }
+            size_t end = at;
+            while (end < lower.size() && letter_or_digit(lower[end])) ++end;
+            w.documented_runs.emplace(lower, at, end - at);
+            at = end;
+        }
+    }
+    for (const std::string& text : p.templates) w.templates_lower.push_back(ask_lower(text));
+    for (const std::string& text : p.keywords) w.keywords_lower.push_back(ask_lower(text));
+    const std::string lower_name = ask_lower(p.name);
+    w.name_opening = lower_name.substr(0, lower_name.find(' '));
+    for (size_t k = 0; k < p.keywords.size(); ++k)
+        if (p.keywords[k].find(' ') != std::string::npos) w.phrase_keywords.emplace_back(" " + ask_lower(p.keywords[k]) + " ", k);
     w.part_and_whole = part_and_whole(p);
     if (w.part_and_whole)
         for (size_t f : w.solved_forms) {
@@ -291,15 +321,15 @@ std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack,
 
 bool ask_procedure_documents_word(const Procedure& procedure, std::string_view word) {
     if (word.empty()) return false;
-    return std::any_of(procedure.questions.begin(), procedure.questions.end(), [&](const std::string& q) {
-        const std::string lower = ask_lower(q);
-        const auto letter = [&](size_t i) { return std::isalnum(static_cast<unsigned char>(lower[i])) != 0; };
-        for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-            const size_t end = at + word.size();
-            if ((at == 0 || !letter(at - 1)) && (end == lower.size() || !letter(end))) return true;
-        }
-        return false;
-    });
+    return std::any_of(procedure.questions.begin(), procedure.questions.end(),
+                       [&](const std::string& q) { return writes_whole_word(ask_lower(q), word); });
+}
+
+bool ask_procedure_documents_word(const ProcedureWords& words, std::string_view word) {
+    if (word.empty()) return false;
+    if (std::all_of(word.begin(), word.end(), letter_or_digit)) return words.documented_runs.count(std::string(word)) > 0;
+    return std::any_of(words.documented_lower.begin(), words.documented_lower.end(),
+                       [&](const std::string& lower) { return writes_whole_word(lower, word); });
 }
 
 }  // namespace wy

@@ -97,6 +97,20 @@ struct ProcedureWords {
     // alike ("In how many ways can 5 people be arranged in a row?": all of them
     // arranged): a lone number the words put on neither side is both.
     bool one_number_for_both = false;
+
+    // Its documented questions in lower case, and every run of letters and
+    // digits they write, for ask_procedure_documents_word: a word of letters
+    // and digits is written whole exactly where it is one of those runs.
+    std::vector<std::string> documented_lower;
+    WordSet documented_runs;
+    // Its templates and keywords in lower case: with the documented questions, the texts a call
+    // glued to a name is looked for in.
+    std::vector<std::string> templates_lower, keywords_lower;
+    // Each keyword of several words, in lower case between blanks (" always true "), and its
+    // position among the keywords: a phrase looked for in the question's words as written.
+    std::vector<std::pair<std::string, size_t>> phrase_keywords;
+    // The first word of its name in lower case ("evaluate" of "Evaluate a formula"); the whole name where it is one word.
+    std::string name_opening;
 };
 
 // The capabilities of the index whose keyword stems, and whose said stems, hold
@@ -126,5 +140,7 @@ std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack,
 // Whether one of the procedure's documented questions writes the word (lower case) as a whole
 // word ("check" of "hat check problem with 8 people"): a word the capability mentions.
 bool ask_procedure_documents_word(const Procedure& procedure, std::string_view word);
+// The same, of the procedure the words were made of, from their documented questions kept in lower case.
+bool ask_procedure_documents_word(const ProcedureWords& words, std::string_view word);
 
 }  // namespace wy

@@ -45,6 +45,27 @@ std::vector<std::string> read_every_procedure(const AskIndex& index) {
     return out;
 }
 
+// A word a documented question writes whole is one the capability mentions: told from the
+// procedure's texts and from its words kept lower-cased alike, a word of letters and digits or not.
+TEST(ProcedureWords, AWordIsDocumentedWhereAQuestionWritesItWhole) {
+    const AskIndex index = ask_index_build(words_pack());
+    Procedure documented = *pack_find_procedure(words_pack().procedures, "euler_phi");
+    documented.questions = {"Hat check problem with 8 people", "Run BFS from x1 on edges 1-2, 2-3", "phi(36)?"};
+    const auto words = ask_procedure_words(words_pack(), index, documented);
+    const struct {
+        const char* word;  // lower case, as the reader asks
+        bool documented;
+    } cases[] = {
+        {"check", true}, {"hat", true}, {"bfs", true}, {"people", true}, {"8", true},
+        {"chec", false}, {"heck", false}, {"x", false}, {"1", true}, {"x1", true}, {"problems", false},
+        {"1-2", true}, {"2, 2", true}, {"phi(36)", true}, {"-2", false}, {"bfs from", true}, {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ask_procedure_documents_word(documented, c.word), c.documented) << c.word;
+        EXPECT_EQ(ask_procedure_documents_word(*words, c.word), c.documented) << c.word;
+    }
+}
+
 // A procedure the index does not hold, though its key is one the index has,
 // is read by its own texts, and leaves the index's words of the key alone.
 TEST(ProcedureWords, AProcedureOfAnotherPackKeepsItsOwnWords) {
