@@ -1775,7 +1775,9 @@ bool approximating_before_value(const QuestionTokens& t, size_t i, const std::ve
     static constexpr std::string_view kBefore[] = {"of", "with", "from", "in", "for", "to", "among", "into", "by", "on",
                                                    "at", "than", "can", "could", "be", "is", "are", "was", "were",
                                                    "has", "have", "had", "choose", "pick", "select", "using", "use",
-                                                   "many", "="};
+                                                   "many", "=",
+                                                   // a word of degree says the same of it ("just over 3", "well over 7")
+                                                   "just", "well", "slightly", "barely", "little", "bit", "somewhat"};
     if (i == 0 || i + 1 >= t.size() || t[i].kind != TokenKind::WordToken || t[i + 1].kind != TokenKind::NumberToken ||
         value_of[i + 1].empty() || (t[i - 1].kind != TokenKind::WordToken && t[i - 1].raw != "="))
         return false;
@@ -2050,6 +2052,17 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 else if (a.reading.read.empty() && !(t.raw == "!" && glued_after_value(a.t, i))) c.role = ClaimRole::Asking;
                 break;
         }
+    }
+    // "choose 8 (at least) donuts": a bound alone in brackets right after a value bounds that value,
+    // whatever words of the documented wording it holds: no step read it so.
+    for (size_t i = 1; i + 2 < a.t.size(); ++i) {
+        if (a.t[i].raw != "(" || claims[i - 1].role != ClaimRole::Value || a.t[i - 1].kind != TokenKind::NumberToken) continue;
+        size_t j = i + 1;
+        while (j < a.t.size() && j < i + 7 && a.word(j)) ++j;
+        if (j >= a.t.size() || a.t[j].raw != ")" || j == i + 1) continue;
+        const std::optional<WrittenBound> bound = ask_written_bound(a.t, j);
+        if (!bound || bound->first != i + 1) continue;
+        for (size_t k = i; k <= j; ++k) claims[k] = TokenClaim{};
     }
     // A clause that sets a condition ("if flipping is allowed", "where order
     // matters"): its words the reading took are the condition's.

@@ -1198,10 +1198,32 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
 // Whether the number at k is said to be only near the value meant, or past it, by a word or mark no step
 // read right before it ("nearly 7 beads", "with over 4 colours", "~12"): the value is not the number written.
 bool prefill_approximated(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
-    static constexpr std::array<std::string_view, 10> kNear = {"nearly", "almost", "roughly", "approximately", "approx",
-                                                              "about", "around", "over", "circa", "~"};
-    if (k == 0 || t[k].kind != TokenKind::NumberToken || claims[k - 1].role != ClaimRole::Unclaimed) return false;
-    return ask_in_list(kNear, ask_lower(t[k - 1].raw));
+    static constexpr std::array<std::string_view, 16> kNear = {"nearly", "almost", "roughly", "approximately", "approx", "about",
+                                                              "around", "over", "circa", "~", "\u2248", "barely", "some",
+                                                              "upwards", "maximum", "minimum"};
+    if (t[k].kind != TokenKind::NumberToken) return false;
+    static constexpr std::array<std::string_view, 4> kNearSaid = {"quite", "like", "less", "excess"};
+    if (k > 0 && claims[k - 1].role == ClaimRole::Unclaimed &&
+        (ask_in_list(kNear, ask_lower(t[k - 1].raw)) || ask_in_list(kNearSaid, ask_lower(t[k - 1].raw))))
+        return true;
+    // "a maximum of 23", "close to 6", "in excess of 187": the same word set before "of" or "to".
+    static constexpr std::array<std::string_view, 5> kNearOf = {"maximum", "minimum", "excess", "upwards", "close"};
+    if (k > 1 && t[k - 1].kind == TokenKind::WordToken && (t[k - 1].text == "of" || t[k - 1].text == "to") &&
+        claims[k - 2].role == ClaimRole::Unclaimed && ask_in_list(kNearOf, ask_lower(t[k - 2].raw)))
+        return true;
+    // "17 (at least)", "61, roughly", "20 or so", "6-ish", "100-odd", "5 max": words no step read right
+    // after the number say it is a bound or a guess, not the number written.
+    static constexpr std::array<std::string_view, 11> kAfter = {"roughly", "approx",  "approximately", "ish",        "odd", "max",
+                                                               "min",     "tops",    "maximum",       "minimum", "thereabouts"};
+    size_t j = k + 1;
+    while (j < t.size() && (t[j].raw == "(" || t[j].raw == "," || t[j].raw == "-") && claims[j].role != ClaimRole::Value) ++j;
+    if (j >= t.size() || t[j].kind != TokenKind::WordToken || claims[j].role != ClaimRole::Unclaimed) return false;
+    const std::string w = ask_lower(t[j].raw);
+    if (ask_in_list(kAfter, w)) return true;
+    // "or so", "or thereabouts", "give or take", "at least", "at most" right after it.
+    const auto next_is = [&](std::string_view x) { return j + 1 < t.size() && t[j + 1].kind == TokenKind::WordToken && t[j + 1].text == x; };
+    return (w == "or" && (next_is("so") || next_is("thereabouts"))) || (w == "give" && next_is("or")) ||
+           (w == "at" && (next_is("least") || next_is("most")));
 }
 
 // Whether the number at k is set apart from a letter by a relation other than equality ("Let n \u2260 5",
