@@ -51,6 +51,39 @@ TEST(AskBoundDirection, ReadOnTheSideItIsWritten) {
     }
 }
 
+// A value said only roughly ("about 360") or bounded ("6 or fewer") is not the number written, even
+// where a documented wording's words stand around it; a bound the capability's own wording writes
+// ("numbers below 36 coprime to 36") and a joint it writes between two values stay read.
+TEST(AskBoundDirection, RoughOrBoundedValueIsNoPlainValue) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* inputs;
+        const char* cause;  // a part of the message, when not answered
+    } cases[] = {
+        {"What is 6 or fewer^83 mod 29?", "NEEDS_INPUT", R"({"exponent":83,"modulus":29})", "the bound '6 or fewer' is not read"},
+        {"255 or less to hex", "NEEDS_INPUT", R"({"from_base":10,"to_base":16})", "the bound '255 or less' is not read"},
+        {"Factor about 360 into prime factors.", "NEEDS_INPUT", "{}", "'about'"},
+        {"What is phi(about 36)?", "NEEDS_INPUT", "{}", "'about'"},
+        {"How many prime numbers are there between 1 and approximately 1000?", "NEEDS_INPUT", "{}", "'approximately'"},
+        {"coefficient of x y in (x + y)^about 2", "NEEDS_INPUT", "{}", "'about'"},
+        {"necklaces of length over 7 using 4 colours", "NEEDS_INPUT", R"({"colours":4})", "'over'"},
+        {"number of ways to choose just over 3 objects from 11 objects", "NEEDS_INPUT", R"({"n":11})", "'over'"},
+        {"in how many ways can you choose 8 (at least) donuts from 11 flavors with repetition allowed", "NEEDS_INPUT",
+         R"({"n":11})", "'(at least)'"},
+        {"necklaces of length 7 over 4 colours", "SOLVED", R"({"beads":7,"colours":4})", ""},
+        {"How many numbers below 36 are coprime to 36?", "SOLVED", R"({"n":36})", ""},
+        {"Factor 360 into prime factors.", "SOLVED", R"({"n":360})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), c.outcome) << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        EXPECT_NE(text_at(r, "message").find(c.cause), std::string::npos) << text_at(r, "message");
+    }
+}
+
 // A bound written on the letter a value is given to bounds that value; a range that starts where the
 // input's range does not, or a bound value taken out again, leaves the input to be typed.
 TEST(AskBoundDirection, ReadOnTheValueItBounds) {

@@ -34,6 +34,18 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"I love the number 7. What is phi of it?", "{}", "has no place"},
         // "number" before a value names the value asked of, no count of blocks.
         {"What is the Stirling number S(8)?", "{}", "does not give n"},
+        // A fraction or a product written around a value makes another number of it: the number
+        // written is no value of the input, in a list or alone.
+        {"derangements of a third of 27 letters", "{}", "has no place"},
+        {"What is a third of 18 to the power of 83 % 29?", R"({"exponent":83,"modulus":29})", "has no place"},
+        {"subfactorial three times 3", "{}", "has no place"},
+        {"gcd of 12, 18, 2 times 15", "{}", "has no place"},
+        // A value said roughly, or as a bound, by words no step read before or after it.
+        {"Generate RSA keys with p = 61, roughly, q = 53, e = 17.", R"({"q":53,"e":17})", "has no place"},
+        {"Diffie Hellman key exchange with p = a maximum of 23, g = 5, a = 6, b = 15", R"({"g":5,"a":6,"b":15})", "has no place"},
+        {"RSA: c = 11, d = 23 and n = in excess of 187, decrypt.", R"({"c":11,"d":23})", "has no place"},
+        {"Which prime comes next after 100-odd?", "{}", "has no place"},
+        {"partitions of 20 with exactly 4 or so parts", "{}", "has no place"},
         // A list the question says goes on past what it writes is no list it gives, whether the words
         // that say so follow a comma or an "and": never left aside, never held in the form.
         {"gcd of 12, 18, 24, etc.?", "{}", "the question says 'etc.'"},

@@ -202,6 +202,45 @@ std::optional<WrittenBound> bound_on_letter(const Account& a, double value, size
     return std::nullopt;
 }
 
+// Whether the number at p is the value of an input the reading holds that is no bound and was
+// given no bound: its number as written, or its digits as a text.
+bool plain_input_value(const Account& a, size_t p) {
+    if (!a.procedure) return false;
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (account_number_of(in.value) != a.t[p].value && !(text && text->text == a.t[p].raw)) continue;
+        auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                 [&](const InputDecl& d) { return d.symbol == in.name; });
+        if (decl == a.procedure->inputs.end() || ask_input_bound(*a.procedure, *decl) ||
+            ask_lower(decl->meaning).find("bound") != std::string::npos)
+            continue;
+        if (std::any_of(a.reading.bounds.begin(), a.reading.bounds.end(), [&](const auto& b) { return b.input == in.name; })) continue;
+        return true;
+    }
+    return false;
+}
+
+// Whether the capability's own texts write the bound's words at [from, to) as they stand, with
+// the word before them ("integers less than 36 coprime to 36", "adding up to 65"): then they
+// are its wording, no bound on a value.
+bool bound_words_own(const Account& a, size_t from, size_t to) {
+    if (!a.capability) return true;
+    const AskCapability& own = a.index.capabilities[*a.capability];
+    const std::vector<std::string>& words = a.q.pair_words;
+    for (size_t k = from > 0 ? from - 1 : from; k + 1 < to && k + 1 < words.size(); ++k)
+        if (!words[k].empty() && !words[k + 1].empty() && own.word_pairs.count(ask_word_pair(words[k], words[k + 1])))
+            return true;
+    // Every word of it one the capability's texts write ("numbers below 36 coprime to 36").
+    for (size_t k = from; k < to && k < a.t.size(); ++k) {
+        if (!a.word(k)) return false;
+        const std::string w = ask_fold_word(a.t[k].text);
+        const bool written = own.stop_words.count(w) ||
+                             std::any_of(own.word_fields.begin(), own.word_fields.end(), [&](const WordField& f) { return f.words.count(w) > 0; });
+        if (!written) return false;
+    }
+    return true;
+}
+
 // An input that is a bound takes the number as the question bounds it:
 // "primes below 13" counts the primes <= 12. A bound the path did not read
 // on a number that is no such input ("CRT residues at least 2, 3"), and a
@@ -308,7 +347,20 @@ void read_bounds(Account& a) {
             if (a.number(k)) return w == "more" || a.t[k].value < a.t[p].value ? std::optional<size_t>(k) : std::nullopt;
             return a.word(k) && (ask_reads_number_word(a.t[k]) || a.t[k].text == "one") ? std::optional<size_t>(k) : std::nullopt;
         };
-        if (stacked)
+        // "6 or more^83 mod 29", "255 or fewer to hex": a bound a path read as words of its form, on a
+        // number it took as the plain value of an input that bounds nothing, leaves the value unknown.
+        const bool bounds_plain_value = !own && !range && !stacked && any_read(a, bound->first, bound->last) &&
+                                        !bound_words_own(a, bound->first, bound->last) && plain_input_value(a, p);
+        if (bounds_plain_value) {
+            unread(first, last);
+            // The number and the bound's words, which no step read as one: the account claims none of them.
+            for (size_t k = first; k < last; ++k) a.flagged[k] = true;
+            const QuestionToken& n = a.t[p];
+            take_off_inputs(a, [&](const NamedInput& in) {
+                const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+                return account_number_of(in.value) == n.value || (text && text->text == n.raw);
+            });
+        } else if (stacked)
             unread(outer->first, last);
         else if (!own && !range && !any_read(a, bound->first, bound->last)) {
             if (const std::optional<size_t> by = offset_before()) {
@@ -1723,12 +1775,31 @@ bool approximating_before_value(const QuestionTokens& t, size_t i, const std::ve
     static constexpr std::string_view kBefore[] = {"of", "with", "from", "in", "for", "to", "among", "into", "by", "on",
                                                    "at", "than", "can", "could", "be", "is", "are", "was", "were",
                                                    "has", "have", "had", "choose", "pick", "select", "using", "use",
-                                                   "many", "="};
+                                                   "many", "=",
+                                                   // a word of degree says the same of it ("just over 3", "well over 7")
+                                                   "just", "well", "slightly", "barely", "little", "bit", "somewhat"};
     if (i == 0 || i + 1 >= t.size() || t[i].kind != TokenKind::WordToken || t[i + 1].kind != TokenKind::NumberToken ||
         value_of[i + 1].empty() || (t[i - 1].kind != TokenKind::WordToken && t[i - 1].raw != "="))
         return false;
     return std::find(std::begin(kWords), std::end(kWords), t[i].text) != std::end(kWords) &&
            std::find(std::begin(kBefore), std::end(kBefore), t[i - 1].text) != std::end(kBefore);
+}
+
+// Whether the word at i says only roughly how much the value right after it is ("Factor about 360",
+// "phi(around 36)", "approximately 1000"): the value is not the number written. "What about 223?"
+// asks again, and "ask about 5" speaks of something, no value.
+bool roughly_before_value(const QuestionTokens& t, size_t i, const std::vector<std::string>& value_of) {
+    static constexpr std::string_view kAlways[] = {"approximately", "roughly", "nearly", "almost", "circa", "approx"};
+    static constexpr std::string_view kUnlessSpoken[] = {"about", "around"};
+    static constexpr std::string_view kSpeaking[] = {"what", "how", "ask", "asks", "asked", "asking", "talk", "think",
+                                                     "know", "question", "questions", "forget", "care", "worry"};
+    if (i + 1 >= t.size() || t[i].kind != TokenKind::WordToken || t[i + 1].kind != TokenKind::NumberToken ||
+        value_of[i + 1].empty())
+        return false;
+    if (std::find(std::begin(kAlways), std::end(kAlways), t[i].text) != std::end(kAlways)) return true;
+    if (std::find(std::begin(kUnlessSpoken), std::end(kUnlessSpoken), t[i].text) == std::end(kUnlessSpoken)) return false;
+    return i == 0 || t[i - 1].kind != TokenKind::WordToken ||
+           std::find(std::begin(kSpeaking), std::end(kSpeaking), t[i - 1].text) == std::end(kSpeaking);
 }
 
 // A mark that ends a sentence: "?", "!", "." or ";" at the end or before the
@@ -1789,6 +1860,8 @@ bool joining_mark(const QuestionTokens& t, size_t i) {
 // the marks that only set parts apart. A word the steps left over that could
 // change the meaning, a number no input took and a mark no step read stay
 // unclaimed.
+constexpr std::array<std::string_view, 7> kJoinsBeforeNoun = {"of", "with", "in", "for", "at", "by", "on"};
+
 std::vector<TokenClaim> claims_of(const Account& a) {
     WordSet name, result, input_names;
     if (a.procedure) {
@@ -1945,7 +2018,14 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 // "with over 4 colours", "of about 7 beads": a word that may join two things, right after
                 // a word that joins already and right before a value, says how many roughly or at the
                 // least: the value is not the number written, and no step reads what the word does.
-                if (approximating_before_value(a.t, i, value_of)) break;
+                if (approximating_before_value(a.t, i, value_of) || roughly_before_value(a.t, i, value_of)) break;
+                // "necklaces of length over 7": after a noun the question asks with, set after a joining
+                // word, the word bounds that noun's value as much; a result's own name keeps its joint
+                // ("strings over 3 symbols", "the number of sequences over 4 symbols").
+                if (i >= 2 && t.text == "over" && i + 1 < a.t.size() && a.t[i + 1].kind == TokenKind::NumberToken &&
+                    !value_of[i + 1].empty() && a.word(i - 1) && claims[i - 1].role == ClaimRole::Asking &&
+                    !a.q.bare_stop[i - 1] && a.word(i - 2) && ask_in_list(kJoinsBeforeNoun, a.t[i - 2].text))
+                    break;
                 // "Find a.": a letter asked for alone is no article; no step reads which result it names.
                 if (a.q.bare_stop[i] && ask_letter_asked_alone(a.t, i)) break;
                 c.role = a.q.bare_stop[i] ? ClaimRole::Asking
@@ -1972,6 +2052,17 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 else if (a.reading.read.empty() && !(t.raw == "!" && glued_after_value(a.t, i))) c.role = ClaimRole::Asking;
                 break;
         }
+    }
+    // "choose 8 (at least) donuts": a bound alone in brackets right after a value bounds that value,
+    // whatever words of the documented wording it holds: no step read it so.
+    for (size_t i = 1; i + 2 < a.t.size(); ++i) {
+        if (a.t[i].raw != "(" || claims[i - 1].role != ClaimRole::Value || a.t[i - 1].kind != TokenKind::NumberToken) continue;
+        size_t j = i + 1;
+        while (j < a.t.size() && j < i + 7 && a.word(j)) ++j;
+        if (j >= a.t.size() || a.t[j].raw != ")" || j == i + 1) continue;
+        const std::optional<WrittenBound> bound = ask_written_bound(a.t, j);
+        if (!bound || bound->first != i + 1) continue;
+        for (size_t k = i; k <= j; ++k) claims[k] = TokenClaim{};
     }
     // A clause that sets a condition ("if flipping is allowed", "where order
     // matters"): its words the reading took are the condition's.

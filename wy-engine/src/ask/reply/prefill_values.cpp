@@ -355,6 +355,16 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     if (before > 0 && t[before - 1].kind == TokenKind::WordToken && !claimed_as(claims[before - 1], input) &&
         std::find(std::begin(kMultiplyingBefore), std::end(kMultiplyingBefore), t[before - 1].text) != std::end(kMultiplyingBefore))
         partial = true, first = before - 1;
+    // "a third of 27", "two fifths of 40": a fraction named by its ordinal, after an article or a
+    // number, takes that part of the value.
+    static constexpr std::string_view kFractionsBefore[] = {"third", "thirds", "fourth", "fourths", "fifth", "fifths", "sixth",
+                                                            "sixths", "eighth", "eighths", "tenth", "tenths"};
+    if (before > 1 && before < first && t[before - 1].kind == TokenKind::WordToken && !claimed_as(claims[before - 1], input) &&
+        std::find(std::begin(kFractionsBefore), std::end(kFractionsBefore), t[before - 1].text) != std::end(kFractionsBefore) &&
+        (t[before - 2].kind == TokenKind::NumberToken ||
+         (t[before - 2].kind == TokenKind::WordToken &&
+          (t[before - 2].text == "a" || t[before - 2].text == "one" || ask_reads_number_word(t[before - 2])))))
+        partial = true, first = before - 2;
     // "2 (not 6) colours", "9 rather than 13 symbols": a value a word that no step read sets apart
     // right before it is the one the question does not mean; "not" itself does not say which it means.
     // The words and the value are quoted together ("'not 6' is not read as colours").
@@ -1188,10 +1198,32 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
 // Whether the number at k is said to be only near the value meant, or past it, by a word or mark no step
 // read right before it ("nearly 7 beads", "with over 4 colours", "~12"): the value is not the number written.
 bool prefill_approximated(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
-    static constexpr std::array<std::string_view, 10> kNear = {"nearly", "almost", "roughly", "approximately", "approx",
-                                                              "about", "around", "over", "circa", "~"};
-    if (k == 0 || t[k].kind != TokenKind::NumberToken || claims[k - 1].role != ClaimRole::Unclaimed) return false;
-    return ask_in_list(kNear, ask_lower(t[k - 1].raw));
+    static constexpr std::array<std::string_view, 16> kNear = {"nearly", "almost", "roughly", "approximately", "approx", "about",
+                                                              "around", "over", "circa", "~", "\u2248", "barely", "some",
+                                                              "upwards", "maximum", "minimum"};
+    if (t[k].kind != TokenKind::NumberToken) return false;
+    static constexpr std::array<std::string_view, 4> kNearSaid = {"quite", "like", "less", "excess"};
+    if (k > 0 && claims[k - 1].role == ClaimRole::Unclaimed &&
+        (ask_in_list(kNear, ask_lower(t[k - 1].raw)) || ask_in_list(kNearSaid, ask_lower(t[k - 1].raw))))
+        return true;
+    // "a maximum of 23", "close to 6", "in excess of 187": the same word set before "of" or "to".
+    static constexpr std::array<std::string_view, 5> kNearOf = {"maximum", "minimum", "excess", "upwards", "close"};
+    if (k > 1 && t[k - 1].kind == TokenKind::WordToken && (t[k - 1].text == "of" || t[k - 1].text == "to") &&
+        claims[k - 2].role == ClaimRole::Unclaimed && ask_in_list(kNearOf, ask_lower(t[k - 2].raw)))
+        return true;
+    // "17 (at least)", "61, roughly", "20 or so", "6-ish", "100-odd", "5 max": words no step read right
+    // after the number say it is a bound or a guess, not the number written.
+    static constexpr std::array<std::string_view, 11> kAfter = {"roughly", "approx",  "approximately", "ish",        "odd", "max",
+                                                               "min",     "tops",    "maximum",       "minimum", "thereabouts"};
+    size_t j = k + 1;
+    while (j < t.size() && (t[j].raw == "(" || t[j].raw == "," || t[j].raw == "-") && claims[j].role != ClaimRole::Value) ++j;
+    if (j >= t.size() || t[j].kind != TokenKind::WordToken || claims[j].role != ClaimRole::Unclaimed) return false;
+    const std::string w = ask_lower(t[j].raw);
+    if (ask_in_list(kAfter, w)) return true;
+    // "or so", "or thereabouts", "give or take", "at least", "at most" right after it.
+    const auto next_is = [&](std::string_view x) { return j + 1 < t.size() && t[j + 1].kind == TokenKind::WordToken && t[j + 1].text == x; };
+    return (w == "or" && (next_is("so") || next_is("thereabouts"))) || (w == "give" && next_is("or")) ||
+           (w == "at" && (next_is("least") || next_is("most")));
 }
 
 // Whether the number at k is set apart from a letter by a relation other than equality ("Let n \u2260 5",
@@ -1311,6 +1343,14 @@ bool prefill_applied_to_unread_number(const QuestionTokens& t, const std::vector
     static constexpr std::array<std::string_view, 10> kApplying = {"more", "less", "fewer", "greater", "larger",
                                                                   "smaller", "bigger", "times", "plus", "minus"};
     if (t[k].kind != TokenKind::NumberToken) return false;
+    // "three times 3", "2 times 15": the number a product, a sum or a difference no step read
+    // makes of another number written right before it, in digits or in words.
+    static constexpr std::array<std::string_view, 3> kJoining = {"times", "plus", "minus"};
+    if (k >= 2 && t[k - 1].kind == TokenKind::WordToken && claims[k - 1].role == ClaimRole::Unclaimed &&
+        ask_in_list(kJoining, t[k - 1].text) &&
+        (t[k - 2].kind == TokenKind::NumberToken ||
+         (t[k - 2].kind == TokenKind::WordToken && (ask_reads_number_word(t[k - 2]) || t[k - 2].text == "one"))))
+        return true;
     size_t j = k + 1;
     if (j >= t.size() || t[j].kind != TokenKind::WordToken || claims[j].role != ClaimRole::Unclaimed || !ask_in_list(kApplying, t[j].text))
         return false;
@@ -1799,6 +1839,9 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
                                               (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())) ||
                                               (number && at.size() == 1 && prefill_applied_to_unread_number(t, claims, at.front())) ||
+                                              (list && std::any_of(at.begin(), at.end(), [&](size_t k) {
+                                                   return prefill_applied_to_unread_number(t, claims, k);
+                                               })) ||
                                               (number && at.size() == 1 && prefill_moved_by_offset(t, claims, at.front())) ||
                                               prefill_labelled_otherwise(t, claims, at.front()) ||
                                               (number && at.size() == 1 && prefill_other_things_number(procedure, t, claims, at.front(), in.name)) ||
