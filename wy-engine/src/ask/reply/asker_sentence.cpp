@@ -134,7 +134,7 @@ std::optional<Replied> ask_reply_beside_asker_sentence(const ModelPack& pack, co
     };
     // A sentence a person's telling opens: the asker ("I", "my", "we"), a person named, a word of the
     // asker's world or of the exchange ("Hi all, ...", "Yesterday ...", "Quick one from Hugo, ..."),
-    // or one word of grammar before the asker or a name ("So Marco and I ..."). Never a request
+    // one word of grammar before the asker or a name ("So Marco and I ..."), or the question's history. Never a request
     // ("Keep it under 100.", "Use 13 instead."), whose words without the number may read as the
     // exchange's.
     const std::shared_ptr<const MeaningWords> meaning = ask_meaning_words(pack);
@@ -144,8 +144,22 @@ std::optional<Replied> ask_reply_beside_asker_sentence(const ModelPack& pack, co
         const std::string w = ask_without_apostrophes(t[k].text);
         return ask_asker_word_class(w) != AskerWord::None || ask_is_harmless_word(w);
     };
+    // The question itself telling where it comes from ("This is from exercise 4.12 in my old book.",
+    // "It's from my 2019 exam."): what the reader judges of the question's history.
+    const auto history = [&](size_t k) {
+        static constexpr std::array<std::string_view, 3> kQuestion = {"this", "it", "that"};
+        static constexpr std::array<std::string_view, 3> kIs = {"is", "was", "s"};
+        if (t[k].kind != TokenKind::WordToken) return false;
+        const std::string w = ask_without_apostrophes(t[k].text);
+        // "from" a source named in words: "from 100" may start a range.
+        const auto source = [&](size_t f) {
+            return f + 1 < t.size() && t[f].text == "from" && t[f + 1].kind == TokenKind::WordToken;
+        };
+        if (w == "its" || w == "thats") return source(k + 1);
+        return ask_in_list(kQuestion, w) && k + 1 < t.size() && ask_in_list(kIs, t[k + 1].text) && source(k + 2);
+    };
     const auto story_opening = [&](size_t k) {
-        return teller(k) || (t[k].kind == TokenKind::WordToken && ask_is_stop_word(t[k].text) && teller(k + 1));
+        return teller(k) || history(k) || (t[k].kind == TokenKind::WordToken && ask_is_stop_word(t[k].text) && teller(k + 1));
     };
     std::vector<std::pair<size_t, size_t>> held;  // [first, end): the sentence with its closing mark
     for (size_t first = 0; first < t.size();) {
@@ -163,7 +177,10 @@ std::optional<Replied> ask_reply_beside_asker_sentence(const ModelPack& pack, co
         const auto borne_on = [&](size_t k) {
             if (t[k].kind != TokenKind::WordToken) return false;
             const std::string w = ask_without_apostrophes(t[k].text);
-            return ask_bears_on_value(w) && !ask_word_class("quantity_words").has(w);  // "the number 7" names it only
+            // A bound written as a preposition ("under 100", "within 5") bears on its number too.
+            static constexpr std::array<std::string_view, 6> kBounds = {"under", "over", "within", "till", "until", "upto"};
+            return (ask_bears_on_value(w) && !ask_word_class("quantity_words").has(w)) ||  // "the number 7" names it only
+                   ask_in_list(kBounds, w);
         };
         bool bears = false;
         for (size_t k = first; k < end && !bears; ++k)
