@@ -540,6 +540,31 @@ TEST(AskContext, AnAskersSentenceWithANumberBesideAQuestionOfItsOwn) {
         EXPECT_EQ(text_at(ask_question(dm_model(), q), "outcome"), "NEEDS_INPUT") << q;
 }
 
+// A story before the question: its sentences of people, ages, prices and years
+// stand aside together where the question answers on values of its own.
+const testing::Worded kBesideStory[] = {
+    {"Marco and I paid $12 for the book. Hugo is 41. What is phi(36)?", "euler_phi", R"({"n":36})", "phi", "12"},
+    // A word referring back inside a part left aside speaks of that part.
+    {"I'm 34. Back in 2003 my teacher gave us this one, and I still think about it. Is 91 prime?", "is_prime",
+     R"({"n":91})", "is_prime", "false"},
+    {"Our study group meets in room 214 and Noor brought snacks for $18. Find the inverse of 3 mod 11.", "mod_inverse",
+     R"({"a":3,"m":11})", "inverse", "4"},
+    // The question telling where it comes from.
+    {"This is from exercise 7 of my old book. Is 91 prime?", "is_prime", R"({"n":91})", "is_prime", "false"},
+};
+
+TEST(AskContext, AStorysSentencesBeforeTheQuestionStandAsideTogether) {
+    testing::expect_read(kBesideStory);
+    EXPECT_EQ(left_aside(ask_question(dm_model(), kBesideStory[0].question)),
+              (std::vector<std::string>{"Marco and I paid $12 for the book.", "Hugo is 41."}));
+    // A request, a value referred back to, a number the question needs, a name-like word that is
+    // a language, or "from" a number: the sentence stays, and the reply asks.
+    for (const char* q : {"Keep it under 100. Count the number of primes up to 1000.", "Use 13 instead. Is 11 prime?",
+                          "Hugo is 41. What is phi of it?", "Hugo has 12 beads. How many necklaces can he make in 3 colours?",
+                          "Is 221 a prime? Say it in French.", "It is from 100. How many primes are there up to 1000?"})
+        EXPECT_EQ(text_at(ask_question(dm_model(), q), "outcome"), "NEEDS_INPUT") << q;
+}
+
 // A sentence ends at its mark, never at a capital: a name inside it is its own
 // word, which the reading must account for.
 TEST(AskContext, ANameInsideASentenceIsPartOfIt) {

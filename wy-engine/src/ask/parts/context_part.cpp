@@ -16,6 +16,7 @@
 #include "ask/parts/context_pieces.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/parts/part_about.hpp"
+#include "ask/parts/person_names.hpp"
 #include "ask/parts/without_bearing.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/reader_routines.hpp"
@@ -1008,6 +1009,17 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             glued = true;
             const Piece* before = pieces.empty() || p.mark_before ? nullptr : &pieces.back();
             const std::string_view w = p.text;
+            // Where a clause's subject stands: first in the part, after one word of grammar that
+            // places nothing ("So Marco ..."), or joined by "and" to a name before it.
+            const auto subject_place = [&](const Piece& at) {
+                static constexpr std::string_view kPlacing[] = {"in", "on", "at", "into", "onto", "from", "to", "with",
+                                                                "by", "for", "of", "about", "under", "over", "via",
+                                                                "per", "like", "than", "as"};
+                if (pieces.empty()) return true;
+                if (at.mark_before) return false;  // a part of its own past the mark is judged on its own
+                if (pieces.back().text == "and" && pieces.size() >= 2 && pieces[pieces.size() - 2].name) return true;
+                return pieces.size() == 1 && pieces[0].kind == Kind::Grammar && !among(kPlacing, pieces[0].text);
+            };
             // "Dr. Gauss", "Prof. Ada Lovelace's": a title and the capital words after it name
             // a person (or a place, "St. Mary's"), whatever the words mean elsewhere.
             const auto capital_word = [&](size_t k) { return capital_word_at(k); };
@@ -1023,7 +1035,13 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                                 ((ask_is_title_word(w) && capital_word(i + 1)) || (before && before->name) ||
                                  (!place_at(i) && names_place()) ||
                                  // "Café Euler", "Hotel Fibonacci": a place with its name after it
-                                 (before && i > first && capital_word(i - 1) && place_at(i - 1)));
+                                 (before && i > first && capital_word(i - 1) && place_at(i - 1)) ||
+                                 // "Marco and I paid for it", "So Diego texted me": a word that is a
+                                 // person's name alone names that person as a title would, where it
+                                 // stands as who the clause tells of; after a preposition or a verb a
+                                 // name-like word may be a language or a style ("in French",
+                                 // "(in Roman numerals)").
+                                 (subject_place(p) && ask_is_person_name(index, words, t, i)));
             if (exchange_phrase[i - first])
                 p.kind = Kind::Plain, p.exchange = true;
             else if (titled)

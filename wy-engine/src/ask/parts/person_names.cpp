@@ -139,6 +139,14 @@ size_t sign_off_ending(const QuestionTokens& t, size_t from, size_t end) {
 
 }  // namespace
 
+bool ask_is_person_name(const AskIndex& index, const MeaningWords& words, const QuestionTokens& t, size_t i) {
+    // Known to the dictionary as a name only: a word it does not know at all may be a word of
+    // another language ("Ist 97 eine Primzahl?") or a thing's name ("Catan").
+    if (!Names{index, words, t}.name_word(i)) return false;
+    const SpellDictionary* d = ask_spell_dictionary();
+    return d && d->knows(t[i].raw) && !d->knows(ask_without_apostrophes(t[i].text));
+}
+
 size_t ask_speaker_at(const AskIndex& index, const MeaningWords& words, const QuestionTokens& t, size_t first) {
     const Names names{index, words, t};
     size_t k = first;

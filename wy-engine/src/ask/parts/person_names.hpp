@@ -26,6 +26,14 @@ namespace wy {
 // The tokens a speaker takes from token `first` on, its colon included, or 0.
 size_t ask_speaker_at(const AskIndex& index, const MeaningWords& words, const QuestionTokens& tokens, size_t first);
 
+// Whether token `i` is a person's name by the word alone: capitalised, and the
+// spelling dictionary knows it only as a name or not at all ("Priya", "Marco";
+// not "Tell", nor a word of the model's texts, "Euler"). A story's people are
+// named so wherever they stand ("Marco and I paid for it."). Only a word the
+// dictionary knows, and knows as a name alone: "(Page 42.)" is a page, and a
+// word it does not know may be another language's ("Ist 97 eine Primzahl?").
+bool ask_is_person_name(const AskIndex& index, const MeaningWords& words, const QuestionTokens& tokens, size_t i);
+
 // Where the signature that ends the question begins, or none.
 std::optional<size_t> ask_signature_at(const AskIndex& index, const MeaningWords& words, const QuestionTokens& tokens);
 
