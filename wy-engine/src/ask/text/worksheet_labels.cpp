@@ -363,6 +363,15 @@ size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
     // Compute ...").
     const size_t next = after_blanks(s, end);
     if (next >= s.size() || marked || s[q] == U'(') return end;  // "Part (d) how many ..."
+    // A section's number ("Exercise 2.7", "Problem 4.1.3") counts nothing: before a word that
+    // opens a question in small letters ("Exercise 2.7 is 97 prime?") it ends as before a capital.
+    bool sectioned = false;
+    for (size_t k = q + 1; k + 1 < end && !sectioned; ++k)
+        sectioned = s[k] == U'.' && label_digit(s[k - 1]) && label_digit(s[k + 1]);
+    if (sectioned && next > end) {
+        const size_t word = letters_end(s, next);
+        if (in_class(s, next, word, "question_frame_words") || in_class(s, next, word, "request_verbs")) return end;
+    }
     return next > end && ask_is_upper(s[next]) && ask_is_upper(s[p]) ? end : 0;
 }
 
