@@ -374,6 +374,16 @@ TEST(AskFreeWording, AVerbActingOnAValueNamedByItsInputsWord) {
     testing::expect_asked_or_refused(table);
 }
 
+// A capability's name joined to its verb by a hyphen, written so nowhere in the model, names the
+// capability as the two words apart do.
+TEST(AskFreeWording, ANameJoinedToItsVerbByAHyphen) {
+    const testing::AskedOrRefused table[] = {
+        {"vigenere-encrypt HELLO with key ABC", "vigenere_cipher", "result", "\"HFNLP\""},
+        {"can u vigenere-decrypt HFNLP with key ABC", "vigenere_cipher", "result", "\"HELLO\""},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // A base named right beside the digits is their own base, whatever word places the base
 // they are converted to ("into", "in" where the documented questions write "to").
 TEST(AskFreeWording, BaseNamedBesideTheDigits) {
