@@ -75,6 +75,7 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         // a section's number before a question typed in small letters
         {"Exercise 2.7 is 221 a prime?", "is_prime", "is_prime", "false"},
         {"Problem 4.1.3 find gcd(84, 36)", "gcd_lcm", "gcd", "12"},
+        {"> 3. How many primes below 50?", "prime_counting", "count", "15"},  // a numbered item quoted in a mail
         // A web page's or a forum's markup, and digits in another script or in fullwidth forms.
         {"<section id=\"q-42\"><h3>What is 17&nbsp;mod&nbsp;5?</h3></section>", "mod_reduce", "remainder", "2"},
         {"Reduce &#x2212;17 mod 5.", "mod_reduce", "remainder", "3"},

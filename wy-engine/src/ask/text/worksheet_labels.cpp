@@ -410,8 +410,11 @@ size_t comment_tag(Line s, size_t p) {
 size_t formatting(Line s, size_t p) {
     if (const size_t e = comment_opener(s, p)) return e;
     if (s[p] == U'>' && apart(s, p + 1)) {
+        // "> 5" may compare; "> 3. Is 97 prime?" quotes a numbered item.
         const size_t next = after_blanks(s, p + 1);
-        return next < s.size() && label_digit(s[next]) ? 0 : p + 1;  // "> 5" may compare
+        if (next >= s.size() || !label_digit(s[next])) return p + 1;
+        const size_t d = digits_end(s, next);
+        return d < s.size() && (s[d] == U'.' || s[d] == U')') && d + 1 < s.size() && label_blank(s[d + 1]) ? p + 1 : 0;
     }
     size_t e = p;
     while (e < s.size() && s[e] == U'#' && e - p < 6) ++e;
