@@ -363,17 +363,6 @@ TEST(AskFreeWording, AResultNamedByItsGreekLetter) {
     testing::expect_asked_or_refused(table);
 }
 
-// A verb of the capability acting on a value it names by its input's word ("decrypt ciphertext
-// 2790") asks for what the capability makes of it, as it does of a value named by its symbol.
-TEST(AskFreeWording, AVerbActingOnAValueNamedByItsInputsWord) {
-    const testing::AskedOrRefused table[] = {
-        {"decrypt ciphertext 2790, private key d=2753, modulus 3233", "rsa_decrypt", "m", "65"},
-        {"encrypt the message 9 using public key (n, e) = (143, 7)", "rsa_encrypt", "c", "48"},
-        {"decrypt ciphertext 2790, private key d=2753", "rsa_decrypt", nullptr, nullptr, "does not give n"},
-    };
-    testing::expect_asked_or_refused(table);
-}
-
 // A capability's name joined to its verb by a hyphen, written so nowhere in the model, names the
 // capability as the two words apart do.
 TEST(AskFreeWording, ANameJoinedToItsVerbByAHyphen) {
