@@ -124,6 +124,8 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Is 221 a prime? Kind regards, J.", "Is 221 a prime?", "Kind regards, J."},
         {"Convert 255 into hex. — Ana, 2024", "Convert 255 into hex.", "Ana, 2024"},
         {"Convert 255 into hex. -- Ana, Room 204", "Convert 255 into hex.", "Ana, Room 204"},
+        {"Is 221 a prime -- sent from my phone", "Is 221 a prime?", "sent from my phone"},
+        {"Convert 255 into hex --- asking for a friend", "Convert 255 into hex.", "asking for a friend"},
         {"Convert 255 into hex. Cheers, Tom (year 12)", "Convert 255 into hex.", "Cheers, Tom (year 12)"},
         {"Is 221 a prime? Thanks, Tom (2023)", "Is 221 a prime?", "Thanks, Tom (2023)"},
         {"Convert 255 into hex. xo Jen", "Convert 255 into hex.", "xo Jen"},

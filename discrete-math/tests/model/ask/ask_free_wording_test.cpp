@@ -351,6 +351,28 @@ TEST(AskFreeWording, NameWrittenByItsOwnWordAlone) {
     testing::expect_asked_or_refused(table);
 }
 
+// The Greek letter a result is written with names it where another capability of the same
+// inputs gives no result of that name; the letter alone still gives no value.
+TEST(AskFreeWording, AResultNamedByItsGreekLetter) {
+    const testing::AskedOrRefused table[] = {
+        {"what is mu of 911", "mobius", "mu", "-1"},
+        {"μ of 12", "mobius", "mu", "0"},
+        {"what is lambda of 100", "carmichael_lambda", "lambda", "20"},
+        {"what is mu", "mobius", nullptr, nullptr, "does not give n"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A capability's name joined to its verb by a hyphen, written so nowhere in the model, names the
+// capability as the two words apart do.
+TEST(AskFreeWording, ANameJoinedToItsVerbByAHyphen) {
+    const testing::AskedOrRefused table[] = {
+        {"vigenere-encrypt HELLO with key ABC", "vigenere_cipher", "result", "\"HFNLP\""},
+        {"can u vigenere-decrypt HFNLP with key ABC", "vigenere_cipher", "result", "\"HELLO\""},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // A base named right beside the digits is their own base, whatever word places the base
 // they are converted to ("into", "in" where the documented questions write "to").
 TEST(AskFreeWording, BaseNamedBesideTheDigits) {

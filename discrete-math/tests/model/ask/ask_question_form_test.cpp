@@ -173,6 +173,19 @@ TEST(AskQuestionForm, EqualsSignAtTheEndAsksTheValueBeforeIt) {
     testing::expect_asked_or_refused(table);
 }
 
+// A question mark standing for one side of a congruence asks for the residue of
+// the other side; a side with a letter in it still asks.
+TEST(AskQuestionForm, AQuestionMarkForOneSideOfACongruenceAsksTheResidue) {
+    const Asked table[] = {
+        {"17 \u2261 ? (mod 5)", "mod_reduce", "remainder", "2"},
+        {"(b) 66606 \u2261 ? (mod 73)", "mod_reduce", "remainder", "30"},
+        {"-17 = ? mod 5", "mod_reduce", "remainder", "3"},
+        {"2^10 \u2261 ? (mod 7)", "mod_pow", "result", "2"},
+        {"3x \u2261 ? (mod 5)", nullptr, nullptr, nullptr, "'3x'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // A documented notation followed by a predicate never keeps its bare answer:
 // it asks on the notation's capability naming the predicate, or on another
 // (the predicate's own) naming the notation it does not work out.

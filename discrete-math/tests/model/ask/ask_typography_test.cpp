@@ -68,6 +68,14 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
          "max_degree", "3"},
         {"Part 2:\n  **How many primes below 50?**", "prime_counting", "count", "15"},
         {"**What is 3**200 mod 13?**", "mod_pow", "result", "9"},  // the stars of the power stay
+        // a question pasted from a program's comment, its tag and owner too
+        {"// TODO(ana): Is 221 a prime?", "is_prime", "is_prime", "false"},
+        {"/* Compute $\\binom{9}{4}$. */", "combinations", "combinations", "126"},
+        {"# FIXME: How many primes below 50?", "prime_counting", "count", "15"},
+        // a section's number before a question typed in small letters
+        {"Exercise 2.7 is 221 a prime?", "is_prime", "is_prime", "false"},
+        {"Problem 4.1.3 find gcd(84, 36)", "gcd_lcm", "gcd", "12"},
+        {"> 3. How many primes below 50?", "prime_counting", "count", "15"},  // a numbered item quoted in a mail
         // A web page's or a forum's markup, and digits in another script or in fullwidth forms.
         {"<section id=\"q-42\"><h3>What is 17&nbsp;mod&nbsp;5?</h3></section>", "mod_reduce", "remainder", "2"},
         {"Reduce &#x2212;17 mod 5.", "mod_reduce", "remainder", "3"},
@@ -184,7 +192,7 @@ struct Typesetting {
         "Question {n} ({m} points): ", "Q{n} ({m} marks): ", "Exercise {n}.{m}: ", "Problem {n} \u2014 ",
         "{n}. ", "{n}) ", "({a}) ", "- ", "\u2022 ", "* ", "> ", "## ", "[Q{n}] ", "Task #{n}: ",
         "Question {n}\n", "- [ ] ", "Part ({a}) ", "{r}. ", "Ex. {n} - ", "**Q{n}.** ", "1. **Problem {n}:** ",
-        "Hi! Question {n} ({m} points): ", "\U0001F4DD Q{n}: ",
+        "Hi! Question {n} ({m} points): ", "\U0001F4DD Q{n}: ", "// ", "/** ", "// TODO({a}): ", "# NOTE: ",
     };
     std::vector<std::pair<std::string, std::string>> around = {
         {"", ""}, {"**", "**"}, {"*", "*"}, {"_", "_"}, {"__", "__"}, {"`", "`"}, {"<b>", "</b>"},

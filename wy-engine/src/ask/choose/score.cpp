@@ -80,7 +80,7 @@ std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, cons
     return out;
 }
 
-std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {
+std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end, const AskIndex* index) {
     std::vector<MatchList> groups;
     WordSet taken;
     const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, start, end);
@@ -88,6 +88,27 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
         if (tokens[i].kind != TokenKind::WordToken || quoted[i]) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
+        // A capability's name joined by a hyphen to a word of the same capability ("vigenere-encrypt"),
+        // the two written joined nowhere in the model, says both words: each is queried as it is.
+        if (index) {
+            const size_t dash = w.find('-');
+            if (dash != std::string::npos && w.find('-', dash + 1) == std::string::npos && !fields_of_words(*index).contains(w)) {
+                std::string name = ask_fold_word(w.substr(0, dash)), verb = ask_fold_word(w.substr(dash + 1));
+                const auto holders = fields_of_words(*index).find(verb);
+                bool joined = false;
+                for (size_t c = 0; holders != fields_of_words(*index).end() && c < index->name_words.size() && !joined; ++c) {
+                    const std::vector<std::string>& words = index->name_words[c].words;
+                    joined = std::binary_search(words.begin(), words.end(), name) &&
+                             std::any_of(holders->second.begin(), holders->second.end(), [&](const auto& h) { return h.first == c; });
+                }
+                if (joined) {
+                    for (std::string* piece : {&name, &verb})
+                        if (groups.size() < ASK_QUERY_WORD_LIMIT && taken.insert(*piece).second)
+                            groups.push_back({WordMatch{std::move(*piece), 1.0f}});
+                    continue;
+                }
+            }
+        }
         groups.push_back({WordMatch{std::move(w), 1.0f}});
     }
     return groups;

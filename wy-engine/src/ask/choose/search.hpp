@@ -22,7 +22,9 @@ std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, cons
 
 // The query words of the word path: distinct folded words of the core tokens,
 // stop words left out, at most 60, each a one-entry match list with score 1.0.
-std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end);
+// Given the index, a capability's name joined to a word of its own by a hyphen
+// ("vigenere-encrypt"), written so nowhere in the model, stands as the two words.
+std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end, const AskIndex* index = nullptr);
 
 // A compact JSON array of at most `limit` RankEntry objects, best first.
 std::string ask_search(const ModelPack& pack, std::string_view query, size_t limit);

@@ -113,7 +113,7 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
     if (std::optional<JsonValue> documented = ask_reply_by_forms(pack, *index, tokens, core)) return std::move(*documented);
     const bool capitals = ask_typed_in_capitals(tokens);
 
-    const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));
+    const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end, index.get()));
     // Words the model never writes may still name a capability, typed wrong ("prinme").
     if (scores.empty() && !ask_named_capabilities(pack, *index, tokens).empty())
         return ask_choose_reading(pack, *index, {}, {}, scores, tokens);

@@ -179,6 +179,19 @@ static bool calls_the_result_shortened(const InputReaderState& s) {
     return false;
 }
 
+// Whether the capability's primary result is named by a Greek letter ("mu", "lambda") and the
+// question writes that letter as a word of its own, by its name or its sign.
+static bool greek_primary_written(const InputReaderState& s) {
+    static constexpr std::string_view kLetters[] = {"alpha", "beta",  "gamma", "delta",   "epsilon", "zeta", "eta",   "theta",
+                                                    "iota",  "kappa", "lambda", "mu",     "nu",      "xi",   "pi",    "rho",
+                                                    "sigma", "tau",   "upsilon", "phi",   "chi",     "psi",  "omega"};
+    const std::string& primary = s.procedure.primary;
+    if (std::find(std::begin(kLetters), std::end(kLetters), primary) == std::end(kLetters)) return false;
+    return std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
+        return t.kind == TokenKind::WordToken && (t.text == primary || ask_fold_word(t.text) == primary);
+    });
+}
+
 // Whether the asked words are all the capability's own (its name, topic and
 // keywords: "K-map", "minimal SOP") or the text it reads: such a question asks for what the
 // capability gives, though it names none of its outputs, and is answered
@@ -650,6 +663,12 @@ void ask_doubt_siblings(InputReaderState& s) {
             continue;
         // A call named by the word's start ("Fib(n)" of "fibonacci") says it, shortened.
         if (telling == s.procedure.primary && calls_the_result_shortened(s)) continue;
+        // The Greek letter this capability's result is written with ("mu of 911", "μ of 911"), where the
+        // sibling gives no result of that name, names it as the capability's own name would.
+        if (sibling && greek_primary_written(s) &&
+            std::none_of(sibling->outputs.begin(), sibling->outputs.end(),
+                         [&](const OutputDecl& o) { return o.symbol == s.procedure.primary; }))
+            continue;
         // A word that writes it glued to another, as a call's name does ("EulerPhi[36]", "nextprime(100)"),
         // says it in a form no step read: that word is not read, not "not said".
         for (const QuestionToken& k : s.tokens) {

@@ -488,10 +488,16 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
         }
     }
     // "— this is for a side project": a dash with blanks on both sides, to the
-    // next such dash or the end of the sentence.
-    auto spaced_dash = [&](size_t p) {
-        return aside_punct(t[p], "-") && t[p].space_before && p + 1 < t.size() && t[p + 1].space_before;
+    // next such dash or the end of the sentence. A dash typed as a run of
+    // hyphens ("-- sent from my phone") is one dash: `dash_end` is the token
+    // after the run that opens at p, or p where no spaced dash opens there.
+    auto dash_end = [&](size_t p) {
+        if (!aside_punct(t[p], "-") || !t[p].space_before) return p;
+        size_t q = p + 1;
+        while (q < t.size() && aside_punct(t[q], "-") && !t[q].space_before) ++q;
+        return q < t.size() && t[q].space_before ? q : p;
     };
+    auto spaced_dash = [&](size_t p) { return dash_end(p) != p; };
     // "Just for fun — what is ...": a framing before the first such dash, as before a colon.
     for (size_t p = start + 1; p < body_end; ++p) {
         if (!spaced_dash(p)) continue;
@@ -504,17 +510,18 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
                                                                                            ask_is_request_verb(w.text) ||
                                                                                            ask_is_manner_verb(w.text));
                                              });
-        if (asking_only && t[p + 1].kind == TokenKind::NumberToken) break;
-        if (!request_opening(t, start, p) && a.try_aside(start, p + 1)) start = p + 1;
-        else if (start == s && presents_question(t, start, p)) a.set_aside(start, p + 1), start = p + 1;
+        const size_t after = dash_end(p);
+        if (asking_only && t[after].kind == TokenKind::NumberToken) break;
+        if (!request_opening(t, start, p) && a.try_aside(start, after)) start = after;
+        else if (start == s && presents_question(t, start, p)) a.set_aside(start, after), start = after;
         break;
     }
     for (size_t p = start; p < body_end; ++p) {
         if (!spaced_dash(p)) continue;
-        size_t q = p + 1;
+        size_t q = dash_end(p);
         while (q < body_end && !spaced_dash(q)) ++q;
-        a.try_aside(p, q < body_end ? q + 1 : body_end);
-        p = q;
+        a.try_aside(p, q < body_end ? dash_end(q) : body_end);
+        p = q < body_end ? dash_end(q) - 1 : q;
     }
     // "..., thanks Sam"
     int depth = 0;

@@ -20,4 +20,28 @@ std::optional<QuestionTokens> ask_with_equals_asking(const QuestionTokens& token
     return out;
 }
 
+std::optional<QuestionTokens> ask_with_congruence_asking(const QuestionTokens& tokens) {
+    const auto punct = [&](size_t k, std::string_view raw) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == raw;
+    };
+    const auto modulus_word = [&](size_t k) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::WordToken &&
+               (tokens[k].text == "mod" || tokens[k].text == "modulo" || tokens[k].text == "pmod");
+    };
+    for (size_t i = 1; i + 2 < tokens.size(); ++i) {
+        if (!punct(i, "\u2261") && !punct(i, "=")) continue;
+        if (!punct(i + 1, "?") || !(modulus_word(i + 2) || (punct(i + 2, "(") && modulus_word(i + 3)))) continue;
+        const QuestionToken& before = tokens[i - 1];
+        const bool closes = before.kind == TokenKind::NumberToken || before.kind == TokenKind::ListToken ||
+                            (before.kind == TokenKind::PunctToken && (before.raw == ")" || before.raw == "]"));
+        if (!closes) continue;
+        QuestionTokens out = tokens;
+        out[i].kind = out[i + 1].kind = TokenKind::WordToken;
+        out[i].raw = out[i].text = "is";
+        out[i + 1].raw = out[i + 1].text = "what";
+        return out;
+    }
+    return std::nullopt;
+}
+
 }  // namespace wy

@@ -17,4 +17,11 @@ namespace wy {
 // in no such sign.
 std::optional<QuestionTokens> ask_with_equals_asking(const QuestionTokens& tokens);
 
+// A congruence whose one side is a lone question mark asks for the residue of
+// the other, as "is what" does: "17 ≡ ? (mod 5)" asks what "17 is what (mod 5)"
+// asks. The tokens with the sign read as "is" and the mark as "what" (their
+// places kept); none where no value, that sign and that mark stand before a
+// modulus ("mod", "(mod", "modulo").
+std::optional<QuestionTokens> ask_with_congruence_asking(const QuestionTokens& tokens);
+
 }  // namespace wy

@@ -363,6 +363,15 @@ size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
     // Compute ...").
     const size_t next = after_blanks(s, end);
     if (next >= s.size() || marked || s[q] == U'(') return end;  // "Part (d) how many ..."
+    // A section's number ("Exercise 2.7", "Problem 4.1.3") counts nothing: before a word that
+    // opens a question in small letters ("Exercise 2.7 is 97 prime?") it ends as before a capital.
+    bool sectioned = false;
+    for (size_t k = q + 1; k + 1 < end && !sectioned; ++k)
+        sectioned = s[k] == U'.' && label_digit(s[k - 1]) && label_digit(s[k + 1]);
+    if (sectioned && next > end) {
+        const size_t word = letters_end(s, next);
+        if (in_class(s, next, word, "question_frame_words") || in_class(s, next, word, "request_verbs")) return end;
+    }
     return next > end && ask_is_upper(s[next]) && ask_is_upper(s[p]) ? end : 0;
 }
 
@@ -373,11 +382,39 @@ size_t bracketed_label(Line s, size_t p) {
     return e && apart(s, e) ? e : 0;
 }
 
-// "> " of a quote and "## " of a heading: formatting, not reported.
+// The opener of a code comment at p ("// ", "/* ", "/** "): where it ends, or 0.
+size_t comment_opener(Line s, size_t p) {
+    if (s[p] != U'/' || p + 1 >= s.size() || (s[p + 1] != U'/' && s[p + 1] != U'*')) return 0;
+    size_t e = p + 2;
+    while (e < s.size() && s[e] == s[p + 1]) ++e;
+    return apart(s, e) ? e : 0;
+}
+
+// A tag that a code comment opens with, in capitals, its owner in brackets
+// and its colon ("// TODO(ana): ...", "# FIXME: ..."): where it ends, or 0.
+size_t comment_tag(Line s, size_t p) {
+    static constexpr std::u32string_view kTags[] = {U"TODO", U"FIXME", U"XXX", U"NOTE", U"HACK", U"BUG"};
+    size_t e = letters_end(s, p);
+    const Line word = s.substr(p, e - p);
+    if (std::find(std::begin(kTags), std::end(kTags), word) == std::end(kTags)) return 0;
+    if (e < s.size() && s[e] == U'(') {
+        const size_t close = s.find(U')', e);
+        if (close == Line::npos || close - e > 32) return 0;
+        e = close + 1;
+    }
+    return e < s.size() && s[e] == U':' && apart(s, e + 1) ? e + 1 : 0;
+}
+
+// "> " of a quote, "## " of a heading and the opener of a code comment
+// ("// Is 97 prime?", a question pasted from a program): formatting, not reported.
 size_t formatting(Line s, size_t p) {
+    if (const size_t e = comment_opener(s, p)) return e;
     if (s[p] == U'>' && apart(s, p + 1)) {
+        // "> 5" may compare; "> 3. Is 97 prime?" quotes a numbered item.
         const size_t next = after_blanks(s, p + 1);
-        return next < s.size() && label_digit(s[next]) ? 0 : p + 1;  // "> 5" may compare
+        if (next >= s.size() || !label_digit(s[next])) return p + 1;
+        const size_t d = digits_end(s, next);
+        return d < s.size() && (s[d] == U'.' || s[d] == U')') && d + 1 < s.size() && label_blank(s[d + 1]) ? p + 1 : 0;
     }
     size_t e = p;
     while (e < s.size() && s[e] == U'#' && e - p < 6) ++e;
@@ -618,6 +655,7 @@ KeptLine without_labels(Line s, size_t from, std::vector<std::u32string>& set_as
         set_aside.push_back(trimmed(s.substr(p, bar - 1 - p)));
         p = e;
     }
+    bool block_comment = false;  // the line opens a comment "/* ... */": its close formats too
     for (bool more = true; more && p < s.size();) {
         more = false;
         // A chat's or a mail's head: "[10:42]", "10:42 PM", "2024-03-01 -", "<Kai>".
@@ -634,7 +672,13 @@ KeptLine without_labels(Line s, size_t from, std::vector<std::u32string>& set_as
             continue;
         }
         if (const size_t e = formatting(s, p)) {
+            block_comment = block_comment || (comment_opener(s, p) && s[p + 1] == U'*');
+            const bool comment = comment_opener(s, p) || s[p] == U'#';
             p = after_blanks(s, e);
+            if (const size_t t = comment && p < s.size() ? comment_tag(s, p) : 0) {
+                set_aside.push_back(std::u32string(s.substr(p, t - p)));
+                p = after_blanks(s, t);
+            }
             more = true;
             continue;
         }
@@ -650,6 +694,10 @@ KeptLine without_labels(Line s, size_t from, std::vector<std::u32string>& set_as
     // Marks after the question: "Is 97 prime? (2 marks)", "... [5 points]."
     size_t end = s.size();
     while (end > p && label_blank(s[end - 1])) --end;
+    if (block_comment && end >= p + 2 && s[end - 2] == U'*' && s[end - 1] == U'/') {
+        end -= 2;
+        while (end > p && label_blank(s[end - 1])) --end;
+    }
     const size_t stop = end > p && s[end - 1] == U'.' ? end - 1 : end;
     if (stop > p && (s[stop - 1] == U')' || s[stop - 1] == U']')) {
         const char32_t open = s[stop - 1] == U')' ? U'(' : U'[';

@@ -151,6 +151,12 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Aufgabe 3: Is 97 prime?", "Is 97 prime?", "Aufgabe 3:"},
         {"4.1 Is 97 prime?", "Is 97 prime?", "4.1"},
         {"1.2.3 how many primes below 50?", "how many primes below 50?", "1.2.3"},
+        {"Exercise 2.7 is 97 prime?", "is 97 prime?", "Exercise 2.7"},  // a section's number, a question's word after it
+        {"> 3. Is 97 prime?", "Is 97 prime?", "3."},                      // a numbered item quoted in a mail
+        // a question pasted from a program's comment, its tag set aside as a label is
+        {"// TODO(ana): Is 97 prime?", "Is 97 prime?", "TODO(ana):"},
+        {"/* Is 97 prime? */", "Is 97 prime?", ""},
+        {"# FIXME: Is 97 prime?", "Is 97 prime?", "FIXME:"},
         {"\u00A72.4 Is 97 prime?", "Is 97 prime?", "\u00A72.4"},
         {"Hola! (ii) Is 97 prime?", "Hola! Is 97 prime?", "(ii)"},
         {"Bonjour, Problem 12(a): is 97 prime?", "Bonjour, is 97 prime?", "Problem 12(a):"},
@@ -194,6 +200,8 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"- 5 mod 3", "- 5 mod 3", ""},  // a minus sign before a number
         {"-5 mod 3", "-5 mod 3", ""},
         {"> 5 primes", "> 5 primes", ""},
+        {"7 // 2", "7 // 2", ""},                              // floor division, no comment
+        {"Exercise 2.7 people sit in a row", "Exercise 2.7 people sit in a row", ""},  // no word that asks follows
         {"|x| and |p | q|", "|x| and |p | q|", ""},
         {"# of divisors of 12", "# of divisors of 12", ""},  // "#" for "number"
         {"q(30)", "q(30)", ""},                      // a function's value
