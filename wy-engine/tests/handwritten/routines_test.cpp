@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "handwritten/discrete_math/routines.hpp"
@@ -40,11 +41,30 @@ TEST(PrimeCounting, Table) {
     for (const auto& [x, expected] : cases) EXPECT_EQ(call("prime_counting", {x}), expected) << py_repr(x);
 }
 
+// The counts are made a block of 32768 odd numbers at a time (the block from
+// 65537 on is the second): counts on both sides of the blocks' ends, and a
+// seeded walk over the whole range against the checks' separate bit sieve.
+TEST(PrimeCounting, AcrossBlockEnds) {
+    const std::pair<int64_t, int64_t> cases[] = {
+        {65535, 6542}, {65536, 6542}, {65537, 6543}, {65539, 6544}, {131071, 12251},
+        {131073, 12251}, {196607, 17704}, {196609, 17704}, {4999999, 348513},
+    };
+    for (const auto& [x, count] : cases)
+        EXPECT_EQ(call("prime_counting", {PyValue(x)}), "{'count': " + std::to_string(count) + "}") << x;
+    std::mt19937_64 rng(43);
+    for (int i = 0; i < 60; ++i) {
+        PyValue x(static_cast<int64_t>(rng() % 5000001));
+        ASSERT_EQ(call("prime_counting", {x}), "{'count': " + call("_odd_sieve_count", {x}) + "}") << py_repr(x);
+    }
+}
+
 TEST(NthPrime, Table) {
     const std::pair<PyValue, const char*> cases[] = {
         {PyValue(1), "{'prime': 2}"},       {PyValue(5), "{'prime': 11}"},
         {PyValue(6), "{'prime': 13}"},      {PyValue(7), "{'prime': 17}"},  // Rosser's bound from here, 17 and 21
         {PyValue(1000), "{'prime': 7919}"}, {PyValue(300000), "{'prime': 4256233}"},
+        {PyValue(6542), "{'prime': 65521}"}, {PyValue(6543), "{'prime': 65537}"},  // the last of a block, the first of the next
+        {PyValue(12251), "{'prime': 131071}"}, {PyValue(12252), "{'prime': 131101}"},
         {PyValue(0), "Value(\"n must be at least 1\")"},
         {PyValue(300001), "Value(\"n must be at most 300000 in size\")"},
         {PyValue(true), "Value(\"n must be a whole number\")"},

@@ -84,12 +84,17 @@ std::vector<std::string> negation_token_pieces(const QuestionToken& t) {
     }
 }
 
-std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t from = 0) {
-    // "... or not?" closing a yes or no offers the other answer: it negates nothing.
+// Where the choice of both answers closing a yes or no begins: "... or not?"
+// offers the other answer, and negates nothing. The tokens' size where none closes them.
+size_t answer_choice_from(const QuestionTokens& tokens) {
     const AskedForm form = ask_question_form(tokens).form;
-    const size_t choice_from = form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo
-                                   ? tokens.size() - ask_closing_answer_choice(tokens, 0, tokens.size())
-                                   : tokens.size();
+    return form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo
+               ? tokens.size() - ask_closing_answer_choice(tokens, 0, tokens.size())
+               : tokens.size();
+}
+
+// The first negation from token `from` on, before `choice_from`.
+std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t from, size_t choice_from) {
     for (size_t p = from; p < choice_from; ++p) {
         const std::vector<std::string> pieces = negation_token_pieces(tokens[p]);
         for (size_t i = 0; i < pieces.size(); ++i) {
@@ -116,7 +121,10 @@ std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t fr
 // from the one before it on.
 std::vector<NegationAt> negations_of(const QuestionTokens& tokens) {
     std::vector<NegationAt> out;
-    for (std::optional<NegationAt> at = first_negation(tokens); at; at = first_negation(tokens, at->token + 1)) out.push_back(*at);
+    const size_t choice_from = answer_choice_from(tokens);
+    for (std::optional<NegationAt> at = first_negation(tokens, 0, choice_from); at;
+         at = first_negation(tokens, at->token + 1, choice_from))
+        out.push_back(*at);
     return out;
 }
 

@@ -10,8 +10,9 @@
 namespace wy {
 
 // The number of primes p <= n, or none when its memory cannot be had. The
-// caller bounds n; the memory used is a segment of 32 KiB and the odd primes
-// up to the square root of n.
+// caller bounds n; the memory used is a segment of 32 KiB, the odd primes up
+// to the square root of n, and the masks of the primes below 64 (made once,
+// about 120 KiB).
 std::optional<int64_t> odd_sieve_count(uint64_t n);
 
 }  // namespace wy

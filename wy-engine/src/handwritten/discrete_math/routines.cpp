@@ -32,13 +32,93 @@ int64_t primes_in_word(const unsigned char* bytes) {
     return static_cast<int64_t>((w * 0x0101010101010101) >> 56);
 }
 
-int64_t count_primes(const std::vector<unsigned char>& sieve) {
+int64_t count_primes(const unsigned char* bytes, size_t size) {
     int64_t n = 0;
-    size_t whole = sieve.size() / 8 * 8;
-    for (size_t i = 0; i < whole; i += 8) n += primes_in_word(&sieve[i]);
-    for (size_t i = whole; i < sieve.size(); ++i) n += sieve[i];
+    size_t whole = size / 8 * 8;
+    for (size_t i = 0; i < whole; i += 8) n += primes_in_word(&bytes[i]);
+    for (size_t i = whole; i < size; ++i) n += bytes[i];
     return n;
 }
+
+// The byte sieve of the odd numbers up to n, made one cache-sized block at a
+// time into a buffer of the caller's: byte i of the block at index lo stands
+// for the odd number 2 * (lo + i) + 1 and is 1 when that number is prime. A
+// count walks the blocks through one small buffer, so no question needs
+// memory in proportion to n; a prime's strikes across a whole array would
+// also leave the cache at every step once n is large.
+class OddByteBlocks {
+public:
+    static constexpr uint64_t kBlock = uint64_t{1} << 15;
+
+    explicit OddByteBlocks(uint64_t n) : end_((n + 1) / 2) {
+        // The primes from 17 up to sqrt(n) strike their odd multiples from
+        // their square on (every smaller odd multiple has a smaller odd factor).
+        uint64_t root = 1;
+        while ((root + 1) * (root + 1) <= n) ++root;
+        for (uint64_t i = 17; i <= root; i += 2) {
+            if (!wheel()[(i - 1) / 2]) continue;  // a multiple of 3 .. 13
+            bool prime = true;
+            for (uint64_t p : primes_) {
+                if (p * p > i) break;
+                if (i % p == 0) {
+                    prime = false;
+                    break;
+                }
+            }
+            if (!prime) continue;
+            primes_.push_back(i);
+            next_.push_back((i * i - 1) / 2);
+        }
+    }
+
+    // The number of odd numbers up to n: the blocks' indices are 0 .. end - 1.
+    uint64_t end() const { return end_; }
+
+    // Writes the block from index lo (a multiple of kBlock, the blocks asked
+    // in order from 0) to out and returns its length.
+    size_t fill(uint64_t lo, unsigned char* out) {
+        size_t len = static_cast<size_t>(std::min(kBlock, end_ - lo));
+        // The odd multiples of 3, 5, 7, 11 and 13 repeat with the period 15015
+        // in the indices: a copied pattern strikes them.
+        std::memcpy(out, wheel().data() + lo % kWheel, len);
+        if (lo == 0) {
+            out[0] = 0;  // 1 is not prime
+            for (uint64_t p : {3, 5, 7, 11, 13})
+                if ((p - 1) / 2 < len) out[(p - 1) / 2] = 1;
+        }
+        // Four strikes a round: they do not wait on each other.
+        for (size_t k = 0; k < primes_.size(); ++k) {
+            // Each block takes up where the last stopped, so next_ is never below lo.
+            size_t j = static_cast<size_t>(next_[k] - lo), step = static_cast<size_t>(primes_[k]);
+            for (; j + 3 * step < len; j += 4 * step) {
+                out[j] = 0;
+                out[j + step] = 0;
+                out[j + 2 * step] = 0;
+                out[j + 3 * step] = 0;
+            }
+            for (; j < len; j += step) out[j] = 0;
+            next_[k] = lo + j;
+        }
+        return len;
+    }
+
+private:
+    static constexpr uint64_t kWheel = 3 * 5 * 7 * 11 * 13;
+
+    // The pattern over one period and a block beyond, so one copy from any
+    // offset fills a block.
+    static const std::vector<unsigned char>& wheel() {
+        static const std::vector<unsigned char> w = [] {
+            std::vector<unsigned char> v(kWheel + kBlock);
+            for (uint64_t i = 0; i < v.size(); ++i) v[i] = std::gcd(2 * i + 1, kWheel) == 1;
+            return v;
+        }();
+        return w;
+    }
+
+    uint64_t end_;
+    std::vector<uint64_t> primes_, next_;
+};
 
 // -1, 0 or 1 as a natural-key comparison of two texts, or the key's error.
 struct Keyed {
@@ -82,50 +162,15 @@ PyResult<std::vector<unsigned char>> hw_sieve(uint64_t n) {
     std::vector<unsigned char> s;
     try {
         s.assign(n + 1, 0);
+        if (n >= 2) s[2] = 1;
+        OddByteBlocks blocks(n);
+        std::vector<unsigned char> block(OddByteBlocks::kBlock);
+        for (uint64_t lo = 0; lo < blocks.end(); lo += OddByteBlocks::kBlock) {
+            size_t len = blocks.fill(lo, block.data());
+            for (size_t i = 0; i < len; ++i) s[2 * (lo + i) + 1] = block[i];
+        }
     } catch (const std::bad_alloc&) {
         return sieve_too_large(n);
-    }
-    // The multiples of 2, 3, 5, 7, 11 and 13 repeat with the period 30030: a
-    // copied pattern strikes them, leaving the primes from 17 on to strike.
-    constexpr uint64_t kWheel = 2 * 3 * 5 * 7 * 11 * 13;
-    static const std::vector<unsigned char> wheel = [] {
-        std::vector<unsigned char> w(kWheel);
-        for (uint64_t i = 0; i < kWheel; ++i) w[i] = std::gcd(i, kWheel) == 1;
-        return w;
-    }();
-    for (uint64_t lo = 0; lo <= n; lo += kWheel) std::memcpy(&s[lo], wheel.data(), std::min(kWheel, n + 1 - lo));
-    if (n >= 1) s[1] = 0;
-    for (uint64_t p : {2, 3, 5, 7, 11, 13})
-        if (p <= n) s[p] = 1;
-    if (n < 17 * 17) return s;
-    // The primes from 17 up to sqrt(n) strike their odd multiples from their
-    // square on, one cache-sized block of the sieve at a time: a prime's strikes
-    // across the whole array would leave the cache at every step once n is large.
-    uint64_t root = 1;
-    while ((root + 1) * (root + 1) <= n) ++root;
-    std::vector<uint64_t> primes, next;
-    for (uint64_t i = 17; i <= root; i += 2) {
-        if (!s[i]) continue;  // a multiple of 3 .. 13
-        bool prime = true;
-        for (uint64_t p : primes) {
-            if (p * p > i) break;
-            if (i % p == 0) {
-                prime = false;
-                break;
-            }
-        }
-        if (!prime) continue;
-        primes.push_back(i);
-        next.push_back(i * i);
-    }
-    constexpr uint64_t kBlock = uint64_t{1} << 15;
-    for (uint64_t lo = 0; lo <= n; lo += kBlock) {
-        uint64_t hi = std::min(n + 1, lo + kBlock);
-        for (size_t k = 0; k < primes.size(); ++k) {
-            uint64_t j = next[k], step = 2 * primes[k];
-            for (; j < hi; j += step) s[j] = 0;
-            next[k] = j;
-        }
     }
     return s;
 }
@@ -134,7 +179,16 @@ PyValueResult dm_prime_counting(std::span<const PyValue> args) {
     if (args.empty()) return type_error("prime_counting() missing argument x");
     int64_t x = TRY(hw_int_arg(args[0], "x", 0, 5000000));
     if (x < 2) return count_dict("count", 0);
-    return count_dict("count", count_primes(TRY(hw_sieve(static_cast<uint64_t>(x)))));
+    int64_t count = 1;  // the prime 2
+    try {
+        OddByteBlocks blocks(static_cast<uint64_t>(x));
+        std::vector<unsigned char> block(OddByteBlocks::kBlock);
+        for (uint64_t lo = 0; lo < blocks.end(); lo += OddByteBlocks::kBlock)
+            count += count_primes(block.data(), blocks.fill(lo, block.data()));
+    } catch (const std::bad_alloc&) {
+        return sieve_too_large(static_cast<uint64_t>(x));
+    }
+    return count_dict("count", count);
 }
 
 PyValueResult dm_nth_prime(std::span<const PyValue> args) {
@@ -148,17 +202,32 @@ PyValueResult dm_nth_prime(std::span<const PyValue> args) {
         double y = (std::log(ln) + ln) * static_cast<double>(n);
         bound = static_cast<uint64_t>(std::floor(y)) + 3;
     }
-    auto sieve = TRY(hw_sieve(bound));
-    // Whole words are counted at once while the n-th prime lies beyond them.
-    int64_t count = 0;
-    uint64_t k = 0;
-    for (; k + 8 <= sieve.size(); k += 8) {
-        int64_t in_word = primes_in_word(&sieve[k]);
-        if (count + in_word >= n) break;
-        count += in_word;
+    if (n == 1) return count_dict("prime", 2);
+    int64_t count = 1;  // the prime 2
+    try {
+        OddByteBlocks blocks(bound);
+        std::vector<unsigned char> block(OddByteBlocks::kBlock);
+        for (uint64_t lo = 0; lo < blocks.end(); lo += OddByteBlocks::kBlock) {
+            size_t len = blocks.fill(lo, block.data());
+            // Whole blocks, then whole words, are counted at once while the
+            // n-th prime lies beyond them.
+            int64_t in_block = count_primes(block.data(), len);
+            if (count + in_block < n) {
+                count += in_block;
+                continue;
+            }
+            size_t k = 0;
+            for (; k + 8 <= len; k += 8) {
+                int64_t in_word = primes_in_word(&block[k]);
+                if (count + in_word >= n) break;
+                count += in_word;
+            }
+            for (; k < len; ++k)
+                if (block[k] && ++count == n) return count_dict("prime", static_cast<int64_t>(2 * (lo + k) + 1));
+        }
+    } catch (const std::bad_alloc&) {
+        return sieve_too_large(bound);
     }
-    for (; k < sieve.size(); ++k)
-        if (sieve[k] && ++count == n) return count_dict("prime", static_cast<int64_t>(k));
     return value_error("internal bound too small");
 }
 
