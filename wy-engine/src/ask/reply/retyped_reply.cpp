@@ -253,7 +253,11 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
 
 std::optional<std::string> ask_capability_answering(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                                                     const QuestionTokens& tokens) {
-    const JsonValue answered = ask_reply_to_words(pack, index, tokens);
+    // Only an answer names the capability: a reading that asks is dropped unmade.
+    const JsonValue answered = [&] {
+        const AskAnswerOfUse only_an_answer;
+        return ask_reply_to_words(pack, index, tokens);
+    }();
     const Procedure* p = ask_replied_procedure(pack, answered);
     if (!p || ask_reply_text(answered, "outcome") != SOLVED) return std::nullopt;
     return p->key;
