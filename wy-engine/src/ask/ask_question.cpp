@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ask/account.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/ask.hpp"
 #include "ask/choose/condition_capability.hpp"
 #include "ask/choose/corrected_values.hpp"
@@ -116,6 +117,13 @@ std::vector<std::string> inputs_named_before_unread_values(const JsonValue& repl
     return out;
 }
 
+// The reply to the question retyped, where it stands only if it answers: a reply that asks is
+// dropped, so the reading does not make its page.
+Replied answer_only(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
+    const AskAnswerOfUse only_an_answer;
+    return ask_reply_to_tokens(pack, index, tokens);
+}
+
 // The reply to the question read whole.
 JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view question) {
     const AskSpellingBudget spelling;  // the dictionary's searches this question may start
@@ -164,7 +172,8 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     if (const std::optional<QuestionTokens> whole = ask_with_written_powers(tokens)) {
         const bool exponent = ask_reply_takes_an_exponent(pack, replied.reply);
         if (!exponent || ask_reply_text(replied.reply, "outcome") != SOLVED) {
-            Replied as_numbers = ask_reply_to_tokens(pack, index, *whole);
+            // Read for a capability that takes the exponent, it stands only where it answers.
+            Replied as_numbers = exponent ? answer_only(pack, index, *whole) : ask_reply_to_tokens(pack, index, *whole);
             if (!exponent || ask_reply_text(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
     }
@@ -177,7 +186,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                                      ask_with_equivalence_sign, ask_with_congruence_asking}) {
         if (ask_reply_text(replied.reply, "outcome") != NEEDS_INPUT) break;
         if (const std::optional<QuestionTokens> plainer = reworded(tokens)) {
-            Replied as_plainer = ask_reply_to_tokens(pack, index, *plainer);
+            Replied as_plainer = answer_only(pack, index, *plainer);
             if (ask_reply_text(as_plainer.reply, "outcome") == SOLVED) replied = std::move(as_plainer);
         }
     }
@@ -188,7 +197,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     // necklaces ...?" asks for the necklaces themselves) stays refused.
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT && ask_reply_text(replied.reply, "target").empty())
         if (const std::optional<QuestionTokens> apart = ask_with_count_compounds(tokens)) {
-            Replied as_apart = ask_reply_to_tokens(pack, index, *apart);
+            Replied as_apart = answer_only(pack, index, *apart);
             const JsonValue* before = replied.reply.find("inputs");
             const JsonValue* after = as_apart.reply.find("inputs");
             if (ask_reply_text(as_apart.reply, "outcome") == SOLVED && before && after && *before == *after &&
@@ -200,7 +209,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     // back are claimed as replaced, the words taking them back as asking.
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
         if (const std::optional<CorrectedValues> corrected = ask_with_values_corrected(tokens)) {
-            Replied as_corrected = ask_reply_to_tokens(pack, index, corrected->tokens);
+            Replied as_corrected = answer_only(pack, index, corrected->tokens);
             if (ask_reply_text(as_corrected.reply, "outcome") == SOLVED) {
                 ask_claim_corrected_values(as_corrected.reply, tokens, *corrected);
                 // Only a reading whose claims cover the whole question stands: one that reads the values

@@ -52,6 +52,14 @@ TEST(AskAnswerOfUse, AReadingForItsAnswerTellsAnswersAsAWholeReadingDoes) {
         "Totient: phi(36)",
         "Is K_4 bipartite?",
         "How many edges does the complete graph on 22 vertices have?",
+        // Shapes read again in a plainer wording, with a compound apart, with the corrected value,
+        // with a power as the number it writes, or without the asker's sentence.
+        "phi(48) = ?",
+        "How many 5-card hands can be dealt from a 52-card deck?",
+        "Is 51 prime? Oops, I meant 53.",
+        "What is 3^100 mod 7?",
+        "How many primes below 2^7 - 1?",
+        "I love the number 7. What is phi(36)?",
         "The graph with edges [[1, 2], [2, 3], [4, 5]]. Is it connected?",
         // Asking: no value, a value left unread, a page opened on what the question names, a run of
         // edges not whole, a story around the question, a doubt that stands.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/answer_of_use.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/parts/context_asides.hpp"
 #include "ask/parts/context_part.hpp"
@@ -99,7 +100,10 @@ std::optional<Replied> beside_closing_asker_sentence(const ModelPack& pack, cons
         return std::nullopt;
     if (!asker_sentence_aside(pack, *index, t, first, end)) return std::nullopt;
     const QuestionTokens asked(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(first));
-    Replied answered = ask_reply_to_tokens(pack, index, asked);
+    Replied answered = [&] {
+        const AskAnswerOfUse only_an_answer;  // a reading that asks is dropped unmade
+        return ask_reply_to_tokens(pack, index, asked);
+    }();
     if (ask_reply_text(answered.reply, "outcome") != SOLVED) return std::nullopt;
     // "Is 51 prime? My teacher wrote 53.": a number a verb of saying or writing reports may be someone's
     // answer to a question whose result is a number; beside a result that is no number it can only be
@@ -228,7 +232,10 @@ std::optional<Replied> ask_reply_beside_asker_sentence(const ModelPack& pack, co
                              [&](const auto& h) { return k >= h.first && k < h.second; }))
                 rest.push_back(t[k]);
         rest = renumbered(std::move(rest));
-        Replied answered = ask_reply_to_tokens(pack, index, rest);
+        Replied answered = [&] {
+            const AskAnswerOfUse only_an_answer;  // a reading that asks is dropped unmade
+            return ask_reply_to_tokens(pack, index, rest);
+        }();
         if (ask_reply_text(answered.reply, "outcome") != SOLVED) continue;
         // A word that may refer back ("it", "that", "them") in what the reading read, after the
         // first sentence left out; in a part the reading left aside it speaks of that part's own.

@@ -1,6 +1,7 @@
 // The reply to the question without what only frames it: parts of context, a greeting or thanks,
 // a label before a colon; each text left aside listed as typed.
 
+#include "ask/answer_of_use.hpp"
 #include "ask/words/same_qualifier_words.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/choose/result_a_name_speaks_of.hpp"
@@ -130,7 +131,11 @@ Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const 
         whole = ask_reply_to_words(pack, index, asides.with_known);
         if (ask_reply_text(*whole, "outcome") == SOLVED) {
             // Answered alike without them, the parts with a word of the model's were left aside too.
-            const JsonValue bare = ask_reply_to_words(pack, index, asides.bare);
+            // Of use only where it answers alike: a reading that asks is dropped unmade.
+            const JsonValue bare = [&] {
+                const AskAnswerOfUse only_an_answer;
+                return ask_reply_to_words(pack, index, asides.bare);
+            }();
             const bool alike = ask_reply_text(bare, "outcome") == SOLVED && same_member(bare, *whole, "capability") &&
                                same_member(bare, *whole, "inputs") && same_member(bare, *whole, "answer");
             if (alike) return bare_unless_own_things(pack, tokens, asides, *whole, true);
@@ -470,7 +475,12 @@ std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::sh
     rest.insert(rest.end(), tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
     for (size_t i = 0; i < rest.size(); ++i) rest[i].at = static_cast<uint16_t>(i);
     rest.front().space_before = true;
-    UnderLabel under{ask_reply_to_question(pack, index, rest), *label};
+    // Of use only where it answers: a reading that asks is dropped unmade.
+    UnderLabel under{[&] {
+                         const AskAnswerOfUse only_an_answer;
+                         return ask_reply_to_question(pack, index, rest);
+                     }(),
+                     *label};
     const Procedure* p = ask_replied_procedure(pack, under.bare.reply);
     if (!p || ask_reply_text(under.bare.reply, "outcome") != SOLVED) return std::nullopt;
     std::string target = ask_reply_text(under.bare.reply, "target");

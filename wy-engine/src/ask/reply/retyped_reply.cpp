@@ -236,6 +236,9 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
     Replied replied = ask_reply_to_question(pack, index, tokens);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> edges = reply_with_edge_runs(pack, index, tokens)) return std::move(*edges);
+    // Each reading below stands only where it answers (or, of number words, where a form it reads
+    // whole is refused): one that asks is dropped unmade.
+    const AskAnswerOfUse only_an_answer;
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> graphs = reply_with_named_graphs(pack, index, tokens)) return std::move(*graphs);
     if (ask_reply_asks_the_user(replied.reply))
@@ -253,7 +256,11 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
 
 std::optional<std::string> ask_capability_answering(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                                                     const QuestionTokens& tokens) {
-    const JsonValue answered = ask_reply_to_words(pack, index, tokens);
+    // Only an answer names the capability: a reading that asks is dropped unmade.
+    const JsonValue answered = [&] {
+        const AskAnswerOfUse only_an_answer;
+        return ask_reply_to_words(pack, index, tokens);
+    }();
     const Procedure* p = ask_replied_procedure(pack, answered);
     if (!p || ask_reply_text(answered, "outcome") != SOLVED) return std::nullopt;
     return p->key;

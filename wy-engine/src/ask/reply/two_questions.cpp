@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ask/account.hpp"
+#include "ask/answer_of_use.hpp"
 #include "ask/ask_index.hpp"
 #include "ask/choose/documented_inside.hpp"
 #include "ask/choose/opened_on.hpp"
@@ -123,7 +124,10 @@ std::optional<JsonValue> ask_opened_on_first_of_two_results(const ModelPack& pac
         // The clause before it, read alone, answered by another capability: the question asks of
         // two results, which one reading does not give.
         const QuestionTokens first(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(end));
-        const JsonValue read = ask_reply_to_words(pack, index, first);
+        const JsonValue read = [&] {
+            const AskAnswerOfUse only_an_answer;  // a reading that asks is dropped unmade
+            return ask_reply_to_words(pack, index, first);
+        }();
         if (ask_reply_text(read, "outcome") != SOLVED) return std::nullopt;
         const Procedure* p = ask_replied_procedure(pack, read);
         if (!p || p->key == ask_reply_text(reply, "capability")) return std::nullopt;
