@@ -614,6 +614,33 @@ KeptLine without_sentence_labels(KeptLine kept, std::vector<std::u32string>& set
     return kept;
 }
 
+// A chat's mention of who a message is for ("@tutorbot ...", "hey @sam ...",
+// "... @everyone"): an at sign after a blank or the line's start, a letter, then
+// the nick's letters, digits, "_", "." and "-", standing apart, with a comma or a
+// colon after it (taken with it) or a sentence's end (left to the sentence). It addresses a person and says nothing of the question. An at
+// sign inside a word is a mail address's ("bob@example.com") and one before a
+// blank an operator ("A @ B"): both stay.
+KeptLine without_mentions(KeptLine kept, std::vector<std::u32string>& set_aside) {
+    const std::u32string& line = kept.text;
+    const auto nick_char = [](char32_t c) { return label_letter(c) || label_digit(c) || c == U'_' || c == U'.' || c == U'-'; };
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != U'@' || (i > 0 && !label_blank(line[i - 1]) && !ask_is_harmless_symbol(line[i - 1])) ||
+            i + 1 >= line.size() || !label_letter(line[i + 1]))
+            continue;
+        size_t e = i + 1;
+        while (e < line.size() && nick_char(line[e])) ++e;
+        while (line[e - 1] == U'.' || line[e - 1] == U'-') --e;  // a sentence's full stop is not the nick's
+        size_t after = e;
+        if (after < line.size() && (line[after] == U',' || line[after] == U':')) ++after;
+        const bool sentence_end = after == e && after < line.size() && (line[after] == U'.' || line[after] == U'!' || line[after] == U'?');
+        if (after < line.size() && !sentence_end && !label_blank(line[after]) && !ask_is_harmless_symbol(line[after])) continue;
+        set_aside.push_back(line.substr(i, e - i));
+        kept.erase(i, after_blanks(line, after) - i);
+        --i;  // the text now at i is read again; at the line's start the index wraps and the step brings it back to 0
+    }
+    return kept;
+}
+
 // The marks a worksheet gives a question wherever they stand apart ("... prime?
 // (2 marks) Thanks", "'... 100. (4 marks)'"), and a bare number in brackets
 // after a sentence's end ("Is 221 a prime? [2]"): what the question is worth.
@@ -708,10 +735,11 @@ KeptLine without_labels(Line s, size_t from, std::vector<std::u32string>& set_as
             while (before > p && label_blank(s[before - 1])) --before;
             KeptLine kept(s.substr(p, before - p), from + p);
             kept.append(KeptLine(s.substr(stop, end - stop), from + stop));
-            return without_inner_marks(without_sentence_labels(std::move(kept), set_aside), set_aside);
+            return without_inner_marks(without_sentence_labels(without_mentions(std::move(kept), set_aside), set_aside), set_aside);
         }
     }
-    return without_inner_marks(without_sentence_labels(KeptLine(s.substr(p, end - p), from + p), set_aside), set_aside);
+    return without_inner_marks(
+        without_sentence_labels(without_mentions(KeptLine(s.substr(p, end - p), from + p), set_aside), set_aside), set_aside);
 }
 
 }  // namespace
