@@ -439,7 +439,18 @@ Line without_table_bars(Line s) {
     if (b - a < 2 || s[a] != U'|' || s[b - 1] != U'|') return s;
     if (s.substr(a, b - a).find_first_not_of(U"|-: \t") == Line::npos) return {};
     if (!label_blank(s[a + 1]) || !label_blank(s[b - 2])) return s;  // "|x|" is an absolute value
-    return s.substr(a + 1, b - a - 2);
+    Line row = s.substr(a + 1, b - a - 2);
+    // An empty cell at either end ("| 4 | Is 97 prime? | |"): a column left for the answer or
+    // the marks. A bar with a blank on both sides and only blanks beyond it closes one.
+    for (bool more = true; more;) {
+        more = false;
+        size_t last = row.size();
+        while (last > 0 && label_blank(row[last - 1])) --last;
+        if (last >= 2 && row[last - 1] == U'|' && label_blank(row[last - 2])) row = row.substr(0, last - 1), more = true;
+        const size_t first = after_blanks(row, 0);
+        if (first + 1 < row.size() && row[first] == U'|' && label_blank(row[first + 1])) row = row.substr(first + 1), more = true;
+    }
+    return row;
 }
 
 // A table's first cell that numbers its row ("| 3 | Is 97 prime? |", "| Q3 |

@@ -191,6 +191,10 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Exercise 3 (page 12): Is 97 prime?", "Is 97 prime?", "Exercise 3 (page 12):"},
         {"Tutorial 6 question 2: Is 97 prime?", "Is 97 prime?", "Tutorial 6 question 2:"},
         {"Week 6 tutorial: Is 97 prime?", "Is 97 prime?", "Week 6 tutorial:"},
+        // A table's empty cells at the row's ends: columns left for the answer or the marks.
+        {"| 4 | Is 97 prime? | |", "Is 97 prime?", "4"},
+        {"|  | | Is 97 prime? |", "Is 97 prime?", ""},
+        {"| Is |x| < 2 for x = 1? | |", "Is |x| < 2 for x = 1?", ""},
         // A chat's mention of who the message is for, wherever it stands apart.
         {"@tutorbot Is 97 prime?", "Is 97 prime?", "@tutorbot"},
         {"hey @sam_2, is 97 prime?", "hey is 97 prime?", "@sam_2"},
