@@ -55,6 +55,8 @@ const Worded kNamed[] = {
      R"({"edges":[[0,3],[1,3],[1,4],[3,4]]})", "count", "1"},
     {"Is the graph A-B; B-C; and C-A bipartite?", "bipartite", R"({"edges":[["A","B"],["B","C"],["C","A"]]})",
      "is_bipartite", "false"},
+    {"is A-B; B-C; C-D; D-A bipartite", "bipartite", R"({"edges":[["A","B"],["B","C"],["C","D"],["D","A"]]})",
+     "is_bipartite", "true"},
     {"How many components has the graph 1-2, 2-3; 4-5, 5-6?", "connected_components", "{}", nullptr, nullptr},
     // Pairs in brackets set apart by blanks alone, in a bracketed list, or a run in the braces of a set.
     {"graph edges: (0,1) (1,2) (2,3) (3,0) (0,2). what's the max degree?", "graph_degrees",
