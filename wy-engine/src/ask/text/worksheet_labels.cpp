@@ -563,6 +563,10 @@ KeptLine without_sentence_labels(KeptLine kept, std::vector<std::u32string>& set
         if (sentence && (ask_is_upper(line[q]) || line[q] == U'[' || line[q] == U'(')) {
             e = bracketed_label(line, q);
             if (!e) e = label(line, q);
+            // "Title: ... Body: ...": the label of a forum post's body after its title's sentence.
+            if (const size_t w = letters_end(line, q); !e && (same_word(line, q, w, U"body") || same_word(line, q, w, U"details")) &&
+                                                       w < line.size() && line[w] == U':')
+                e = w + 1;
         }
         if (!e && !sentence) e = label(line, q, 0, true);
         // After a comma only an item closed by its bracket ("Bonjour, b) Find ...") or a roman
