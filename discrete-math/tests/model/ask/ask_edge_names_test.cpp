@@ -2,7 +2,7 @@
 // form's edge field reads it: numbers, letters or words joined by dashes or
 // arrows ("1-2, 2-3", "A-B, B-C", "Ann-Bob, Bob-Cid", "a->b") or set in round
 // brackets ("(1,2), (2,3)", "(a,b),(b,c)") or braces ("{1,2}, {2,3}"), glued ("AB, BC") or joined by "to"
-// ("A to B, B to C"). A word with a
+// ("A to B, B to C"), set apart by commas or semicolons. A word with a
 // dash that names no vertex of the run stays a word ("two-colourable").
 #include <gtest/gtest.h>
 
@@ -50,6 +50,14 @@ const Worded kNamed[] = {
     {"biggest clique in a-b b-c c-d d-a ?", "clique_number", R"({"edges":[["a","b"],["b","c"],["c","d"],["d","a"]]})",
      "clique_number", "2"},
     {"Is the graph 1-2 2-3, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
+    // Semicolons set pairs apart as commas do, one of them throughout a run.
+    {"How many bridges does the graph with edges 0-3; 1-3; 1-4; 3-4 have?", "bridges",
+     R"({"edges":[[0,3],[1,3],[1,4],[3,4]]})", "count", "1"},
+    {"Is the graph A-B; B-C; and C-A bipartite?", "bipartite", R"({"edges":[["A","B"],["B","C"],["C","A"]]})",
+     "is_bipartite", "false"},
+    {"is A-B; B-C; C-D; D-A bipartite", "bipartite", R"({"edges":[["A","B"],["B","C"],["C","D"],["D","A"]]})",
+     "is_bipartite", "true"},
+    {"How many components has the graph 1-2, 2-3; 4-5, 5-6?", "connected_components", "{}", nullptr, nullptr},
     // Pairs in brackets set apart by blanks alone, in a bracketed list, or a run in the braces of a set.
     {"graph edges: (0,1) (1,2) (2,3) (3,0) (0,2). what's the max degree?", "graph_degrees",
      R"({"edges":[[0,1],[1,2],[2,3],[3,0],[0,2]]})", "max_degree", "3"},

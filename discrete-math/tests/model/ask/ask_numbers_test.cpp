@@ -283,6 +283,13 @@ TEST(AskNumbers, ReadAsWritten) {
         // A count joined to a scale's ordinal by a hyphen is one ordinal, as written apart.
         {"What is the two-hundredth prime number?", "nth_prime", R"({"n":200})", "prime", "1223", {"2"}},
         {"Find the three-thousandth prime.", "nth_prime", R"({"n":3000})", "prime", "27449", {"3"}},
+        // A number in words whose last places an ordinal in words fills is one ordinal, never the
+        // number alone.
+        {"what is the eleven thousand eighty seventh prime number", "nth_prime", R"({"n":11087})", "prime", "117503", {"11080"}},
+        {"What is the one hundred and twenty third prime?", "nth_prime", R"({"n":123})", "prime", "677", {"120"}},
+        {"what is the one hundred and first prime", "nth_prime", R"({"n":101})", "prime", "547", {"100"}},
+        {"What is the twenty second Fibonacci number?", "fibonacci", R"({"n":22})", "fibonacci", "17711", {"20"}},
+        {"What is the twenty fifth prime?", "nth_prime", R"({"n":25})", "prime", "97", {"20"}},
         {"What is the twentieth Fibonacci number?", "fibonacci", R"({"n":20})", "fibonacci", "6765", {}},
         {"Stirling number of the second kind S(5, 2)", "stirling2", R"({"n":5,"k":2})", "stirling2", "15", {}},
         {"What is the 32-bit two's complement of minus five?", "twos_complement", R"({"bits":32})", nullptr, nullptr,

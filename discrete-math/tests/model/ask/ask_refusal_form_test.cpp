@@ -784,6 +784,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A yes or no in the capability's own words is never said to be one it does not tell.
         {"Verify that (p | q) & ~p & ~q is unsatisfiable.", "unsatisfiable", "does not tell"},
         {"Check whether (p -> q) -> p is valid.", "'Check'", "does not tell"},
+        // An extreme the capability's own name says ("a minimal sum of products") is the capability's,
+        // not a word that another result tells.
+        {"Simplify F(A,B,C) = \u03A3m(0, 2, 5, 7) to a minimal sum of products. How many product terms?", "",
+         "'minimal', which the terms result does not tell"},
+        {"How many terms has the minimal sum of products of F(A,B,C) = \u03A3m(0, 2, 5, 7)?", "",
+         "'minimal', which the terms result does not tell"},
         // A word that asks ("Show that", "Verify", "whether") is never called a thing asked about: a formula's
         // yes-or-no question it opens is answered, and a claim of a value is asked about in its words.
         {"Show that p & ~p is a contradiction.", "Contradiction test.", "asks about"},
@@ -1048,7 +1054,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the degree of vertex C in the graph with edges A-B, B-C, C-A, C-D?", "'C' is not read", "a result of 'C'"},
         {"seventeen modulo four please, twice", "the number 'seventeen' is written in words", "the asked 'seventeen'"},
         {"What is 0xFG in decimal?", "'0xFG'", "the asked '0xFG'"},
-        {"What is the twenty fifth prime?", "the number 'twenty fifth'", "'twenty' is"},
+        {"What is the thirty tenth prime?", "the number 'thirty tenth'", "'thirty' is"},
         // An ordinal where the capability takes an index is that index, not another result.
         {"What is the sixth Bernoulli number, squared?", "'sixth'", "does not give"},
         // A variable's letter names no other capability's result.

@@ -84,7 +84,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"When 17 is divided by 99999999999999999999, what is the remainder?",
          "a and m are not read from the values 17 and 99999999999999999999", "does not give"},
         {"Find the Legendre symbol (5/-11).", "the values 5 and -11", "'/'"},
-        {"is A-B; B-C; C-D; D-A bipartite", "'A-B', 'B-C', 'C-D' and 'D-A' are not read as edges", "does not give"},
+        {"is A-B / B-C / C-D / D-A bipartite", "'A-B', 'B-C', 'C-D' and 'D-A' are not read as edges", "does not give"},
         {"Diffie-Hellman p = 23, g = 5, a = 99999999999999999999, b = 15. Find the shared secret.", "a is not read",
          "does not give"},
         // The word read as meant, and the question read as meant with it.

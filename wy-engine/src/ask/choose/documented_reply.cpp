@@ -99,6 +99,12 @@ std::optional<std::string> extreme_read_over(const Procedure& p, const std::stri
         if (at >= tokens.size() || tokens[at].kind != TokenKind::WordToken) continue;
         const std::string_view extreme = ask_superlative_class(tokens[at].text);
         if (extreme.empty()) continue;
+        // The extreme and the word after it both of the capability's name ("a minimal sum of
+        // products" of the minimal sum of products from minterms) name the capability.
+        if (at + 1 < tokens.size()) {
+            const WordSet named = ask_name_word_set(p.name);
+            if (named.count(ask_fold_word(tokens[at].text)) && named.count(ask_fold_word(tokens[at + 1].text))) continue;
+        }
         bool target_holds = false, other_holds = false;
         for (const OutputDecl& o : p.outputs) (o.symbol == target ? target_holds : other_holds) |= holds(o, extreme);
         if (!target_holds && other_holds)

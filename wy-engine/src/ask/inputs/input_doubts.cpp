@@ -368,6 +368,9 @@ void ask_doubt_asked_result(InputReaderState& s) {
             const std::string_view extreme = ask_superlative_class(s.tokens[i].text);
             if (extreme.empty() || holds(asked_at, extreme) || s.tokens[i + 1].kind != TokenKind::WordToken) continue;
             const std::string next = ask_fold_word(s.tokens[i + 1].text);
+            // The extreme and its word both of the capability's name ("a minimal sum of products" of
+            // the minimal sum of products from minterms) name the capability, whichever result is asked.
+            if (s.words->name_words.count(ask_fold_word(s.tokens[i].text)) && s.words->name_words.count(next)) continue;
             for (size_t k = 0; k < s.procedure.outputs.size(); ++k)
                 if (k != asked_at && holds(k, extreme) && s.words->target_words[k].count(next)) {
                     s.doubt("the question says '" + ask_whole_text(s.tokens[i].raw) + "', which the " + *s.reading.target +

@@ -197,8 +197,10 @@ bool unambiguous(Line s, size_t p, size_t e) {
 
 size_t ask_chat_head(std::u32string_view s, size_t p) {
     if (p >= s.size()) return 0;
-    // "Subject: Re: [hw3] ...": a mail's subject, its replies' and forwards' marks and a list's tag in brackets.
-    if (const size_t w = head_letters_end(s, p); head_same_word(s, p, w, U"subject") && w < s.size() && s[w] == U':') {
+    // "Subject: Re: [hw3] ...": a mail's subject, its replies' and forwards' marks and a list's tag in brackets;
+    // a forum post's "Title:" heads it as a subject does.
+    if (const size_t w = head_letters_end(s, p);
+        (head_same_word(s, p, w, U"subject") || head_same_word(s, p, w, U"title")) && w < s.size() && s[w] == U':') {
         size_t e = head_after_blanks(s, w + 1);
         for (bool more = true; more && e < s.size();) {
             more = false;

@@ -439,7 +439,18 @@ Line without_table_bars(Line s) {
     if (b - a < 2 || s[a] != U'|' || s[b - 1] != U'|') return s;
     if (s.substr(a, b - a).find_first_not_of(U"|-: \t") == Line::npos) return {};
     if (!label_blank(s[a + 1]) || !label_blank(s[b - 2])) return s;  // "|x|" is an absolute value
-    return s.substr(a + 1, b - a - 2);
+    Line row = s.substr(a + 1, b - a - 2);
+    // An empty cell at either end ("| 4 | Is 97 prime? | |"): a column left for the answer or
+    // the marks. A bar with a blank on both sides and only blanks beyond it closes one.
+    for (bool more = true; more;) {
+        more = false;
+        size_t last = row.size();
+        while (last > 0 && label_blank(row[last - 1])) --last;
+        if (last >= 2 && row[last - 1] == U'|' && label_blank(row[last - 2])) row = row.substr(0, last - 1), more = true;
+        const size_t first = after_blanks(row, 0);
+        if (first + 1 < row.size() && row[first] == U'|' && label_blank(row[first + 1])) row = row.substr(first + 1), more = true;
+    }
+    return row;
 }
 
 // A table's first cell that numbers its row ("| 3 | Is 97 prime? |", "| Q3 |
@@ -552,6 +563,10 @@ KeptLine without_sentence_labels(KeptLine kept, std::vector<std::u32string>& set
         if (sentence && (ask_is_upper(line[q]) || line[q] == U'[' || line[q] == U'(')) {
             e = bracketed_label(line, q);
             if (!e) e = label(line, q);
+            // "Title: ... Body: ...": the label of a forum post's body after its title's sentence.
+            if (const size_t w = letters_end(line, q); !e && (same_word(line, q, w, U"body") || same_word(line, q, w, U"details")) &&
+                                                       w < line.size() && line[w] == U':')
+                e = w + 1;
         }
         if (!e && !sentence) e = label(line, q, 0, true);
         // After a comma only an item closed by its bracket ("Bonjour, b) Find ...") or a roman
@@ -610,6 +625,33 @@ KeptLine without_sentence_labels(KeptLine kept, std::vector<std::u32string>& set
         if (!e) continue;
         set_aside.push_back(trimmed(Line(line).substr(q, e - q)));
         kept.erase(q, after_blanks(line, e) - q);
+    }
+    return kept;
+}
+
+// A chat's mention of who a message is for ("@tutorbot ...", "hey @sam ...",
+// "... @everyone"): an at sign after a blank or the line's start, a letter, then
+// the nick's letters, digits, "_", "." and "-", standing apart, with a comma or a
+// colon after it (taken with it) or a sentence's end (left to the sentence). It addresses a person and says nothing of the question. An at
+// sign inside a word is a mail address's ("bob@example.com") and one before a
+// blank an operator ("A @ B"): both stay.
+KeptLine without_mentions(KeptLine kept, std::vector<std::u32string>& set_aside) {
+    const std::u32string& line = kept.text;
+    const auto nick_char = [](char32_t c) { return label_letter(c) || label_digit(c) || c == U'_' || c == U'.' || c == U'-'; };
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != U'@' || (i > 0 && !label_blank(line[i - 1]) && !ask_is_harmless_symbol(line[i - 1])) ||
+            i + 1 >= line.size() || !label_letter(line[i + 1]))
+            continue;
+        size_t e = i + 1;
+        while (e < line.size() && nick_char(line[e])) ++e;
+        while (line[e - 1] == U'.' || line[e - 1] == U'-') --e;  // a sentence's full stop is not the nick's
+        size_t after = e;
+        if (after < line.size() && (line[after] == U',' || line[after] == U':')) ++after;
+        const bool sentence_end = after == e && after < line.size() && (line[after] == U'.' || line[after] == U'!' || line[after] == U'?');
+        if (after < line.size() && !sentence_end && !label_blank(line[after]) && !ask_is_harmless_symbol(line[after])) continue;
+        set_aside.push_back(line.substr(i, e - i));
+        kept.erase(i, after_blanks(line, after) - i);
+        --i;  // the text now at i is read again; at the line's start the index wraps and the step brings it back to 0
     }
     return kept;
 }
@@ -708,10 +750,11 @@ KeptLine without_labels(Line s, size_t from, std::vector<std::u32string>& set_as
             while (before > p && label_blank(s[before - 1])) --before;
             KeptLine kept(s.substr(p, before - p), from + p);
             kept.append(KeptLine(s.substr(stop, end - stop), from + stop));
-            return without_inner_marks(without_sentence_labels(std::move(kept), set_aside), set_aside);
+            return without_inner_marks(without_sentence_labels(without_mentions(std::move(kept), set_aside), set_aside), set_aside);
         }
     }
-    return without_inner_marks(without_sentence_labels(KeptLine(s.substr(p, end - p), from + p), set_aside), set_aside);
+    return without_inner_marks(
+        without_sentence_labels(without_mentions(KeptLine(s.substr(p, end - p), from + p), set_aside), set_aside), set_aside);
 }
 
 }  // namespace

@@ -205,6 +205,9 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         // "1-2 2-3 3-1": pairs joined by a dash or an arrow, set apart by blanks alone; a run is set
         // apart one way, blanks or commas.
         bool spaced = false, commas = false;
+        // Commas or semicolons set a run's pairs apart ("1-2; 2-3; 3-4"), one of them throughout.
+        std::string_view comma = ",";
+        if (const Pair first = pair_at(t, i); first.end && punct(t, first.end, ";") && pair_at(t, first.end + 1).end) comma = ";";
         bool sets = true;  // every pair written as a set of two
         for (size_t k = i;;) {
             const Pair p = pair_at(t, k);
@@ -224,8 +227,8 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             if (spaced) {
                 if (next < t.size() && t[next].space_before && pair_at(t, next).end) k = next;
                 else break;
-            } else if (punct(t, next, ",") && pair_at(t, next + 1).end) k = next + 1, two_lists = two_lists || anded, commas = true;
-            else if (punct(t, next, ",") && next + 1 < t.size() && t[next + 1].text == "and" && pair_at(t, next + 2).end)
+            } else if (punct(t, next, comma) && pair_at(t, next + 1).end) k = next + 1, two_lists = two_lists || anded, commas = true;
+            else if (punct(t, next, comma) && next + 1 < t.size() && t[next + 1].text == "and" && pair_at(t, next + 2).end)
                 k = next + 2, two_lists = two_lists || anded, anded = true, commas = true;
             else if (next < t.size() && t[next].text == "and" && pair_at(t, next + 1).end)
                 k = next + 1, two_lists = two_lists || anded, anded = true;
@@ -241,14 +244,14 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         }
         // A pair written after the run's last comma that is not read as one ("A-B, B-C, C-D/E") would
         // leave the list cut short: none of it is read.
-        if (pairs >= 2 && punct(t, end, ",") && pair_at(t, end + 1, true).end && !pair_at(t, end + 1).end) {
+        if (pairs >= 2 && punct(t, end, comma) && pair_at(t, end + 1, true).end && !pair_at(t, end + 1).end) {
             for (; i < end; ++i) out.push_back(t[i]);
             continue;
         }
         // A run after a comma is the tail of a list whose first pairs are written otherwise ("{AB, BC,
         // CA}" with its first pair glued to the brace, "A-B, BC, CA"): none of it is read, for the
         // pairs after would be read as the whole list.
-        const bool tail = i > 0 && t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == ",";
+        const bool tail = i > 0 && t[i - 1].kind == TokenKind::PunctToken && (t[i - 1].raw == "," || t[i - 1].raw == ";");
         // A brace glued before the run that no brace closes right after it leaves the set unsure.
         const bool unclosed = !t[i].space_before && i > 0 && punct(t, i - 1, "{") && !(punct(t, end, "}") && !t[end].space_before);
         // Two sets of two alone ("the lcm of {4, 6}, {8, 10}") may be any two sets: a run of sets is

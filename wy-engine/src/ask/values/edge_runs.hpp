@@ -12,6 +12,7 @@
 //
 //   "the graph 1-2, 2-3, 3-1"  -> "the graph [[1, 2], [2, 3], [3, 1]]"
 //   "the graph 1-2 2-3 3-1"    -> "the graph [[1, 2], [2, 3], [3, 1]]" (blanks alone set dashed pairs apart)
+//   "the graph 1-2; 2-3; 3-1"  -> "the graph [[1, 2], [2, 3], [3, 1]]" (or semicolons, throughout)
 //   "edges (0,1) (1,2) (2,0)"  -> "edges [[0, 1], [1, 2], [2, 0]]" (and pairs in brackets)
 //   "the graph {A-B, B-C}"     -> the run read inside the braces
 //   "the graph A-B, B-C, C-A"  -> "the graph [["A", "B"], ["B", "C"], ["C", "A"]]"

@@ -6,6 +6,7 @@
 // whose `text` keeps the number as written.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -652,6 +653,30 @@ std::pair<size_t, size_t> ask_number_words_span(const QuestionTokens& t, size_t 
     return {first, end};
 }
 
+namespace {
+
+// A number token read from words ("eleven thousand eighty"), not from digits.
+bool in_words(const QuestionToken& t) {
+    return !t.text.empty() && std::none_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// A unit's ordinal that ends a number in words: after a ten or a scale "first" and
+// "second" are places too ("twenty first", "one hundred second"), not the first of a list.
+std::optional<long long> unit_ordinal(std::string_view w) {
+    if (w == "first") return 1;
+    if (w == "second") return 2;
+    const std::optional<long long> o = ordinal_word(w);
+    return o && *o < 10 ? o : std::nullopt;
+}
+
+std::optional<long long> ordinal_after_words(std::string_view w) {
+    if (std::optional<long long> u = unit_ordinal(w)) return u;
+    return ordinal_word(w);
+}
+
+}  // namespace
+
 std::optional<int> ask_count_word(const QuestionToken& word) {
     return word.text == "a" ? std::nullopt : count_word(word);
 }
@@ -674,6 +699,21 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
             ++i;
             continue;
         }
+        // "the eleven thousand eighty seventh prime", "the one hundred and twenty third", "the one
+        // hundred and first": a number in words whose last places an ordinal in words fills is one
+        // ordinal, never the number alone.
+        if (w.kind == TokenKind::NumberToken && in_words(w) && w.value >= 100) {
+            const size_t at = word_is(t, i + 1, "and") && std::fmod(w.value, 100.0) == 0 ? i + 2 : i + 1;
+            const std::optional<long long> o =
+                at < t.size() && t[at].space_before && t[at].kind == TokenKind::WordToken ? ordinal_after_words(t[at].text) : std::nullopt;
+            if (o && *o < 100 && std::fmod(w.value, *o < 10 ? 10.0 : 100.0) == 0) {
+                for (QuestionToken& k : ordinal_tokens(static_cast<long long>(w.value) + *o, w.space_before, w.begin, t[at].end))
+                    out.push_back(std::move(k));
+                any = true;
+                i = at;
+                continue;
+            }
+        }
         if (w.kind != TokenKind::WordToken) {
             out.push_back(w);
             continue;
@@ -688,6 +728,15 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
         if (n && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken)
             if (std::optional<long long> o = ordinal_word(t[i + 1].text); o && *o >= 100 && (*o == 100 || *o == 1000 || *o == 1000000)) {
                 for (QuestionToken& k : ordinal_tokens(*n * *o, w.space_before, w.begin, t[i + 1].end)) out.push_back(std::move(k));
+                any = true;
+                ++i;
+                continue;
+            }
+        // "the twenty third prime": a ten and a unit's ordinal written apart are one ordinal, as
+        // "twenty-third" is.
+        if (n && *n >= 20 && *n < 100 && *n % 10 == 0 && i + 1 < t.size() && t[i + 1].space_before && t[i + 1].kind == TokenKind::WordToken)
+            if (std::optional<long long> o = unit_ordinal(t[i + 1].text)) {
+                for (QuestionToken& k : ordinal_tokens(*n + *o, w.space_before, w.begin, t[i + 1].end)) out.push_back(std::move(k));
                 any = true;
                 ++i;
                 continue;

@@ -191,6 +191,18 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Exercise 3 (page 12): Is 97 prime?", "Is 97 prime?", "Exercise 3 (page 12):"},
         {"Tutorial 6 question 2: Is 97 prime?", "Is 97 prime?", "Tutorial 6 question 2:"},
         {"Week 6 tutorial: Is 97 prime?", "Is 97 prime?", "Week 6 tutorial:"},
+        // A table's empty cells at the row's ends: columns left for the answer or the marks.
+        {"| 4 | Is 97 prime? | |", "Is 97 prime?", "4"},
+        {"|  | | Is 97 prime? |", "Is 97 prime?", ""},
+        {"| Is |x| < 2 for x = 1? | |", "Is |x| < 2 for x = 1?", ""},
+        // A forum post's title and body labels.
+        {"Title: quick question. Body: Is 97 prime?", "quick question. Is 97 prime?", "Title: | Body:"},
+        {"Title: Is 97 prime? Details: I tried 2 and 3.", "Is 97 prime? I tried 2 and 3.", "Title: | Details:"},
+        // A chat's mention of who the message is for, wherever it stands apart.
+        {"@tutorbot Is 97 prime?", "Is 97 prime?", "@tutorbot"},
+        {"hey @sam_2, is 97 prime?", "hey is 97 prime?", "@sam_2"},
+        {"Is 97 prime? @everyone.", "Is 97 prime? .", "@everyone"},
+        {"@ana @leo.k: Is 97 prime?", "Is 97 prime?", "@ana | @leo.k"},
     });
 }
 
@@ -226,6 +238,10 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"gcd of [2]", "gcd of [2]", ""},
         {"Encrypt \"HELLO\" with shift 3", "Encrypt \"HELLO\" with shift 3", ""},
         {"\"A\" or \"B\"", "\"A\" or \"B\"", ""},  // quotes of one kind inside keep them all
+        {"mail bob@x.org: is 97 prime?", "mail bob@x.org: is 97 prime?", ""},  // an at sign inside a word
+        {"A @ B for A = [1], B = [2]", "A @ B for A = [1], B = [2]", ""},    // an operator between blanks
+        {"@2x scale", "@2x scale", ""},                                       // no letter after the sign
+        {"Encrypt it. Message: HELLO", "Encrypt it. Message: HELLO", ""},  // a label an input's value follows
     });
 }
 
