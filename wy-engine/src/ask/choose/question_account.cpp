@@ -334,7 +334,12 @@ void read_bounds(Account& a) {
             for (size_t k = from > 2 ? from - 2 : 0; k < to && k + 2 < a.t.size() && !tag; ++k)
                 tag = (a.t[k].raw == "<" || a.t[k].raw == "</") && !a.t[k + 1].space_before && a.t[k + 1].kind == TokenKind::WordToken &&
                       !a.t[k + 2].space_before && a.t[k + 2].raw == ">";
-            a.doubt(tag ? "'" + typed + "' is not read" : "the bound '" + typed + "' is not read");
+            // Nor does a ">" that opens the question or a sentence with a blank after it, as a reply
+            // quoted back opens ("> 0x12EA in decimal"): nothing stands on its left to bound.
+            const bool opening = from < a.t.size() && a.t[from].raw == ">" && from + 1 < a.t.size() && a.t[from + 1].space_before &&
+                                 (from == 0 || (a.t[from - 1].kind == TokenKind::PunctToken &&
+                                                (a.t[from - 1].raw == "." || a.t[from - 1].raw == "?" || a.t[from - 1].raw == "!")));
+            a.doubt(tag || opening ? "'" + typed + "' is not read" : "the bound '" + typed + "' is not read");
         };
         // "3 more than 94", "one less than 101": a number no step read right before the comparison
         // moves the number after it by so much; the words make a value of both, no bound.
