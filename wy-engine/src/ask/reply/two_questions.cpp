@@ -46,9 +46,22 @@ std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens
         return word(k, wh) || (word(k, verbs) && word(k + 1, of_it)) ||
                (word(k, verbs) && t[k].text != "are" && k + 1 < t.size() && t[k + 1].kind == TokenKind::NumberToken);
     };
+    // Whether the sentence holding `i` asks before it: its first word is a question word or a
+    // verb that asks ("What is phi(36), and is 91 prime?"); a condition before "and" ("If p is T
+    // and q is F, what is ...", "With p true and q false, ...") asks nothing of its own.
+    const auto asked_before = [&](size_t i) {
+        size_t start = i;
+        while (start > 0 && !(t[start - 1].kind == TokenKind::PunctToken &&
+                              (t[start - 1].raw == "." || t[start - 1].raw == "?" || t[start - 1].raw == "!")))
+            --start;
+        while (start < i && t[start].kind != TokenKind::WordToken) ++start;
+        return start < i && (word(start, wh) || word(start, verbs));
+    };
     for (size_t i = 1; i + 1 < t.size(); ++i) {
         if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return std::pair{i, i + 1};
         if (t[i].kind != TokenKind::WordToken || t[i].text != "and") continue;
+        if (word(i + 1, wh) || (word(i + 1, verbs) && word(i + 2, of_it))) return std::pair{i, i + 1};
+        if (!asked_before(i)) continue;
         if (opens(i + 1)) return std::pair{i, i + 1};
         // A clause of words only, closed by a comma, between "and" and what it asks.
         size_t k = i + 1;

@@ -145,8 +145,8 @@ std::optional<std::string_view> clause_quote(std::string_view clause, std::strin
 
 // A value quoted whole as a word of a stretch another clause says is not accounted for
 // ("'18rd'" of "the question says '18rd time'", an ordinal of the asker's story) is said
-// there, as typed: a clause that places it ("'18rd' has no place here", "'3th' and '97' are
-// not read as n") says it no more, and goes where it quotes nothing else. Whether anything changed.
+// there, as typed: a clause that says it has no place ("'18rd' has no place here") says it no
+// more, and goes where it quotes nothing else. Whether anything changed.
 bool values_said_in_unread_stretch(std::vector<std::string>& clauses) {
     std::vector<std::string_view> stretches;
     for (const std::string& c : clauses)
@@ -159,8 +159,7 @@ bool values_said_in_unread_stretch(std::vector<std::string>& clauses) {
                 if ((at == 0 || stretch[at - 1] == ' ') && edge(stretch, at + value.size()) && stretch.size() > value.size()) return true;
         return false;
     };
-    static constexpr std::pair<std::string_view, std::string_view> kPlacing[] = {
-        {" has no place here", " have no place here"}, {" is not read as ", " are not read as "}};
+    static constexpr std::pair<std::string_view, std::string_view> kPlacing[] = {{" has no place here", " have no place here"}};
     bool changed = false;
     for (size_t i = 0; i < clauses.size(); ++i) {
         const std::string& c = clauses[i];
