@@ -2776,6 +2776,36 @@ void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
     }
 }
 
+// "60 or so", "18 or thereabouts", "12, give or take": words right after a value that say it is
+// only near the number meant. They are no words of asking: unread, with the value they qualify,
+// which is not held as read (a list holding it is not held at all).
+void values_said_roughly(Account& a, std::vector<TokenClaim>& claims) {
+    const auto word = [&](size_t k, std::string_view w) { return a.word(k) && a.t[k].text == w; };
+    std::vector<std::string> rough;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i].role != ClaimRole::Value || !a.number(i) || claims[i].input.empty()) continue;
+        size_t j = i + 1;
+        if (j < claims.size() && a.t[j].raw == ",") ++j;
+        size_t end = j;
+        if (word(j, "or") && (word(j + 1, "so") || word(j + 1, "thereabouts"))) end = j + 2;
+        else if (word(j, "give") && word(j + 1, "or") && word(j + 2, "take")) end = j + 3;
+        if (end == j) continue;
+        bool asking = true;
+        for (size_t k = j; k < end; ++k) asking = asking && claims[k].role == ClaimRole::Asking;
+        if (!asking) continue;
+        for (size_t k = j; k < end; ++k) claims[k] = {};
+        rough.push_back(claims[i].input);
+    }
+    if (rough.empty()) return;
+    take_off_inputs(a, [&](const NamedInput& in) { return std::find(rough.begin(), rough.end(), in.name) != rough.end(); });
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Value && std::find(rough.begin(), rough.end(), claims[i].input) != rough.end()) {
+            claims[i] = {};
+            if (i < a.reading.read.size()) a.reading.read[i] = false;
+            ++a.reading.unread;
+        }
+}
+
 // A mark no step read, on a reading that would answer: the question writes
 // it, so the reading asks ("'^2' of 'gcd(12, 18)^2' is not read").
 void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
@@ -3106,6 +3136,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     joined_other_result(a, reading.claims);
     result_joined_to_another(a, reading.claims);
     later_sentences(a, reading.claims);
+    values_said_roughly(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     truth_letters(a);
