@@ -2806,6 +2806,33 @@ void values_said_roughly(Account& a, std::vector<TokenClaim>& claims) {
         }
 }
 
+// "The answer is 44", "the result should be 12", "answer: 6": a value stated as what the question's
+// result is, the asker's or a book's. It is no input: the question asks for the input that gives
+// it, or checks it, and the reading does not hold it as read.
+void values_stated_as_result(Account& a, std::vector<TokenClaim>& claims) {
+    const auto word_in = [&](size_t k, std::initializer_list<std::string_view> ws) {
+        return k < claims.size() && a.word(k) && std::find(ws.begin(), ws.end(), a.t[k].text) != ws.end();
+    };
+    const auto result_word = [&](size_t k) { return word_in(k, {"answer", "answers", "ans", "result"}); };
+    std::vector<std::string> stated;
+    for (size_t i = 1; i < claims.size(); ++i) {
+        if (claims[i].role != ClaimRole::Value || !a.number(i) || claims[i].input.empty()) continue;
+        const size_t j = i - 1;
+        const bool said = (word_in(j, {"is", "was"}) && j >= 1 && result_word(j - 1)) ||
+                          (word_in(j, {"be"}) && j >= 2 && word_in(j - 1, {"should", "must", "will", "would"}) && result_word(j - 2)) ||
+                          ((a.t[j].raw == ":" || a.t[j].raw == "=") && j >= 1 && result_word(j - 1));
+        if (said) stated.push_back(claims[i].input);
+    }
+    if (stated.empty()) return;
+    take_off_inputs(a, [&](const NamedInput& in) { return std::find(stated.begin(), stated.end(), in.name) != stated.end(); });
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Value && std::find(stated.begin(), stated.end(), claims[i].input) != stated.end()) {
+            claims[i] = {};
+            if (i < a.reading.read.size()) a.reading.read[i] = false;
+            ++a.reading.unread;
+        }
+}
+
 // A mark no step read, on a reading that would answer: the question writes
 // it, so the reading asks ("'^2' of 'gcd(12, 18)^2' is not read").
 void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
@@ -3137,6 +3164,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     result_joined_to_another(a, reading.claims);
     later_sentences(a, reading.claims);
     values_said_roughly(a, reading.claims);
+    values_stated_as_result(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     truth_letters(a);
