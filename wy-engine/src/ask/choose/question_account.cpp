@@ -2806,9 +2806,9 @@ void values_said_roughly(Account& a, std::vector<TokenClaim>& claims) {
         }
 }
 
-// "The answer is 44", "the result should be 12", "answer: 6": a value stated as what the question's
-// result is, the asker's or a book's. It is no input: the question asks for the input that gives
-// it, or checks it, and the reading does not hold it as read.
+// "The answer is 44", "the result should be 12", "answer: 6", "C(n) = 9": a value stated as what the
+// question's result is, the asker's or a book's, or what a call of a letter gives. It is no input:
+// the question asks for the input that gives it, or checks it, and the reading does not hold it as read.
 void values_stated_as_result(Account& a, std::vector<TokenClaim>& claims) {
     const auto word_in = [&](size_t k, std::initializer_list<std::string_view> ws) {
         return k < claims.size() && a.word(k) && std::find(ws.begin(), ws.end(), a.t[k].text) != ws.end();
@@ -2821,7 +2821,15 @@ void values_stated_as_result(Account& a, std::vector<TokenClaim>& claims) {
         const bool said = (word_in(j, {"is", "was"}) && j >= 1 && result_word(j - 1)) ||
                           (word_in(j, {"be"}) && j >= 2 && word_in(j - 1, {"should", "must", "will", "would"}) && result_word(j - 2)) ||
                           ((a.t[j].raw == ":" || a.t[j].raw == "=") && j >= 1 && result_word(j - 1));
-        if (said) stated.push_back(claims[i].input);
+        // "C(n) = 9", "phi(n) = 12": what a call of a letter gives, its result, never that letter's value.
+        const auto letter_call = [&](size_t close) {
+            const std::string& raw = a.t[close].raw;
+            const auto letter = [](std::string_view w) { return w.size() == 1 && std::isalpha(static_cast<unsigned char>(w[0])); };
+            if (raw.size() == 3 && raw.front() == '(' && raw.back() == ')') return letter(std::string_view(raw).substr(1, 1));
+            return raw == ")" && close >= 2 && letter(a.t[close - 1].raw) && a.t[close - 2].raw == "(";
+        };
+        const bool call_result = a.t[j].raw == "=" && j >= 1 && letter_call(j - 1);
+        if (said || call_result) stated.push_back(claims[i].input);
     }
     if (stated.empty()) return;
     take_off_inputs(a, [&](const NamedInput& in) { return std::find(stated.begin(), stated.end(), in.name) != stated.end(); });
