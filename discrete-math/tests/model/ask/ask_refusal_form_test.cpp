@@ -587,6 +587,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A list holding a value said roughly is prefilled whole or not at all.
         {"GCD of about 12, 18 and 30", "{}", "has no place"},
         {"lcm of 4, 6, 8 roughly", "{}", "has no place"},
+        {"gcd of 59, 54, 60 or so", "{}", "has no place"},
+        // ... so is one stated by a book, whatever is said after it, or what a call of a letter equals.
+        {"How many derangements? The answer is 44 (from my book).", "{}", "has no place"},
+        {"!x derangements? The answer is 3628800. Please.", "{}", "has no place"},
+        {"Catalan number C(n) = 9: what is n?", "{}", "has no place"},
         // A second question after "and", asking of a value of its own, or past a clause set off by commas:
         // its value is not the first capability's.
         {"What is phi(36), and if you feel like it, is 91 prime?", R"({"n":36})", "has no place"},
