@@ -419,7 +419,7 @@ TEST(AskAccount, AReplyThatAsksClaimsWhatItsFormHolds) {
         {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "1, 200|unclaimed"},
         {"Diffie-Hellman with p = 23, g = 5, A = 8, b = 15: shared secret?", "8|unclaimed"},
         {"Find the RSA private key d for p = 61, q = 53 and e = 17.5.", "17.5|unclaimed"},
-        {"Encrypt the message 42 using the public key (e, n) = (7, 187).", "(7, 187)|value:e, n"},
+        {"Encrypt the message using the public key (e, n) = (7, 187).", "(7, 187)|value:e, n"},
         {"Encrypt the message 42 using the public key (e, x) = (7, 187).", "7, 187|unclaimed"},
         {"Caesar-encrypt attack at dawn with key 13.", "encrypt|value:mode"},
         // A number the documented wording writes after the same sign is the wording's own.

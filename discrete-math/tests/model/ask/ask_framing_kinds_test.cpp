@@ -155,8 +155,7 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"bruh is 221 a prime?", "Is 221 a prime?", "bruh"},
         {"ngl convert 255 into hex.", "Convert 255 into hex.", "ngl"},
         // the capability's name in brackets closing the question, as a label before it would be
-        {"Decrypt the ciphertext 2790 with d = 2753 and n = 3233 (RSA).", "Decrypt the ciphertext 2790 with d = 2753 and n = 3233.",
-         "(RSA)"},
+        {"Compute 3^100 mod 7 (modular exponentiation).", "Compute 3^100 mod 7.", "(modular exponentiation)"},
         {"Is 221 a prime (primality)?", "Is 221 a prime?", "(primality)"},
         // what a thing of the asker's has is that thing's: the textbook's solutions
         {"Compute φ(1000). Please show the answer, my textbook has no solutions.", "Compute φ(1000).",

@@ -373,6 +373,20 @@ TEST(AskFreeWording, ANameJoinedToItsVerbByAHyphen) {
     testing::expect_asked_or_refused(table);
 }
 
+// A verb of the capability acting on a value it names by its input's word ("decrypt ciphertext
+// 2790") asks for what the capability makes of it, as it does of a value named by its symbol.
+TEST(AskFreeWording, AVerbActingOnAValueNamedByItsInputsWord) {
+    const testing::AskedOrRefused table[] = {
+        {"decrypt ciphertext 2790, private key d=2753, modulus 3233", "rsa_decrypt", "m", "65"},
+        {"encrypt the message 9 using public key (n, e) = (143, 7)", "rsa_encrypt", "c", "48"},
+        {"Encrypt the message 42 using the public key (e, n) = (7, 143).", "rsa_encrypt", "c", "81"},
+        // Of the siblings the verb names, the one that takes the values written.
+        {"Decrypt ciphertext 2790 using RSA with p = 61, q = 53, e = 17.", "rsa_decrypt_pq", "m", "65"},
+        {"decrypt ciphertext 2790, private key d=2753", "rsa_decrypt", nullptr, nullptr, "does not give n"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // A base named right beside the digits is their own base, whatever word places the base
 // they are converted to ("into", "in" where the documented questions write "to").
 TEST(AskFreeWording, BaseNamedBesideTheDigits) {

@@ -268,7 +268,7 @@ TEST(AskNumbers, ReadAsWritten) {
         {"phi of two thousand three hundred and forty five", "euler_phi", R"({"n":2345})", "phi", "1584", {"2340"}},
         // Values named one after another, each after its own input's word: the word after a value names the next.
         {"RSA decrypt ciphertext 100 using private exponent 103 modulus 143", "rsa_decrypt",
-         R"({"c":100,"d":103,"n":143})", nullptr, nullptr, {}, ""},
+         R"({"c":100,"d":103,"n":143})", "m", "100", {}},
         {"DH with prime 23 generator 5 secrets 4 and 3, what is the shared key", "diffie_hellman", R"({"p":23})", nullptr,
          nullptr, {}, ""},
         {"ElGamal prime 23 generator 5 private key 6 random 3 message 10", "elgamal_encrypt", R"({"p":23,"m":10})",

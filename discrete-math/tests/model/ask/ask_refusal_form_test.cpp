@@ -580,6 +580,22 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A value of another question, beside the one that asks with its own values, is no input's.
         {"(i) Is 5 a quadratic residue mod 11? (ii) How many positive integers are coprime to 36?", "{}", "has no place"},
         {"Is 5 a quadratic residue mod 11? How many positive integers are coprime to 36?", "{}", "has no place"},
+        // A value stated as the answer is no input: a question asking which input gives it asks for that input.
+        {"!x derangements? The answer is 133496.", "{}", "133496"},
+        {"The answer is 44. How many derangements?", "{}", "has no place"},
+        {"How many derangements of n items are there? The answer is 133496.", "{}", "must be at most"},
+        // A list holding a value said roughly is prefilled whole or not at all.
+        {"GCD of about 12, 18 and 30", "{}", "has no place"},
+        {"lcm of 4, 6, 8 roughly", "{}", "has no place"},
+        {"gcd of 59, 54, 60 or so", "{}", "has no place"},
+        // ... so is one stated by a book, whatever is said after it, or what a call of a letter equals.
+        {"How many derangements? The answer is 44 (from my book).", "{}", "has no place"},
+        {"!x derangements? The answer is 3628800. Please.", "{}", "has no place"},
+        {"Catalan number C(n) = 9: what is n?", "{}", "has no place"},
+        // A second question after "and", asking of a value of its own, or past a clause set off by commas:
+        // its value is not the first capability's.
+        {"What is phi(36), and if you feel like it, is 91 prime?", R"({"n":36})", "has no place"},
+        {"What is the Legendre symbol (6/11), and if you feel like it, is 91 prime?", "{}", "'if'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1302,6 +1318,19 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"If 3 more than 94 is prime.", "'3 more than 94' is not read", "the bound"},
         {"how many 7-letter strings over an alphabet of one less than 10 letters", "'one less than 10' is not read", "the bound"},
         {"How many derangements? I think it's 19.", "'I think it's 19.'", "'think'"},
+        // A ">" opening the question with a blank after it quotes a reply back: nothing on its left to bound.
+        {"> 0x12EA in decimal", "'> 0x12EA' is not read", "the bound"},
+        {"> 97 is prime?", "'> 97' is not read", "the bound"},
+        // An ordinal of the asker's story, misspelt or not, is said once, whole, as typed.
+        {"For the 18rd time, what is gcd(12, 18)?", "'18rd time'", "no place"},
+        {"For the 18th time, what is gcd(12, 18)?", "'18th time'", "no place"},
+        // A correction the asker takes back names no other result.
+        {"Is 97 prime? sorry, I think I meant \u2026 No, it's right as written.", "'No'", "names another result"},
+        {"What is gcd(12, 18)? sorry, I think I meant \u2026 no, it's right as written.", "'no'", "names another result"},
+        {"How many divisors does 36 have? Sorry, I meant \u2026 No wait, it's right.", "", "names another result"},
+        // A second question is said to be one, never read as the first one's words.
+        {"What is the Legendre symbol (6/11), and if you feel like it, is 91 prime?", "'is 91 prime' is a second question", "'feel'"},
+        {"What is phi(36), and is 91 prime?", "'is 91 prime' is a second question", "not read as n"},
         // The value a yes or no is asked of is quoted with what is glued to its digits.
         {"Is 10k a happy number?", "whether 10k is", "whether 10 is"},
         // A long stretch is quoted whole, never cut short.

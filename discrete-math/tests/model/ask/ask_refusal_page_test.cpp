@@ -67,8 +67,6 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // names, the one that takes the values written.
         {"Encrypt plaintext 42 using RSA with modulus 3233 and exponent 17.", "rsa_encrypt", R"({"e":17,"n":3233})",
          "the question asks about 'plaintext'"},
-        {"Decrypt ciphertext 2790 using RSA with p = 61, q = 53, e = 17.", "rsa_decrypt_pq",
-         R"({"c":2790,"p":61,"q":53,"e":17})", ""},
         // A noun that opens the question is no verb saying what is done ("partitions of 20 ...").
         {"partitions of 20 into 4 odd parts", "partitions_distinct", "{}", "the values 20 and 4 are not read as n"},
         // Named more: "RSA" and "encrypt" against "RSA".

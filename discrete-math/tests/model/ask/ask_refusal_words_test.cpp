@@ -212,7 +212,6 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Caesar-encode ATTACK AT DAWN with key 7", "'ATTACK AT DAWN' is not read as message", "asks for the"},
         // The name of an input with its number right after it names what is given, not what is asked.
         {"Encrypt the message 42 using the public key (e, n) = (7, 143).", "RSA encryption", "the asked 'message'"},
-        {"Encrypt the message 42 using the public key (e, n) = (7, 143).", "does not tie what the question asks", "the asked 'message'"},
         // The thing an input is, acted on, is no thing asked: that its value is not given is said of the input.
         {"Encrypt my message with RSA.", "the question does not give m, e and n", "the asked 'message'"},
         // A letter in a list of names names a result: the question asks for more than one, not the first alone.

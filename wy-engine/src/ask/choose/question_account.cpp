@@ -334,7 +334,12 @@ void read_bounds(Account& a) {
             for (size_t k = from > 2 ? from - 2 : 0; k < to && k + 2 < a.t.size() && !tag; ++k)
                 tag = (a.t[k].raw == "<" || a.t[k].raw == "</") && !a.t[k + 1].space_before && a.t[k + 1].kind == TokenKind::WordToken &&
                       !a.t[k + 2].space_before && a.t[k + 2].raw == ">";
-            a.doubt(tag ? "'" + typed + "' is not read" : "the bound '" + typed + "' is not read");
+            // Nor does a ">" that opens the question or a sentence with a blank after it, as a reply
+            // quoted back opens ("> 0x12EA in decimal"): nothing stands on its left to bound.
+            const bool opening = from < a.t.size() && a.t[from].raw == ">" && from + 1 < a.t.size() && a.t[from + 1].space_before &&
+                                 (from == 0 || (a.t[from - 1].kind == TokenKind::PunctToken &&
+                                                (a.t[from - 1].raw == "." || a.t[from - 1].raw == "?" || a.t[from - 1].raw == "!")));
+            a.doubt(tag || opening ? "'" + typed + "' is not read" : "the bound '" + typed + "' is not read");
         };
         // "3 more than 94", "one less than 101": a number no step read right before the comparison
         // moves the number after it by so much; the words make a value of both, no bound.
@@ -2771,6 +2776,71 @@ void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
     }
 }
 
+// "60 or so", "18 or thereabouts", "12, give or take": words right after a value that say it is
+// only near the number meant. They are no words of asking: unread, with the value they qualify,
+// which is not held as read (a list holding it is not held at all).
+void values_said_roughly(Account& a, std::vector<TokenClaim>& claims) {
+    const auto word = [&](size_t k, std::string_view w) { return a.word(k) && a.t[k].text == w; };
+    std::vector<std::string> rough;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i].role != ClaimRole::Value || !a.number(i) || claims[i].input.empty()) continue;
+        size_t j = i + 1;
+        if (j < claims.size() && a.t[j].raw == ",") ++j;
+        size_t end = j;
+        if (word(j, "or") && (word(j + 1, "so") || word(j + 1, "thereabouts"))) end = j + 2;
+        else if (word(j, "give") && word(j + 1, "or") && word(j + 2, "take")) end = j + 3;
+        if (end == j) continue;
+        bool asking = true;
+        for (size_t k = j; k < end; ++k) asking = asking && claims[k].role == ClaimRole::Asking;
+        if (!asking) continue;
+        for (size_t k = j; k < end; ++k) claims[k] = {};
+        rough.push_back(claims[i].input);
+    }
+    if (rough.empty()) return;
+    take_off_inputs(a, [&](const NamedInput& in) { return std::find(rough.begin(), rough.end(), in.name) != rough.end(); });
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Value && std::find(rough.begin(), rough.end(), claims[i].input) != rough.end()) {
+            claims[i] = {};
+            if (i < a.reading.read.size()) a.reading.read[i] = false;
+            ++a.reading.unread;
+        }
+}
+
+// "The answer is 44", "the result should be 12", "answer: 6", "C(n) = 9": a value stated as what the
+// question's result is, the asker's or a book's, or what a call of a letter gives. It is no input:
+// the question asks for the input that gives it, or checks it, and the reading does not hold it as read.
+void values_stated_as_result(Account& a, std::vector<TokenClaim>& claims) {
+    const auto word_in = [&](size_t k, std::initializer_list<std::string_view> ws) {
+        return k < claims.size() && a.word(k) && std::find(ws.begin(), ws.end(), a.t[k].text) != ws.end();
+    };
+    const auto result_word = [&](size_t k) { return word_in(k, {"answer", "answers", "ans", "result"}); };
+    std::vector<std::string> stated;
+    for (size_t i = 1; i < claims.size(); ++i) {
+        if (claims[i].role != ClaimRole::Value || !a.number(i) || claims[i].input.empty()) continue;
+        const size_t j = i - 1;
+        const bool said = (word_in(j, {"is", "was"}) && j >= 1 && result_word(j - 1)) ||
+                          (word_in(j, {"be"}) && j >= 2 && word_in(j - 1, {"should", "must", "will", "would"}) && result_word(j - 2)) ||
+                          ((a.t[j].raw == ":" || a.t[j].raw == "=") && j >= 1 && result_word(j - 1));
+        // "C(n) = 9", "phi(n) = 12": what a call of a letter gives, its result, never that letter's value.
+        const auto letter_call = [&](size_t close) {
+            const std::string& raw = a.t[close].raw;
+            const auto letter = [](std::string_view w) { return w.size() == 1 && std::isalpha(static_cast<unsigned char>(w[0])); };
+            if (raw.size() == 3 && raw.front() == '(' && raw.back() == ')') return letter(std::string_view(raw).substr(1, 1));
+            return raw == ")" && close >= 2 && letter(a.t[close - 1].raw) && a.t[close - 2].raw == "(";
+        };
+        const bool call_result = a.t[j].raw == "=" && j >= 1 && letter_call(j - 1);
+        if (said || call_result) stated.push_back(claims[i].input);
+    }
+    if (stated.empty()) return;
+    take_off_inputs(a, [&](const NamedInput& in) { return std::find(stated.begin(), stated.end(), in.name) != stated.end(); });
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Value && std::find(stated.begin(), stated.end(), claims[i].input) != stated.end()) {
+            claims[i] = {};
+            if (i < a.reading.read.size()) a.reading.read[i] = false;
+            ++a.reading.unread;
+        }
+}
+
 // A mark no step read, on a reading that would answer: the question writes
 // it, so the reading asks ("'^2' of 'gcd(12, 18)^2' is not read").
 void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
@@ -3101,6 +3171,8 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     joined_other_result(a, reading.claims);
     result_joined_to_another(a, reading.claims);
     later_sentences(a, reading.claims);
+    values_said_roughly(a, reading.claims);
+    values_stated_as_result(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     truth_letters(a);

@@ -381,10 +381,17 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
     const WordSet given = given_words(procedure);
     const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
     std::optional<LaterResult> found;
-    for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
+    const size_t asking = asking_part(tokens, parts);
+    // Where a later part says the question stands as first written ("... I meant … No, it's right
+    // as written."): a correction before it is taken back, and names no result.
+    std::optional<size_t> kept_as_written;
+    for (size_t i = asking < parts.size() ? parts[asking].second : tokens.size(); i < tokens.size() && !kept_as_written; ++i)
+        if (ask_keeps_as_written_at(tokens, i)) kept_as_written = i;
+    for (size_t k = asking + 1; k < parts.size(); ++k) {
         const size_t first = parts[k].first, last = parts[k].second;
         if (gives_value(tokens, first, last)) continue;
         const PartSays says = part_says(tokens, first, last);
+        if (kept_as_written && first <= *kept_as_written && (says.corrects || *kept_as_written < last)) continue;
         // "Is 91 prime? No need to factor it.": a result named under a
         // negation is declined, which asks for nothing more.
         if (says.declines != declined) continue;

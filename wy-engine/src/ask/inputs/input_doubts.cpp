@@ -201,14 +201,19 @@ bool asks_for_the_capability(const InputReaderState& s) {
     if (head.empty()) return false;
     const WordSet& own = s.words->own_words;
     size_t said = 0;
-    // The symbol of an input the question gives a value ("Decrypt c = 2790 with ...") names what the
-    // verb acts on, not another quantity asked: the verb alone says what is asked.
+    // The symbol of an input the question gives a value ("Decrypt c = 2790 with ..."), or a word
+    // of a number's meaning ("decrypt ciphertext 2790, ..."), names what the verb acts on, not another quantity asked: the
+    // verb alone says what is asked.
     const auto given_symbol = [&](const std::string& piece) {
         return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                            [&](const InputDecl& in) {
-                               return ask_lower(in.symbol) == piece &&
-                                      std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
-                                                  [&](const NamedInput& r) { return r.name == in.symbol; });
+                               if (std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                                [&](const NamedInput& r) { return r.name == in.symbol; }))
+                                   return false;
+                               // A word of a number's meaning: of a text or a formula, its words may be what it holds.
+                               return ask_lower(in.symbol) == piece ||
+                                      (in.type == "integer" && ask_char_count(piece) >= 4 &&
+                                       ask_input_words_shared(in.symbol, in.meaning)->count(piece) > 0);
                            });
     };
     for (const std::string& h : head) {

@@ -745,16 +745,26 @@ bool lone_word_asked_of_value(const QuestionTokens& t, size_t first, size_t last
     return k < w && k >= 2 && t[k - 1].kind == TokenKind::NumberToken && t[k - 2].raw == "=";
 }
 
-// "(answer key: 419)", "Answer: 6": the answer a worksheet or a book gives, a label and one value.
-// It is no input and asks nothing: the question's own result is worked out whatever it says.
+// "(answer key: 419)", "Answer: 6", "The answer is 133496.": the answer a worksheet or a book
+// gives, a label or a statement and one value. It is no input and asks nothing: the question's
+// own result is worked out whatever it says, and a question that asks which input gives it asks
+// for that input, never takes the result for it.
 bool answer_key_given(const QuestionTokens& t, size_t first, size_t last) {
+    const auto word = [&](size_t k, std::initializer_list<std::string_view> ws) {
+        return k < last && t[k].kind == TokenKind::WordToken && among(ws, t[k].text);
+    };
     size_t i = first, e = last;
     while (i < e && t[i].kind == TokenKind::PunctToken && t[i].raw == "(") ++i;
     while (e > i && t[e - 1].kind == TokenKind::PunctToken && (t[e - 1].raw == ")" || t[e - 1].raw == ".")) --e;
-    if (i >= e || t[i].kind != TokenKind::WordToken || !among({"answer", "answers", "ans"}, t[i].text)) return false;
-    if (++i < e && t[i].kind == TokenKind::WordToken && t[i].text == "key") ++i;
-    if (i >= e || t[i].kind != TokenKind::PunctToken || t[i].raw != ":") return false;
-    if (++i + 1 != e) return false;
+    const bool stated = word(i, {"the"});
+    if (stated) ++i;
+    if (i >= e || !word(i, {"answer", "answers", "ans", "result"}) || (!stated && t[i].text == "result")) return false;
+    if (++i < e && word(i, {"key"})) ++i;
+    if (stated && word(i, {"is", "was"})) ++i;
+    else if (stated && word(i, {"should", "must", "will"}) && word(i + 1, {"be"})) i += 2;
+    else if (i < e && t[i].kind == TokenKind::PunctToken && (t[i].raw == ":" || t[i].raw == "=")) ++i;
+    else return false;
+    if (i + 1 != e) return false;
     return t[i].kind == TokenKind::NumberToken ||
            (t[i].kind == TokenKind::WordToken && std::any_of(t[i].raw.begin(), t[i].raw.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }

@@ -1834,6 +1834,9 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
                                               (number && prefill_approximated(t, claims, at.front())) ||
+                                              // A list holding a value said roughly is taken whole or not at all.
+                                              (list && std::any_of(at.begin(), at.end(),
+                                                                   [&](size_t k) { return prefill_approximated(t, claims, k); })) ||
                                               prefill_named_opposite(t, claims, at.front(), in.name) ||
                                               prefill_divided_by(t, at.front(), declared(procedure, in.name)) ||
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
@@ -2229,7 +2232,11 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
             continue;
         }
         const bool other_things = value.is_number() && at.size() == 1 && prefill_other_things_number(procedure, tokens, claims, at.front(), name);
-        const bool approximated = value.is_number() && !at.empty() && prefill_approximated(tokens, claims, at.front());
+        // A list holding one value said roughly ("about 12, 18 and 30") is taken whole or not at all.
+        const bool approximated = (value.is_number() && !at.empty() && prefill_approximated(tokens, claims, at.front())) ||
+                                  (value.is_array() && std::any_of(at.begin(), at.end(), [&](size_t k) {
+                                       return prefill_approximated(tokens, claims, k);
+                                   }));
         if (const InputDecl* decl = declared(procedure, name); decl && value.is_number() && base_said_two_ways(*decl, tokens)) {
             taken_off.push_back(name);
             continue;

@@ -29,22 +29,47 @@ namespace {
 
 // Where a second question begins: at "and" before a question word ("How many
 // primes are below 1000, and which is the largest?", "Is 97 prime and what is
-// the next prime?") or a verb asking of "it" or a thing ("and is it a perfect
-// square?", "and is the graph Hamiltonian?"),
-// or after a question mark with more asked. The position of its first word,
-// none where the question asks one thing: "are" after "and" may go on with a
-// condition ("primes that are odd and are below 100").
-std::optional<size_t> second_question_at(const QuestionTokens& t) {
+// the next prime?") or a verb asking of "it", a thing or a value ("and is it a
+// perfect square?", "and is the graph Hamiltonian?", "and is 91 prime?"), also
+// past a clause set off by commas between ("and, if you feel like it, is 91
+// prime?"), or after a question mark with more asked. Where the first question
+// ends (its "and" or mark) and the first word of the second, none where the
+// question asks one thing: "are" after "and" may go on with a condition
+// ("primes that are odd and are below 100").
+std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens& t) {
     static const std::unordered_set<std::string_view> wh = {"what", "whats", "which", "how", "who", "when", "where", "why"};
     static const std::unordered_set<std::string_view> verbs = {"is", "are", "does", "do", "can"};
     static const std::unordered_set<std::string_view> of_it = {"it", "this", "that", "there", "they", "the", "a", "an"};
     const auto word = [&](size_t k, const std::unordered_set<std::string_view>& set) {
         return k < t.size() && t[k].kind == TokenKind::WordToken && set.count(t[k].text);
     };
+    const auto opens = [&](size_t k) {
+        return word(k, wh) || (word(k, verbs) && word(k + 1, of_it)) ||
+               (word(k, verbs) && t[k].text != "are" && k + 1 < t.size() && t[k + 1].kind == TokenKind::NumberToken);
+    };
+    // Whether the sentence holding `i` asks before it: its first word is a question word or a
+    // verb that asks ("What is phi(36), and is 91 prime?"); a condition before "and" ("If p is T
+    // and q is F, what is ...", "With p true and q false, ...") asks nothing of its own.
+    const auto asked_before = [&](size_t i) {
+        size_t start = i;
+        while (start > 0 && !(t[start - 1].kind == TokenKind::PunctToken &&
+                              (t[start - 1].raw == "." || t[start - 1].raw == "?" || t[start - 1].raw == "!")))
+            --start;
+        while (start < i && t[start].kind != TokenKind::WordToken) ++start;
+        return start < i && (word(start, wh) || word(start, verbs));
+    };
     for (size_t i = 1; i + 1 < t.size(); ++i) {
-        if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return i + 1;
-        if (t[i].kind == TokenKind::WordToken && t[i].text == "and" && (word(i + 1, wh) || (word(i + 1, verbs) && word(i + 2, of_it))))
-            return i + 1;
+        if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return std::pair{i, i + 1};
+        if (t[i].kind != TokenKind::WordToken || t[i].text != "and") continue;
+        if (word(i + 1, wh) || (word(i + 1, verbs) && word(i + 2, of_it))) return std::pair{i, i + 1};
+        if (!asked_before(i)) continue;
+        if (opens(i + 1)) return std::pair{i, i + 1};
+        // A clause of words only, closed by a comma, between "and" and what it asks.
+        size_t k = i + 1;
+        if (k < t.size() && t[k].raw == ",") ++k;
+        const size_t words_from = k;
+        while (k < t.size() && k < words_from + 8 && t[k].kind == TokenKind::WordToken) ++k;
+        if (k > words_from && k < t.size() && t[k].raw == "," && opens(k + 1)) return std::pair{i, k + 1};
     }
     return std::nullopt;
 }
@@ -53,9 +78,10 @@ std::optional<size_t> second_question_at(const QuestionTokens& t) {
 
 std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                                                       const QuestionTokens& tokens, const JsonValue& reply) {
-    const std::optional<size_t> second = second_question_at(tokens);
-    if (!second) return std::nullopt;
-    size_t end = *second - 1;  // the "and" or the mark
+    const std::optional<std::pair<size_t, size_t>> at = second_question_at(tokens);
+    if (!at) return std::nullopt;
+    const std::optional<size_t> second = at->second;
+    size_t end = at->first;  // the "and" or the mark
     while (end > 0 && tokens[end - 1].kind == TokenKind::PunctToken && tokens[end - 1].raw == ",") --end;
     if (end == 0) return std::nullopt;
     QuestionTokens first(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(end));

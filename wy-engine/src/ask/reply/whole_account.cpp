@@ -143,6 +143,65 @@ std::optional<std::string_view> clause_quote(std::string_view clause, std::strin
     return quote;
 }
 
+// A value quoted whole as a word of a stretch another clause says is not accounted for
+// ("'18rd'" of "the question says '18rd time'", an ordinal of the asker's story) is said
+// there, as typed: a clause that says it has no place ("'18rd' has no place here") says it no
+// more, and goes where it quotes nothing else. Whether anything changed.
+bool values_said_in_unread_stretch(std::vector<std::string>& clauses) {
+    std::vector<std::string_view> stretches;
+    for (const std::string& c : clauses)
+        if (const std::optional<std::string_view> quote = clause_quote(c, kSaysOpen, kSaysClose)) stretches.push_back(*quote);
+    if (stretches.empty()) return false;
+    const auto within = [&](std::string_view value) {
+        const auto edge = [](std::string_view s, size_t at) { return at >= s.size() || s[at] == ' '; };
+        for (const std::string_view stretch : stretches)
+            for (size_t at = stretch.find(value); at != std::string_view::npos; at = stretch.find(value, at + 1))
+                if ((at == 0 || stretch[at - 1] == ' ') && edge(stretch, at + value.size()) && stretch.size() > value.size()) return true;
+        return false;
+    };
+    static constexpr std::pair<std::string_view, std::string_view> kPlacing[] = {{" has no place here", " have no place here"}};
+    bool changed = false;
+    for (size_t i = 0; i < clauses.size(); ++i) {
+        const std::string& c = clauses[i];
+        if (c.empty() || c.front() != '\'') continue;
+        for (const auto& [one, many] : kPlacing) {
+            size_t head = c.find(one);
+            std::string_view tail = one;
+            if (head == std::string::npos) head = c.find(many), tail = many;
+            if (head == std::string::npos) continue;
+            // The values quoted, "'a'", "'a' and 'b'", "'a', 'b' and 'c'".
+            std::vector<std::string> values;
+            std::string_view rest(c.data(), head);
+            bool quoted = true;
+            while (!rest.empty() && quoted) {
+                const size_t close = rest.find('\'', 1);
+                quoted = rest.front() == '\'' && close != std::string_view::npos;
+                if (!quoted) break;
+                values.emplace_back(rest.substr(1, close - 1));
+                rest.remove_prefix(close + 1);
+                for (const std::string_view joint : {std::string_view(", "), std::string_view(" and ")})
+                    if (rest.starts_with(joint)) rest.remove_prefix(joint.size());
+            }
+            if (!quoted || values.empty()) break;
+            const size_t before = values.size();
+            std::erase_if(values, [&](const std::string& v) { return within(v); });
+            if (values.size() == before) break;
+            changed = true;
+            if (values.empty()) {
+                clauses.erase(clauses.begin() + static_cast<std::ptrdiff_t>(i--));
+                break;
+            }
+            std::string made;
+            for (size_t k = 0; k < values.size(); ++k)
+                made += (k == 0 ? "" : k + 1 == values.size() ? " and " : ", ") + ("'" + values[k] + "'");
+            const std::string after = c.substr(head + tail.size());
+            clauses[i] = made + std::string(values.size() == 1 ? one : many) + after;
+            break;
+        }
+    }
+    return changed;
+}
+
 }  // namespace
 
 void ask_quote_whole_unread_spans(JsonValue& reply) {
@@ -208,6 +267,7 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
         if (std::find(clauses.begin(), clauses.end(), made) == clauses.end()) clauses.push_back(std::move(made));
         else changed = true;
     }
+    changed = values_said_in_unread_stretch(clauses) || changed;
     if (changed) said(clauses);
 }
 

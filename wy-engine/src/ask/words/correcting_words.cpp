@@ -72,6 +72,25 @@ bool ask_declines_at(const QuestionTokens& t, size_t i) {
     return std::find(kDeclining.begin(), kDeclining.end(), word) != kDeclining.end();
 }
 
+bool ask_keeps_as_written_at(const QuestionTokens& t, size_t i) {
+    const auto word_in = [&](size_t k, std::initializer_list<std::string_view> ws) {
+        if (k >= t.size() || t[k].kind != TokenKind::WordToken) return false;
+        const std::string w = t[k].text.find('\'') == std::string::npos ? t[k].text : ask_without_apostrophes(t[k].text);
+        return std::find(ws.begin(), ws.end(), w) != ws.end();
+    };
+    // "ignore that", "disregard this": the words before are not meant.
+    if (word_in(i, {"ignore", "disregard"}) && word_in(i + 1, {"that", "this", "it", "me", "the"})) return true;
+    // "as written", "as typed": the question stands as it was first put.
+    if (word_in(i, {"as"}) && word_in(i + 1, {"written", "typed", "stated", "asked", "given"})) return true;
+    // "No, it's right", "no wait, 36 is right": said right after a "no" that opens its clause.
+    if (!word_in(i, {"right", "correct", "fine"}) || i == 0 || !word_in(i - 1, {"is", "was", "its", "thats", "were", "are"})) return false;
+    for (size_t k = i; k-- > 0 && i - k <= 6;) {
+        if (t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "?" || t[k].raw == "!")) return false;
+        if (word_in(k, {"no", "nope", "nah"}) || (word_in(k, {"never"}) && word_in(k + 1, {"mind"}))) return true;
+    }
+    return false;
+}
+
 bool ask_makes_it_at(const QuestionTokens& t, size_t i) {
     if (i + 2 >= t.size() || !correcting_word_is(t[i], "make") || !(correcting_word_is(t[i + 1], "that") || correcting_word_is(t[i + 1], "it")))
         return false;

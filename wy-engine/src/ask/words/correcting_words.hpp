@@ -29,4 +29,8 @@ bool ask_declines_at(const QuestionTokens& tokens, size_t i);
 // "rather than", "instead of" at i: what follows is set apart, not asked.
 bool ask_sets_apart_at(const QuestionTokens& tokens, size_t i);
 
+// Whether the word at i says what was first written stands, taking back a correction made of it:
+// "No, it's right as written.", "No wait, 36 is right.", "ignore that". Nothing is put in its place.
+bool ask_keeps_as_written_at(const QuestionTokens& tokens, size_t i);
+
 }  // namespace wy
