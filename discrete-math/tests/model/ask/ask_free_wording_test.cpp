@@ -420,13 +420,16 @@ TEST(AskFreeWording, GraphNamedByALetter) {
     testing::expect_asked_or_refused(table);
 }
 
-// A colon right after the asking verb only introduces what it asks for; a verb with no object
-// after its colon still asks.
+// A colon right after the asking verb, or after the value a terse question opens with, only
+// introduces what it asks for; a verb with no object after its colon still asks.
 TEST(AskFreeWording, ColonAfterTheAskingVerb) {
     const testing::AskedOrRefused table[] = {
         {"Compute: gcd(12, 18)", "gcd_lcm", "gcd", "6"},
         {"Evaluate: 2^10 mod 9", "mod_pow", "result", "7"},
         {"Compute: lcm(4, 6)", "gcd_lcm", "lcm", "12"},
+        {"Compute: C(14, 3).", "combinations", "combinations", "364"},
+        {"221: prime or composite?", "is_prime", "is_prime", "false"},
+        {"97: prime?", "is_prime", "is_prime", "true"},
         {"The exam is at 9. Compute: gcd", "gcd_lcm", nullptr, nullptr, "numbers is not read"},
     };
     testing::expect_asked_or_refused(table);
