@@ -436,3 +436,20 @@ TEST(AskFreeWording, ColonAfterTheAskingVerb) {
 }
 
 }  // namespace wy::dm
+
+namespace wy::dm {
+
+// Two numbers joined by a comma that close their sentence are the list a capability that takes
+// only lists is given; where the run goes on past them, or other inputs could take them, they
+// are not read as a list of two.
+TEST(AskFreeWording, TwoNumbersOfAListInput) {
+    const testing::AskedOrRefused table[] = {
+        {"hcf of 218, 104", "gcd_lcm", "gcd", "2"},
+        {"What is the HCF of 218, 104?", "gcd_lcm", "gcd", "2"},
+        {"gcf of 36, 60.", "gcd_lcm", "gcd", "12"},
+        {"Highest common factor of 12, 18, thirty and 42.", "gcd_lcm", nullptr, nullptr, "not read"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+}  // namespace wy::dm
