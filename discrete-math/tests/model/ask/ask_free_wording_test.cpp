@@ -452,4 +452,17 @@ TEST(AskFreeWording, TwoNumbersOfAListInput) {
     testing::expect_asked_or_refused(table);
 }
 
+// The one-letter name of a function of letters is the same name in either case: only its
+// variables are what the question gives ("f(A,B,C)" as "F(A, B, C)" and "f(a, b, c)").
+TEST(AskFreeWording, AFunctionNamedInEitherCase) {
+    const testing::AskedOrRefused table[] = {
+        {"Minimize f(A,B,C) = \u03A3m(0, 2, 4, 6)", "minimal_sop_minterms", "expression", "\"~C\""},
+        {"Minimize F(a, b, c) = \u03A3m(0, 2, 4, 6).", "minimal_sop_minterms", "expression", "\"~C\""},
+        {"Minimize f(A,B,C) = \u03A3m(0, 1, 2, 3, 7) + d(5, 6).", "minimal_sop_minterms", "expression", "\"~A | C\""},
+        // A call of numbers keeps its name's case: "c(14, 3)" is not read as the documented C(n, k).
+        {"Compute c(14, 3).", "combinations", nullptr, nullptr, "'c(14, 3)' is not read"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace wy::dm
