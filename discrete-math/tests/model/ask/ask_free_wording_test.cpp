@@ -456,9 +456,9 @@ TEST(AskFreeWording, TwoNumbersOfAListInput) {
 // variables are what the question gives ("f(A,B,C)" as "F(A, B, C)" and "f(a, b, c)").
 TEST(AskFreeWording, AFunctionNamedInEitherCase) {
     const testing::AskedOrRefused table[] = {
-        {"Minimize f(A,B,C) = \u03A3m(0, 2, 4, 6)", "minimal_sop_minterms", "expression", "\"~C\""},
-        {"Minimize F(a, b, c) = \u03A3m(0, 2, 4, 6).", "minimal_sop_minterms", "expression", "\"~C\""},
-        {"Minimize f(A,B,C) = \u03A3m(0, 1, 2, 3, 7) + d(5, 6).", "minimal_sop_minterms", "expression", "\"~A | C\""},
+        {"Minimize f(A,B,C) = Σm(0, 2, 4, 6)", "minimal_sop_minterms", "expression", "\"~C\""},
+        {"Minimize F(a, b, c) = Σm(0, 2, 4, 6).", "minimal_sop_minterms", "expression", "\"~C\""},
+        {"Minimize f(A,B,C) = Σm(0, 1, 2, 3, 7) + d(5, 6).", "minimal_sop_minterms", "expression", "\"~A | C\""},
         // A call of numbers keeps its name's case: "c(14, 3)" is not read as the documented C(n, k).
         {"Compute c(14, 3).", "combinations", nullptr, nullptr, "'c(14, 3)' is not read"},
     };
