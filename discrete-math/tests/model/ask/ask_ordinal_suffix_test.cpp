@@ -63,7 +63,9 @@ std::vector<Place> places_of(const std::string& q) {
             if ((s == "st" || s == "nd" || s == "rd" || s == "th") && (j + 2 == q.size() || !letter(q[j + 2]))) suffix = 2;
         }
         const char after = j + suffix < q.size() ? q[j + suffix] : ' ';
+        // An edge's end ("1->3") is a vertex of a larger value, no value standing alone.
         const bool glued = letter(before) || before == '_' || before == '^' || before == '.' || before == '-' || before == ',' ||
+                           before == '>' ||
                            (!suffix && letter(after)) || after == '_' || after == '^' || after == '.' || after == ',' ||
                            after == '-' || after == '\'' || static_cast<unsigned char>(after) >= 0x80;
         if (!glued && j - i <= 5) out.push_back({i, j - i, suffix});
