@@ -465,4 +465,16 @@ TEST(AskFreeWording, AFunctionNamedInEitherCase) {
     testing::expect_asked_or_refused(table);
 }
 
+// A yes or no closed by its own denial ("or not prime") asks what "or not" alone asks; a denial
+// of another word is no such choice.
+TEST(AskFreeWording, APredicateOrItsDenial) {
+    const testing::AskedOrRefused table[] = {
+        {"97 prime or not prime?", "is_prime", "is_prime", "true"},
+        {"Is 91 prime or not prime?", "is_prime", "is_prime", "false"},
+        {"Is the graph with edges 1-2, 2-3 a tree or not a tree?", "is_tree", "is_tree", "true"},
+        {"97 prime or not composite?", "is_prime", nullptr, nullptr, "worded around a documented question"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace wy::dm
