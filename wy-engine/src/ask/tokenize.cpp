@@ -701,12 +701,13 @@ QuestionTokens ask_tokenize(std::string_view text) {
         written_number = written_number || ask_may_write_number(out, t);
         out.push_back(std::move(t));
     }
-    // An ordinal's suffix joined to its number by a hyphen ("the 10-th prime") is
-    // the suffix glued to it, as "10th" writes it: the hyphen is one of its marks,
-    // read with it, never a minus or a range.
+    // An ordinal's suffix joined to its number by a hyphen or an apostrophe ("the 10-th prime",
+    // "the 6'th") is the suffix glued to it, as "10th" writes it: the joint is one of its marks,
+    // read with it, never a minus, a range or a quote.
     for (size_t i = 1; i + 1 < out.size(); ++i) {
         QuestionToken& suffix = out[i + 1];
-        if (out[i - 1].kind != TokenKind::NumberToken || out[i].kind != TokenKind::PunctToken || out[i].raw != "-" ||
+        if (out[i - 1].kind != TokenKind::NumberToken || out[i].kind != TokenKind::PunctToken ||
+            (out[i].raw != "-" && out[i].raw != "'" && out[i].raw != "\u2019") ||
             out[i].space_before || suffix.kind != TokenKind::WordToken || suffix.space_before ||
             (suffix.text != "th" && suffix.text != "st" && suffix.text != "nd" && suffix.text != "rd"))
             continue;

@@ -434,14 +434,59 @@ TEST(AskFreeWording, GraphNamedByALetter) {
     testing::expect_asked_or_refused(table);
 }
 
-// A colon right after the asking verb only introduces what it asks for; a verb with no object
-// after its colon still asks.
+// A colon right after the asking verb, or after the value a terse question opens with, only
+// introduces what it asks for; a verb with no object after its colon still asks.
 TEST(AskFreeWording, ColonAfterTheAskingVerb) {
     const testing::AskedOrRefused table[] = {
         {"Compute: gcd(12, 18)", "gcd_lcm", "gcd", "6"},
         {"Evaluate: 2^10 mod 9", "mod_pow", "result", "7"},
         {"Compute: lcm(4, 6)", "gcd_lcm", "lcm", "12"},
+        {"Compute: C(14, 3).", "combinations", "combinations", "364"},
+        {"221: prime or composite?", "is_prime", "is_prime", "false"},
+        {"97: prime?", "is_prime", "is_prime", "true"},
         {"The exam is at 9. Compute: gcd", "gcd_lcm", nullptr, nullptr, "numbers is not read"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+}  // namespace wy::dm
+
+namespace wy::dm {
+
+// Two numbers joined by a comma that close their sentence are the list a capability that takes
+// only lists is given; where the run goes on past them, or other inputs could take them, they
+// are not read as a list of two.
+TEST(AskFreeWording, TwoNumbersOfAListInput) {
+    const testing::AskedOrRefused table[] = {
+        {"hcf of 218, 104", "gcd_lcm", "gcd", "2"},
+        {"What is the HCF of 218, 104?", "gcd_lcm", "gcd", "2"},
+        {"gcf of 36, 60.", "gcd_lcm", "gcd", "12"},
+        {"Highest common factor of 12, 18, thirty and 42.", "gcd_lcm", nullptr, nullptr, "not read"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// The one-letter name of a function of letters is the same name in either case: only its
+// variables are what the question gives ("f(A,B,C)" as "F(A, B, C)" and "f(a, b, c)").
+TEST(AskFreeWording, AFunctionNamedInEitherCase) {
+    const testing::AskedOrRefused table[] = {
+        {"Minimize f(A,B,C) = Σm(0, 2, 4, 6)", "minimal_sop_minterms", "expression", "\"~C\""},
+        {"Minimize F(a, b, c) = Σm(0, 2, 4, 6).", "minimal_sop_minterms", "expression", "\"~C\""},
+        {"Minimize f(A,B,C) = Σm(0, 1, 2, 3, 7) + d(5, 6).", "minimal_sop_minterms", "expression", "\"~A | C\""},
+        // A call of numbers keeps its name's case: "c(14, 3)" is not read as the documented C(n, k).
+        {"Compute c(14, 3).", "combinations", nullptr, nullptr, "'c(14, 3)' is not read"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A yes or no closed by its own denial ("or not prime") asks what "or not" alone asks; a denial
+// of another word is no such choice.
+TEST(AskFreeWording, APredicateOrItsDenial) {
+    const testing::AskedOrRefused table[] = {
+        {"97 prime or not prime?", "is_prime", "is_prime", "true"},
+        {"Is 91 prime or not prime?", "is_prime", "is_prime", "false"},
+        {"Is the graph with edges 1-2, 2-3 a tree or not a tree?", "is_tree", "is_tree", "true"},
+        {"97 prime or not composite?", "is_prime", nullptr, nullptr, "worded around a documented question"},
     };
     testing::expect_asked_or_refused(table);
 }

@@ -764,8 +764,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A value a sign joins to a call works on the call's value: the arithmetic is quoted whole.
         {"What is gcd(12, 18)\u00B72?", "'gcd(12, 18)\u00B72' is arithmetic", "has no place"},
         {"What is C(10, 3) + 1?", "'C(10, 3) + 1' is arithmetic", "the value 1"},
-        // An ordinal's suffix glued on by an apostrophe is quoted with its value.
-        {"What is the 10\u2019th prime?", "'10\u2019th' is not read as n", "the value 10"},
+        // An ordinal's suffix glued on by two apostrophes is quoted with its value.
+        {"What is the 10\u2019\u2019th prime?", "'10\u2019\u2019th' is not read as n", "the value 10"},
         // A sign is quoted with the value it is written in, never alone.
         {"Is 9\u00B77 prime?", "'9\u00B77' is arithmetic", "about '\u00B7'"},
         {"What is 17 + 2 mod 5?", "'17 + 2' is arithmetic", "about '+'"},

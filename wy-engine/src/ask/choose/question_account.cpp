@@ -2003,6 +2003,13 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                     break;
                 }
                 if (negation[i] && !a.read[i]) break;
+                // An ordinal's suffix is its number's mark, claimed with that number as a value, or
+                // as the documented wording's where that wording writes the ordinal whole; never a
+                // word of its own ("th" of "the 6th one").
+                if (ask_ordinal_suffix_glued_at(a.t, i)) {
+                    if (!a.reading.read.empty() && path[i] && claims[i - 1].role == ClaimRole::Asking) c.role = ClaimRole::Asking;
+                    break;
+                }
                 const std::string& w = a.q.bare_words[i];
                 // "A" of "from A to D" names the vertex; "a", a sentence's opening "A" and the
                 // "A" of "IS IT A TREE" before a word of its own are the article.
@@ -2046,7 +2053,10 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 else if (const std::string entry = path[i] ? entry_written(a, t) : std::string(); !entry.empty()) {
                     if (!pairs_run_of.count(entry)) c = {ClaimRole::Value, entry};
                 }
-                else if (path[i]) c.role = ClaimRole::Asking;  // a number the documented wording writes itself
+                // A number the documented wording writes itself; with a suffix glued to it ("= 1st")
+                // only where the wording writes that ordinal: the digits alone are another word.
+                else if (path[i] && (!ask_ordinal_suffix_glued_at(a.t, i + 1) || (!a.reading.read.empty() && path[i + 1])))
+                    c.role = ClaimRole::Asking;
                 break;
             case TokenKind::PunctToken:
                 if (account_end_mark(a.t, i) && (i + 1 == a.t.size() || a.t[i + 1].space_before || account_end_mark(a.t, i + 1)))

@@ -9,6 +9,7 @@
 #include "ask/index_memo.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/quoted_texts.hpp"
+#include "ask/values/written_values.hpp"
 
 namespace wy {
 
@@ -86,6 +87,9 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
     const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, start, end);
     for (size_t i = start; i < end && groups.size() < ASK_QUERY_WORD_LIMIT; ++i) {
         if (tokens[i].kind != TokenKind::WordToken || quoted[i]) continue;
+        // An ordinal's suffix ("th" of "6th") is a mark of its value, and the "one" it stands on
+        // ("the 6th one") stands for what is counted: neither names a capability.
+        if (ask_ordinal_suffix_glued_at(tokens, i) || ask_ordinal_pronoun_at(tokens, i)) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
         // A capability's name joined by a hyphen to a word of the same capability ("vigenere-encrypt"),

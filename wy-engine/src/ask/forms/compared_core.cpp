@@ -143,6 +143,18 @@ QuestionTokens with_hyphened_bases(QuestionTokens&& core) {
 }  // namespace
 
 QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end) {
+    // "Compute: C(14, 3)", "221: prime or composite?": a colon glued to the opening word or to
+    // the value the question opens with only sets it apart from the rest, which it opens as
+    // "Compute C(14, 3)" and "221 prime or composite?" do.
+    const auto colon = [&](size_t k) {
+        return k < end && all[k].kind == TokenKind::PunctToken && all[k].raw == ":" && !all[k].space_before && k + 1 < end &&
+               all[k + 1].space_before;
+    };
+    if (colon(start) && start > 0 && all[start - 1].kind == TokenKind::WordToken) ++start;
+    else if (start + 2 < end && colon(start + 1) && all[start].kind == TokenKind::NumberToken) {
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(start + 1));
+        --end;
+    }
     // "prime? 561" asks what "561 prime?" asks: the notation goes first, the predicate and its mark after it.
     if (const std::optional<size_t> mark = ask_predicate_first(all, start, end)) {
         QuestionTokens turned;

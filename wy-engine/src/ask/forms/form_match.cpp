@@ -229,9 +229,11 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
     // A choice of both answers closing a yes or no ("Is 91 prime, yes or no?", "Is F equivalent
     // to G, or not?") asks that yes or no: no slot's value runs on into it. The form of the question
     // is read only where such a choice closes it.
+    // A terse question ("97 prime or not prime?") is a yes or no too.
     if (const size_t choice = ask_closing_answer_choice(tokens, start, end); choice > 0)
-        if (const AskedForm form = ask_question_form(tokens).form;
-            form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo)
+        if (const AskedForm form = ask_question_form(tokens).form; form == AskedForm::Being || form == AskedForm::Having ||
+                                                                   form == AskedForm::YesNo ||
+                                                                   ask_terse_predicate(tokens, start, end - choice))
             end -= choice;
     auto final_marks = [&] {
         while (end > start) {

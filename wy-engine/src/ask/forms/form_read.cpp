@@ -232,7 +232,12 @@ void mark_acronyms(FormEntry& entry, const Procedure& procedure) {
         const QuestionToken& t = entry.tokens[i];
         const bool capitals = t.kind == TokenKind::WordToken && t.raw.size() >= 2 &&
                               std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-        entry.any_case[i] = capitals && own.count(t.text) > 0;
+        // The one-letter name of a function of letters ("F" of "F(A, B, C)") names it in either case:
+        // its variables are what the question gives, the name's case tells nothing apart.
+        const bool function_name = t.kind == TokenKind::WordToken && t.raw.size() == 1 && i + 2 < entry.tokens.size() &&
+                                   entry.tokens[i + 1].raw == "(" && !entry.tokens[i + 1].space_before &&
+                                   entry.tokens[i + 2].kind == TokenKind::WordToken && entry.tokens[i + 2].raw.size() == 1;
+        entry.any_case[i] = (capitals && own.count(t.text) > 0) || function_name;
     }
 }
 

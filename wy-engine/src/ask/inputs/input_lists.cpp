@@ -144,6 +144,7 @@ void ask_find_lists(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     bool has_list_input = false;
     for (const InputDecl& in : s.procedure.inputs) has_list_input = has_list_input || ask_is_list_type(in.type);
+    const bool one_list_input = s.procedure.inputs.size() == 1 && s.procedure.inputs[0].type == "vector";
     // Points are bracketed pairs; a bracketed run of three or more values ("residues (1, 2, 3)") is a list.
     const auto pair_at = [&](size_t k) {
         if (t[k].kind != TokenKind::ListToken || t[k].raw.rfind("(", 0) != 0) return false;
@@ -192,7 +193,15 @@ void ask_find_lists(InputReaderState& s) {
             s.used[b] = true;
         } else if (t[b].kind == TokenKind::NumberToken && has_list_input) {
             std::vector<size_t> run = number_run(s, b);
-            if (run.size() < 3) continue;
+            // Two numbers ("hcf of 218, 104") may be two inputs' values; they are one list where
+            // the capability takes nothing but one list of numbers, joined by a comma alone and
+            // closing their sentence: nothing after them may carry the run on.
+            const auto closes = [&](size_t k) {
+                return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (t[k].raw == "?" || t[k].raw == "." || t[k].raw == "!"));
+            };
+            const bool pair = run.size() == 2 && one_list_input && run[1] == run[0] + 2 && t[run[0] + 1].raw == "," &&
+                              closes(run[1] + 1);
+            if (run.size() < 3 && !pair) continue;
             JsonValue array = JsonValue::array();
             for (size_t k : run) {
                 array.push_back(ask_json_number_from_text(t[k].raw, t[k].value));

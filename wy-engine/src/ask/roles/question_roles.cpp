@@ -578,8 +578,15 @@ std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start,
     // "97 prime or not?": the alternative left open before the mark closes the yes or no, as after "is 97 prime".
     size_t mark = end;
     if (mark + 2 < t.size() && t[mark].kind == TokenKind::WordToken && t[mark].text == "or" &&
-        t[mark + 1].kind == TokenKind::WordToken && t[mark + 1].text == "not")
+        t[mark + 1].kind == TokenKind::WordToken && t[mark + 1].text == "not") {
         mark += 2;
+        // "97 prime or not prime?": the words before "or" said again after "not" leave the same choice.
+        size_t again = 0;
+        while (mark + again < t.size() && again < 3 && t[mark + again].kind == TokenKind::WordToken) ++again;
+        bool same = again > 0 && end >= start + again;
+        for (size_t j = 0; j < again && same; ++j) same = t[end - again + j].kind == TokenKind::WordToken && t[end - again + j].text == t[mark + j].text;
+        if (same) mark += again;
+    }
     if (mark >= t.size() || t[mark].kind != TokenKind::PunctToken || t[mark].raw != "?") return std::nullopt;
     const std::optional<size_t> notation = notation_end(t, start, end);
     if (!notation || *notation >= end) return std::nullopt;
@@ -592,7 +599,9 @@ std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start,
         const QuestionToken& x = t[k];
         // "221 prime or composite?": a choice between two predicates asks the yes or no of either; "or"
         // (with the article the other may take) joins them.
+        // "97 prime or not prime?": the other is the first denied.
         if (words > 0 && x.kind == TokenKind::WordToken && x.text == "or" && k + 1 < end) {
+            if (k + 2 < end && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "not") ++k;
             if (k + 2 < end && (t[k + 1].text == "a" || t[k + 1].text == "an")) ++k;
             continue;
         }

@@ -3,6 +3,7 @@
 #include "ask/values/written_values.hpp"
 #include "ask/text/quote_marks.hpp"
 
+#include <cctype>
 #include <algorithm>
 
 #include "ask/values/written_numbers.hpp"
@@ -229,6 +230,22 @@ bool ask_ordinal_suffix_at(Tokens t, size_t i) {
     if (!word(t, i) || !glued(t, i) || i == 0 || !number(t, i - 1)) return false;
     const std::string& w = t[i].text;
     return w == "st" || w == "nd" || w == "rd" || w == "th";
+}
+
+bool ask_ordinal_suffix_glued_at(Tokens t, size_t i) {
+    if (!word(t, i) || !glued(t, i) || i == 0) return false;
+    const std::string& w = t[i].text;
+    if (w != "st" && w != "nd" && w != "rd" && w != "th") return false;
+    return number(t, i - 1) || list(t, i - 1) || value_punct(t, i - 1, ")");
+}
+
+bool ask_ordinal_pronoun_at(Tokens t, size_t i) {
+    if (!word(t, i) || (t[i].text != "one" && t[i].text != "ones") || !t[i].space_before || i == 0) return false;
+    if (ask_ordinal_suffix_glued_at(t, i - 1)) return true;
+    // A written ordinal read as its number ("the sixth one").
+    const std::string& w = t[i - 1].text;
+    return number(t, i - 1) && !w.empty() && !std::isdigit(static_cast<unsigned char>(w.back())) &&
+           (w.ends_with("th") || w.ends_with("st") || w.ends_with("nd") || w.ends_with("rd"));
 }
 
 bool ask_factorial_at(Tokens t, size_t i) {

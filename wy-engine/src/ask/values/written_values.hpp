@@ -88,6 +88,12 @@ WrittenValues ask_written_values(std::span<const QuestionToken> tokens);
 // Single marks, for steps that read one shape of a value:
 // whether the word at i is an ordinal suffix glued to the number before it ("30th");
 bool ask_ordinal_suffix_at(std::span<const QuestionToken> tokens, size_t i);
+// whether the word at i is an ordinal's suffix glued to what writes its value: a number, a
+// list or a bracketed expression ("6th", "(n+1)th");
+bool ask_ordinal_suffix_glued_at(std::span<const QuestionToken> tokens, size_t i);
+// whether the word at i is the "one" an ordinal stands on ("the 6th one", "the sixth one"): it
+// stands for the things counted and names none of its own;
+bool ask_ordinal_pronoun_at(std::span<const QuestionToken> tokens, size_t i);
 // whether the "!" at i is a factorial: one or two glued to a number, a closing
 // bracket or a subscript ("5!", "F(7)!", "n!!"); three or more only exclaim;
 bool ask_factorial_at(std::span<const QuestionToken> tokens, size_t i);

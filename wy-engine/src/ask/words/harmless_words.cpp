@@ -220,6 +220,20 @@ size_t ask_closing_answer_choice(const QuestionTokens& tokens, size_t start, siz
         while (first > start + 1 && closing_mark(tokens[first - 1])) --first;
         return end - first;
     }
+    // "97 prime or not prime?", "is it a tree or not a tree?": "or not" and the words the
+    // question closes on again are the same choice as "or not" alone.
+    for (size_t m = 1; m <= 3 && !bracketed; ++m) {
+        if (last < start + 2 * m + 3) break;
+        const size_t k = last - m - 2;  // the "or"
+        if (!word_at(tokens, k, end, "or") || !word_at(tokens, k + 1, end, "not")) continue;
+        bool again = true;
+        for (size_t j = 0; j < m && again; ++j) {
+            const QuestionToken& before = tokens[k - m + j];
+            const QuestionToken& after = tokens[k + 2 + j];
+            again = before.kind == TokenKind::WordToken && after.kind == TokenKind::WordToken && before.text == after.text;
+        }
+        if (again) return end - k;
+    }
     return 0;
 }
 
