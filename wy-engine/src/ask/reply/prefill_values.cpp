@@ -806,6 +806,28 @@ struct FormJudge {
                (k >= 2 && is_or(k - 1) && unread_number(k - 2));
     }
 
+    // Whether the number at k is taken back where it stands ("p = 23 (no, 25)", "8 (sorry, 9) bits",
+    // "4... make that 6 colours"): a mark sets off a word that takes back, among words no step read as
+    // the capability's, a result's, a value's or a condition's, and a number no step read follows
+    // them. Of the two written for one place, which is meant the reading does not know.
+    bool taken_back_in_place(size_t k) const {
+        static constexpr std::array<std::string_view, 8> kSettingOff = {"(", ",", ":", ".", "\u2026", "\u2014", "\u2013", "-"};
+        const auto setting_off = [&](size_t j) {
+            return t[j].kind == TokenKind::PunctToken && ask_in_list(kSettingOff, t[j].raw) && (t[j].raw != "-" || t[j].space_before);
+        };
+        if (k + 1 >= t.size() || t[k].kind != TokenKind::NumberToken || !setting_off(k + 1)) return false;
+        bool takes_back = false;
+        for (size_t j = k + 2; j < t.size() && j < k + 9; ++j) {
+            if (t[j].kind == TokenKind::NumberToken)
+                return takes_back && claims[j].role == ClaimRole::Unclaimed && t[j].value != t[k].value;
+            if (setting_off(j)) continue;
+            if (t[j].kind != TokenKind::WordToken || (claims[j].role != ClaimRole::Unclaimed && claims[j].role != ClaimRole::Asking))
+                return false;
+            takes_back = takes_back || ask_corrects_at(t, j);
+        }
+        return false;
+    }
+
     // Whether the number at k counts one of two kinds the question gives
     // together ("from 6 men and 4 women"): joined by "and" to another count of
     // other things that the reading left unread. The pool is both; neither
@@ -1017,6 +1039,7 @@ struct FormJudge {
                  : std::all_of(at.begin(), at.end(), said_of_asked)))
             return false;
         if (corrected && at.front() < *corrected) return false;
+        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return taken_back_in_place(k); })) return false;
         // A value the asker's own sentence claims too ("n = 33 ... My teacher used n = 55.") may be the one
         // the form would hold: which the question gives is not known.
         if (std::any_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
