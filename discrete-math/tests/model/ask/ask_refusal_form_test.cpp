@@ -72,6 +72,16 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, I meant 40.", "{}", "names another result"},
         {"how many ways to choose 4 from 9 (typo: 4 from 10)", "{}", "has no place"},
+        // ... nor one taken back where it stands, by its name or not; words between that only relate
+        // take nothing back.
+        {"Diffie-Hellman key exchange with p = 23 (no, 25), g = 5, a = 6 and b = 15. Find the shared secret.",
+         R"({"g":5,"a":6,"b":15})", "has no place"},
+        {"RSA: m = 88, wait, 89, e = 7 and n = 187. Compute the ciphertext.", R"({"e":7,"n":187})", "has no place"},
+        {"Diffie-Hellman key exchange: p = 23, g = 5, a = 6... make that 7, b = 15. Find the shared key.", R"({"p":23,"g":5})",
+         "has no place"},
+        {"How many ways to choose 3 (of 10) people?", R"({"k":3})", "has no place"},
+        // Dots glued between two values write a range, no end of a sentence after the first.
+        {"how many committees of 3 can be formed from 11...13 people", R"({"k":3})", "has no place"},
         // A value with a multiplier glued to it, read in part.
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
@@ -872,6 +882,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A relation said of a value is said with its other side.
         {"Is 21 coprime to 50?", "asks whether 21 is coprime to 50,", "is coprime, which"},
         {"Is 35 relatively prime to 12?", "asks whether 35 is relatively prime to 12,", "prime, which"},
+        // An input named with its value ("q = 53") is a setting of what is asked of, never what it is said to be.
+        {"Is (RSA keygen p = 61, q = 53, e = 17) even?", "asks whether it is even", "is q"},
+        {"Is (Generate an RSA key pair for p=61 q=53 e=17) even?", "asks whether it is even", "is q"},
+        {"Is (rsa: decrypt c=2790 d=2753 n=3233) divisible by 3?", "'divisible'", "is d"},
         // Whole words, never a piece of one.
         {"What is the two-hundred-and-fifth prime number?", "'two-hundred-and-fifth'", "'two'"},
         {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},

@@ -313,6 +313,12 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
             if (r.punct(close, ")") && r.word(after)) k = after, glossed = true;
         }
         while (!r.sentence_end(k) && !r.word(k)) ++k;
+        // "Is (RSA keygen p = 61, q = 53, e = 17) even?": a word that names the value after it is a setting
+        // of the subject, no complement; the complement follows the settings.
+        while (r.word(k) && r.punct(k + 1, "=")) {
+            k += 2;
+            while (!r.sentence_end(k) && !r.word(k)) ++k;
+        }
         // "Is the graph with the edge 1-3 added bipartite?": a participle right after the value is said
         // of it; the complement follows.
         while (r.word(k) && r.word(k + 1) && !r.sentence_end(k + 1) && r.t[k].text.size() > 3 && r.t[k].text.ends_with("ed")) ++k;
