@@ -80,6 +80,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Diffie-Hellman key exchange: p = 23, g = 5, a = 6... make that 7, b = 15. Find the shared key.", R"({"p":23,"g":5})",
          "has no place"},
         {"How many ways to choose 3 (of 10) people?", R"({"k":3})", "has no place"},
+        // ... nor one a clause no step read says another stands in place of; the same question said
+        // again in another language takes nothing back.
+        {"If 8 were replaced by 12: two's complement -20 in 8 bits", "{}", "has no place"},
+        {"Suppose 53 were 54. RSA: p=61 q=53 e=17, what is d?", R"({"p":61,"e":17})", "has no place"},
+        {"\u00BFCu\u00E1ntas formas hay de elegir 3 de 10? How many ways to choose 3 of 10?", R"({"n":10,"k":3})", "has no place"},
         // Dots glued between two values write a range, no end of a sentence after the first.
         {"how many committees of 3 can be formed from 11...13 people", R"({"k":3})", "has no place"},
         // A value with a multiplier glued to it, read in part.

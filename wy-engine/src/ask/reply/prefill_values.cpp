@@ -828,6 +828,46 @@ struct FormJudge {
         return false;
     }
 
+    // Whether a clause no step read, before the number at k, writes it again beside a number of its own
+    // ("If 8 were replaced by 12: ... in 8 bits", "Suppose 53 were 54. ... q=53"): that clause says
+    // something of the value, that another stands in its place or how it compares, which the reading
+    // does not know; the value is not known to be given as it stands. A later part that corrects
+    // values is read as such elsewhere.
+    bool restated_before(size_t k) const {
+        if (t[k].kind != TokenKind::NumberToken) return false;
+        // A number written whole: not digits glued after a mark or another number ("2\u030C3").
+        const auto whole = [&](size_t x) {
+            return x == 0 || t[x].space_before || (t[x - 1].kind != TokenKind::NumberToken && !ask_is_marks_token(t[x - 1]));
+        };
+        const auto clause_mark = [&](size_t j) {
+            return claim_sentence_end(t[j]) || (t[j].kind == TokenKind::PunctToken && (t[j].raw == ":" || t[j].raw == ","));
+        };
+        for (size_t j = 0; j < k; ++j) {
+            if (t[j].kind != TokenKind::NumberToken || t[j].value != t[k].value || claims[j].role != ClaimRole::Unclaimed || !whole(j))
+                continue;
+            size_t b = j, e = j + 1;
+            while (b > 0 && !clause_mark(b - 1)) --b;
+            while (e < t.size() && !clause_mark(e)) ++e;
+            if (k >= b && k < e) continue;
+            // The other number is the clause's own, written nowhere else: a question said twice, in another
+            // language or in a story before it, writes the same values again and takes none back.
+            const auto own_number = [&](size_t x) {
+                if (x == j || t[x].kind != TokenKind::NumberToken || claims[x].role != ClaimRole::Unclaimed || !whole(x)) return false;
+                for (size_t y = 0; y < t.size(); ++y)
+                    if ((y < b || y >= e) && t[y].kind == TokenKind::NumberToken && t[y].value == t[x].value) return false;
+                return true;
+            };
+            bool other = false, read = false;
+            for (size_t x = b; x < e; ++x) {
+                other = other || own_number(x);
+                read = read || claims[x].role == ClaimRole::Capability || claims[x].role == ClaimRole::Result ||
+                       claims[x].role == ClaimRole::Value || claims[x].role == ClaimRole::Condition;
+            }
+            if (other && !read) return true;
+        }
+        return false;
+    }
+
     // Whether the number at k counts one of two kinds the question gives
     // together ("from 6 men and 4 women"): joined by "and" to another count of
     // other things that the reading left unread. The pool is both; neither
@@ -1039,7 +1079,8 @@ struct FormJudge {
                  : std::all_of(at.begin(), at.end(), said_of_asked)))
             return false;
         if (corrected && at.front() < *corrected) return false;
-        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return taken_back_in_place(k); })) return false;
+        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return taken_back_in_place(k) || (!corrected && restated_before(k)); }))
+            return false;
         // A value the asker's own sentence claims too ("n = 33 ... My teacher used n = 55.") may be the one
         // the form would hold: which the question gives is not known.
         if (std::any_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
