@@ -891,6 +891,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is (RSA keygen p = 61, q = 53, e = 17) even?", "asks whether it is even", "is q"},
         {"Is (Generate an RSA key pair for p=61 q=53 e=17) even?", "asks whether it is even", "is q"},
         {"Is (rsa: decrypt c=2790 d=2753 n=3233) divisible by 3?", "'divisible'", "is d"},
+        // A verb said of the asked noun ends it: what is asked for is the noun, never the noun and its verb.
+        {"Which algorithm computes derangements D(9)?", "asks for the algorithm;", "algorithm computes"},
+        {"What formula gives the binomial coefficient 14 over 6?", "'formula'", "formula gives"},
         // Whole words, never a piece of one.
         {"What is the two-hundred-and-fifth prime number?", "'two-hundred-and-fifth'", "'two'"},
         {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},
