@@ -85,6 +85,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"If 8 were replaced by 12: two's complement -20 in 8 bits", "{}", "has no place"},
         {"Suppose 53 were 54. RSA: p=61 q=53 e=17, what is d?", R"({"p":61,"e":17})", "has no place"},
         {"\u00BFCu\u00E1ntas formas hay de elegir 3 de 10? How many ways to choose 3 of 10?", R"({"n":10,"k":3})", "has no place"},
+        // A value said again as arithmetic makes a whole number an input may take: it has a place.
+        {"how many ways to choose 8 from 5, that is 8-3, types", R"({"n":5,"k":8})", "has no place"},
+        {"How many primes are there up to 100 (i.e. 10\u00B2)?", R"({"x":100})", "has no place"},
         // Dots glued between two values write a range, no end of a sentence after the first.
         {"how many committees of 3 can be formed from 11...13 people", R"({"k":3})", "has no place"},
         // A value with a multiplier glued to it, read in part.
