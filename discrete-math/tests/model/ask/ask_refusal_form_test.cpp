@@ -80,6 +80,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Diffie-Hellman key exchange: p = 23, g = 5, a = 6... make that 7, b = 15. Find the shared key.", R"({"p":23,"g":5})",
          "has no place"},
         {"How many ways to choose 3 (of 10) people?", R"({"k":3})", "has no place"},
+        // ... nor one said again as another number in brackets, where no word takes the first back.
+        {"objects needed so that one of 7 (that's 8) boxes holds at least 4", R"({"at_least":4})", "has no place"},
+        {"Convert -20 to two's complement using 8 (sorry, 9) bits.", R"({"bits":9})", "has no place"},
         // ... nor one a clause no step read says another stands in place of; the same question said
         // again in another language takes nothing back.
         {"If 8 were replaced by 12: two's complement -20 in 8 bits", "{}", "has no place"},

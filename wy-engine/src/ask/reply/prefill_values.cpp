@@ -828,6 +828,32 @@ struct FormJudge {
         return false;
     }
 
+    // Whether the number at k says again, in other words, a different number no step read right before
+    // it ("one of 7 (that's 8) boxes", "3 (i.e. 4) variables"): a bracket sets it off after words that
+    // take nothing back. The question writes two values for one place and says both are one;
+    // which is meant the reading does not know. Words that take the first back ("8 (sorry, 9) bits")
+    // give the second.
+    bool restates_unread_before(size_t k) const {
+        if (t[k].kind != TokenKind::NumberToken) return false;
+        size_t words = 0;
+        for (size_t j = k; j-- > 0 && k - j < 7;) {
+            if (t[j].kind == TokenKind::NumberToken) {
+                const bool opened = j + 1 < k && t[j + 1].kind == TokenKind::PunctToken && t[j + 1].raw == "(";
+                return opened && words > 0 && claims[j].role == ClaimRole::Unclaimed && t[j].value != t[k].value;
+            }
+            if (t[j].kind == TokenKind::PunctToken) {
+                if (t[j].raw != "(" && t[j].raw != ":" && t[j].raw != ".") return false;
+                continue;
+            }
+            // A word that takes the first back gives the second; one that declines ("2 (not 6)") is read elsewhere.
+            if (t[j].kind != TokenKind::WordToken || (claims[j].role != ClaimRole::Unclaimed && claims[j].role != ClaimRole::Asking) ||
+                ask_corrects_at(t, j) || ask_declines_at(t, j))
+                return false;
+            ++words;
+        }
+        return false;
+    }
+
     // Whether a clause no step read, before the number at k, writes it again beside a number of its own
     // ("If 8 were replaced by 12: ... in 8 bits", "Suppose 53 were 54. ... q=53"): that clause says
     // something of the value, that another stands in its place or how it compares, which the reading
@@ -1079,7 +1105,7 @@ struct FormJudge {
                  : std::all_of(at.begin(), at.end(), said_of_asked)))
             return false;
         if (corrected && at.front() < *corrected) return false;
-        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return taken_back_in_place(k) || (!corrected && restated_before(k)); }))
+        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return taken_back_in_place(k) || restates_unread_before(k) || (!corrected && restated_before(k)); }))
             return false;
         // A value the asker's own sentence claims too ("n = 33 ... My teacher used n = 55.") may be the one
         // the form would hold: which the question gives is not known.
