@@ -223,11 +223,9 @@ AskedNoun noun_at(const RoleReader& r, size_t i, bool things = false) {
                            !ask_typed_in_capitals(r.t);
         const bool plural = !named && w.size() > 2 && w.back() == 's' && folded != w;
         // "What formula gives F(40)?", "Which algorithm computes D(9)?": a verb that asks for a result, in
-        // the form said of a subject, after a noun and before what it acts on, is the clause's verb: the
-        // noun ends before it.
-        if (plural && !noun.words.empty() && ask_in_list(kObjectVerbs, folded) &&
-            (r.value(i + 1) || r.is(i + 1, "the") || r.is(i + 1, "a") || r.is(i + 1, "an") ||
-             (r.word(i + 1) && !ask_is_stop_word(r.text(i + 1)))))
+        // the form said of a subject, after a noun and before what it acts on (no "of": "the lists of"),
+        // is the clause's verb: the noun ends before it.
+        if (plural && !noun.words.empty() && ask_in_list(kObjectVerbs, folded) && !r.sentence_end(i + 1) && !r.is(i + 1, "of"))
             break;
         noun.words.push_back(std::move(folded));
         if (plural) break;
