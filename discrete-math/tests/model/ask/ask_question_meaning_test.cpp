@@ -96,6 +96,8 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"What is 255 in binary, the two's complement?", nullptr},
         {"How many integers from 1 to 1000 are divisible by 3, 5 and 7?", "9"},  // divisible by all three
         {"What is the Jacobi symbol (7/15), made positive?", "1"},
+        // A number last after a verb's particle is what the verb works with, no label of a time ("week 3").
+        {"M\u00F6bius mu function of 30. Now take away 1.", nullptr},
         {"People are indistinguishable. In how many ways can 5 people be arranged in a row?", "1"},
         {"I hate repeats. How many 3-letter strings can be made from 26 letters?", nullptr},
         {"How many partitions of seven items are there?", "877"},  // set partitions of 7 labelled items
@@ -166,7 +168,9 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
                           "For the graph [[1, 2], [2, 3], [3, 1], [3, 4]], what are the degrees of the vertices?",
                           "ElGamal with p = 23, g = 5, x = 6, k = 3, m = 10: find the ciphertext (c1, c2).",
                           "Largest clique in the graph [[1, 2], [2, 3], [3, 1], [3, 4]] ok clique",
-                          "How many ways can 5 people be chosen from 12 and arranged in a row?"};
+                          "How many ways can 5 people be chosen from 12 and arranged in a row?",
+                          // A number labelling a time of the asker's ("day 2") stays the asker's.
+                          "Is 97 prime? Homework due day 2.", "Is 97 prime? I need it right away."};
     for (const char* q : kept) EXPECT_TRUE(solved(ask_question(dm_model(), q))) << q;
 }
 

@@ -72,6 +72,27 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, I meant 40.", "{}", "names another result"},
         {"how many ways to choose 4 from 9 (typo: 4 from 10)", "{}", "has no place"},
+        // ... nor one taken back where it stands, by its name or not; words between that only relate
+        // take nothing back.
+        {"Diffie-Hellman key exchange with p = 23 (no, 25), g = 5, a = 6 and b = 15. Find the shared secret.",
+         R"({"g":5,"a":6,"b":15})", "has no place"},
+        {"RSA: m = 88, wait, 89, e = 7 and n = 187. Compute the ciphertext.", R"({"e":7,"n":187})", "has no place"},
+        {"Diffie-Hellman key exchange: p = 23, g = 5, a = 6... make that 7, b = 15. Find the shared key.", R"({"p":23,"g":5})",
+         "has no place"},
+        {"How many ways to choose 3 (of 10) people?", R"({"k":3})", "has no place"},
+        // ... nor one said again as another number in brackets, where no word takes the first back.
+        {"objects needed so that one of 7 (that's 8) boxes holds at least 4", R"({"at_least":4})", "has no place"},
+        {"Convert -20 to two's complement using 8 (sorry, 9) bits.", R"({"bits":9})", "has no place"},
+        // ... nor one a clause no step read says another stands in place of; the same question said
+        // again in another language takes nothing back.
+        {"If 8 were replaced by 12: two's complement -20 in 8 bits", "{}", "has no place"},
+        {"Suppose 53 were 54. RSA: p=61 q=53 e=17, what is d?", R"({"p":61,"e":17})", "has no place"},
+        {"\u00BFCu\u00E1ntas formas hay de elegir 3 de 10? How many ways to choose 3 of 10?", R"({"n":10,"k":3})", "has no place"},
+        // A value said again as arithmetic makes a whole number an input may take: it has a place.
+        {"how many ways to choose 8 from 5, that is 8-3, types", R"({"n":5,"k":8})", "has no place"},
+        {"How many primes are there up to 100 (i.e. 10\u00B2)?", R"({"x":100})", "has no place"},
+        // Dots glued between two values write a range, no end of a sentence after the first.
+        {"how many committees of 3 can be formed from 11...13 people", R"({"k":3})", "has no place"},
         // A value with a multiplier glued to it, read in part.
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
@@ -894,6 +915,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A relation said of a value is said with its other side.
         {"Is 21 coprime to 50?", "asks whether 21 is coprime to 50,", "is coprime, which"},
         {"Is 35 relatively prime to 12?", "asks whether 35 is relatively prime to 12,", "prime, which"},
+        // An input named with its value ("q = 53") is a setting of what is asked of, never what it is said to be.
+        {"Is (RSA keygen p = 61, q = 53, e = 17) even?", "asks whether it is even", "is q"},
+        {"Is (Generate an RSA key pair for p=61 q=53 e=17) even?", "asks whether it is even", "is q"},
+        {"Is (rsa: decrypt c=2790 d=2753 n=3233) divisible by 3?", "'divisible'", "is d"},
+        // A verb said of the asked noun ends it: what is asked for is the noun, never the noun and its verb.
+        {"Which algorithm computes derangements D(9)?", "asks for the algorithm;", "algorithm computes"},
+        {"What formula gives the binomial coefficient 14 over 6?", "'formula'", "formula gives"},
         // Whole words, never a piece of one.
         {"What is the two-hundred-and-fifth prime number?", "'two-hundred-and-fifth'", "'two'"},
         {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},

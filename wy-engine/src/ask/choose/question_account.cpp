@@ -1826,6 +1826,17 @@ bool account_end_mark(const QuestionTokens& t, size_t i) {
     return (r == "\"" || r == ")" || r == "'") && i > 0 && (t[i - 1].raw == "?" || t[i - 1].raw == "." || t[i - 1].raw == "!");
 }
 
+// Whether the "." at i is one of a run of dots glued to a value on both sides ("11...13", "5..7"): the
+// run writes a range or a gap between the two values, no end of a sentence.
+bool dots_between_values(const QuestionTokens& t, size_t i) {
+    if (t[i].raw != ".") return false;
+    size_t first = i, last = i + 1;
+    while (first > 0 && t[first - 1].raw == "." && !t[first].space_before) --first;
+    while (last < t.size() && t[last].raw == "." && !t[last].space_before) ++last;
+    const auto value = [&](size_t k) { return t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken; };
+    return first > 0 && value(first - 1) && !t[first].space_before && last < t.size() && value(last) && !t[last].space_before;
+}
+
 // The quote the "'" at i closes, opened before it by a "'" that starts a
 // word ("the word 'BANANA'"): none for one glued to what it follows with no
 // such opening ("lcm(4, 6)'", a prime on a value).
@@ -2059,7 +2070,8 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                     c.role = ClaimRole::Asking;
                 break;
             case TokenKind::PunctToken:
-                if (account_end_mark(a.t, i) && (i + 1 == a.t.size() || a.t[i + 1].space_before || account_end_mark(a.t, i + 1)))
+                if (account_end_mark(a.t, i) && (i + 1 == a.t.size() || a.t[i + 1].space_before || account_end_mark(a.t, i + 1)) &&
+                    !dots_between_values(a.t, i))
                     c.role = ClaimRole::End;
                 else if (call[i]) c.role = ClaimRole::Asking;
                 else if (joining_mark(a.t, i)) c.role = ClaimRole::Typography;

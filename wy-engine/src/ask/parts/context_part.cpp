@@ -510,7 +510,11 @@ struct Part {
                 if (i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
                     (asker_thing(pieces[i + 1]) || (pieces[i + 1].text == "times" && pieces[i + 1].kind == Kind::Plain)))
                     return Sense::Nothing;
-                if (!forward(i) && i > 0 && !p.mark_before && asker_thing(pieces[i - 1])) return Sense::Nothing;
+                // The label opens its phrase ("in year 11", "due day 2"): after a plain word of no asker's
+                // class it is that word's particle ("take away 1"), and the number is what the verb works with.
+                const bool label_opens = i < 2 || pieces[i - 1].mark_before || pieces[i - 2].kind != Kind::Plain ||
+                                         pieces[i - 2].asker || ask_asker_word_class(pieces[i - 2].folded) != AskerWord::None;
+                if (!forward(i) && i > 0 && !p.mark_before && asker_thing(pieces[i - 1]) && label_opens) return Sense::Nothing;
                 return borne(forward(i), depth);
             }
             case Kind::Operation:

@@ -1813,9 +1813,17 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         // An input the reading filled from another value takes a whole number as well ("D(14)" beside
         // "D(9)"): the value has a place, the reading put another there.
         std::vector<std::string> filled_numbers;
-        const bool whole_numbers = !unplaced.quoted && std::all_of(values.begin(), values.end(), [](const std::string& v) {
-            return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
-        });
+        // So does one written as arithmetic on whole numbers ("'8-3'", "10\u00B2", "'2*5'"): it makes a
+        // whole number an integer input may take, though no step worked it out.
+        const auto whole_number = [](const std::string& typed) {
+            const std::string v = typed.size() > 2 && typed.front() == '\'' && typed.back() == '\'' ? typed.substr(1, typed.size() - 2) : typed;
+            if (v.empty() || !std::isdigit(static_cast<unsigned char>(v.front()))) return false;
+            std::string rest = v;
+            for (std::string_view sign : {"\u00B2", "\u00B3", "\u00D7", "\u00B7"})
+                for (size_t at = rest.find(sign); at != std::string::npos; at = rest.find(sign)) rest.replace(at, sign.size(), "*");
+            return rest.find_first_not_of("0123456789+-*^ ") == std::string::npos;
+        };
+        const bool whole_numbers = std::all_of(values.begin(), values.end(), whole_number);
         if (procedure && open_numbers.empty() && whole_numbers)
             for (const InputDecl& d : procedure->inputs)
                 if (d.kind == "number" && d.type == "integer" &&

@@ -806,6 +806,94 @@ struct FormJudge {
                (k >= 2 && is_or(k - 1) && unread_number(k - 2));
     }
 
+    // Whether the number at k is taken back where it stands ("p = 23 (no, 25)", "8 (sorry, 9) bits",
+    // "4... make that 6 colours"): a mark sets off a word that takes back, among words no step read as
+    // the capability's, a result's, a value's or a condition's, and a number no step read follows
+    // them. Of the two written for one place, which is meant the reading does not know.
+    bool taken_back_in_place(size_t k) const {
+        static constexpr std::array<std::string_view, 8> kSettingOff = {"(", ",", ":", ".", "\u2026", "\u2014", "\u2013", "-"};
+        const auto setting_off = [&](size_t j) {
+            return t[j].kind == TokenKind::PunctToken && ask_in_list(kSettingOff, t[j].raw) && (t[j].raw != "-" || t[j].space_before);
+        };
+        if (k + 1 >= t.size() || t[k].kind != TokenKind::NumberToken || !setting_off(k + 1)) return false;
+        bool takes_back = false;
+        for (size_t j = k + 2; j < t.size() && j < k + 9; ++j) {
+            if (t[j].kind == TokenKind::NumberToken)
+                return takes_back && claims[j].role == ClaimRole::Unclaimed && t[j].value != t[k].value;
+            if (setting_off(j)) continue;
+            if (t[j].kind != TokenKind::WordToken || (claims[j].role != ClaimRole::Unclaimed && claims[j].role != ClaimRole::Asking))
+                return false;
+            takes_back = takes_back || ask_corrects_at(t, j);
+        }
+        return false;
+    }
+
+    // Whether the number at k says again, in other words, a different number no step read right before
+    // it ("one of 7 (that's 8) boxes", "3 (i.e. 4) variables"): a bracket sets it off after words that
+    // take nothing back. The question writes two values for one place and says both are one;
+    // which is meant the reading does not know. Words that take the first back ("8 (sorry, 9) bits")
+    // give the second.
+    bool restates_unread_before(size_t k) const {
+        if (t[k].kind != TokenKind::NumberToken) return false;
+        size_t words = 0;
+        for (size_t j = k; j-- > 0 && k - j < 7;) {
+            if (t[j].kind == TokenKind::NumberToken) {
+                const bool opened = j + 1 < k && t[j + 1].kind == TokenKind::PunctToken && t[j + 1].raw == "(";
+                return opened && words > 0 && claims[j].role == ClaimRole::Unclaimed && t[j].value != t[k].value;
+            }
+            if (t[j].kind == TokenKind::PunctToken) {
+                if (t[j].raw != "(" && t[j].raw != ":" && t[j].raw != ".") return false;
+                continue;
+            }
+            // A word that takes the first back gives the second; one that declines ("2 (not 6)") is read elsewhere.
+            if (t[j].kind != TokenKind::WordToken || (claims[j].role != ClaimRole::Unclaimed && claims[j].role != ClaimRole::Asking) ||
+                ask_corrects_at(t, j) || ask_declines_at(t, j))
+                return false;
+            ++words;
+        }
+        return false;
+    }
+
+    // Whether a clause no step read, before the number at k, writes it again beside a number of its own
+    // ("If 8 were replaced by 12: ... in 8 bits", "Suppose 53 were 54. ... q=53"): that clause says
+    // something of the value, that another stands in its place or how it compares, which the reading
+    // does not know; the value is not known to be given as it stands. A later part that corrects
+    // values is read as such elsewhere.
+    bool restated_before(size_t k) const {
+        if (t[k].kind != TokenKind::NumberToken) return false;
+        // A number written whole: not digits glued after a mark or another number ("2\u030C3").
+        const auto whole = [&](size_t x) {
+            return x == 0 || t[x].space_before || (t[x - 1].kind != TokenKind::NumberToken && !ask_is_marks_token(t[x - 1]));
+        };
+        const auto clause_mark = [&](size_t j) {
+            return claim_sentence_end(t[j]) || (t[j].kind == TokenKind::PunctToken && (t[j].raw == ":" || t[j].raw == ","));
+        };
+        for (size_t j = 0; j < k; ++j) {
+            if (t[j].kind != TokenKind::NumberToken || t[j].value != t[k].value || claims[j].role != ClaimRole::Unclaimed || !whole(j))
+                continue;
+            size_t b = j, e = j + 1;
+            while (b > 0 && !clause_mark(b - 1)) --b;
+            while (e < t.size() && !clause_mark(e)) ++e;
+            if (k >= b && k < e) continue;
+            // The other number is the clause's own, written nowhere else: a question said twice, in another
+            // language or in a story before it, writes the same values again and takes none back.
+            const auto own_number = [&](size_t x) {
+                if (x == j || t[x].kind != TokenKind::NumberToken || claims[x].role != ClaimRole::Unclaimed || !whole(x)) return false;
+                for (size_t y = 0; y < t.size(); ++y)
+                    if ((y < b || y >= e) && t[y].kind == TokenKind::NumberToken && t[y].value == t[x].value) return false;
+                return true;
+            };
+            bool other = false, read = false;
+            for (size_t x = b; x < e; ++x) {
+                other = other || own_number(x);
+                read = read || claims[x].role == ClaimRole::Capability || claims[x].role == ClaimRole::Result ||
+                       claims[x].role == ClaimRole::Value || claims[x].role == ClaimRole::Condition;
+            }
+            if (other && !read) return true;
+        }
+        return false;
+    }
+
     // Whether the number at k counts one of two kinds the question gives
     // together ("from 6 men and 4 women"): joined by "and" to another count of
     // other things that the reading left unread. The pool is both; neither
@@ -1017,6 +1105,8 @@ struct FormJudge {
                  : std::all_of(at.begin(), at.end(), said_of_asked)))
             return false;
         if (corrected && at.front() < *corrected) return false;
+        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return taken_back_in_place(k) || restates_unread_before(k) || (!corrected && restated_before(k)); }))
+            return false;
         // A value the asker's own sentence claims too ("n = 33 ... My teacher used n = 55.") may be the one
         // the form would hold: which the question gives is not known.
         if (std::any_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;

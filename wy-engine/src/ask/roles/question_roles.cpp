@@ -222,6 +222,11 @@ AskedNoun noun_at(const RoleReader& r, size_t i, bool things = false) {
         const bool named = !r.t[i].raw.empty() && r.t[i].raw[0] >= 'A' && r.t[i].raw[0] <= 'Z' && i > 0 &&
                            !ask_typed_in_capitals(r.t);
         const bool plural = !named && w.size() > 2 && w.back() == 's' && folded != w;
+        // "What formula gives F(40)?", "Which algorithm computes D(9)?": a verb that asks for a result, in
+        // the form said of a subject, after a noun and before what it acts on (no "of": "the lists of"),
+        // is the clause's verb: the noun ends before it.
+        if (plural && !noun.words.empty() && ask_in_list(kObjectVerbs, folded) && !r.sentence_end(i + 1) && !r.is(i + 1, "of"))
+            break;
         noun.words.push_back(std::move(folded));
         if (plural) break;
     }
@@ -313,6 +318,12 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
             if (r.punct(close, ")") && r.word(after)) k = after, glossed = true;
         }
         while (!r.sentence_end(k) && !r.word(k)) ++k;
+        // "Is (RSA keygen p = 61, q = 53, e = 17) even?": a word that names the value after it is a setting
+        // of the subject, no complement; the complement follows the settings.
+        while (r.word(k) && r.punct(k + 1, "=")) {
+            k += 2;
+            while (!r.sentence_end(k) && !r.word(k)) ++k;
+        }
         // "Is the graph with the edge 1-3 added bipartite?": a participle right after the value is said
         // of it; the complement follows.
         while (r.word(k) && r.word(k + 1) && !r.sentence_end(k + 1) && r.t[k].text.size() > 3 && r.t[k].text.ends_with("ed")) ++k;
