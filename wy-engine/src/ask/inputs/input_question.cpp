@@ -19,21 +19,30 @@ namespace wy {
 
 namespace {
 
-// The same bytes: a token's text is a few bytes, compared in place, eight at a time, without a call.
+// The same `sizeof(Word)` bytes at p and q.
+template <class Word>
+bool same_word(const char* p, const char* q) {
+    Word x, y;
+    std::memcpy(&x, p, sizeof x);
+    std::memcpy(&y, q, sizeof y);
+    return x == y;
+}
+
+// The same bytes: a token's text is a few bytes, compared in place without a call or a loop over
+// its bytes: eight at a time, then its last eight, or its first and last four or two, overlapping.
 bool same_bytes(const std::string& a, const std::string& b) {
-    size_t n = a.size();
+    const size_t n = a.size();
     if (n != b.size()) return false;
     const char* p = a.data();
     const char* q = b.data();
-    for (; n >= 8; p += 8, q += 8, n -= 8) {
-        uint64_t x, y;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        if (x != y) return false;
+    if (n >= 8) {
+        for (size_t at = 0; at + 8 < n; at += 8)
+            if (!same_word<uint64_t>(p + at, q + at)) return false;
+        return same_word<uint64_t>(p + n - 8, q + n - 8);
     }
-    for (; n > 0; --n)
-        if (*p++ != *q++) return false;
-    return true;
+    if (n >= 4) return same_word<uint32_t>(p, q) && same_word<uint32_t>(p + n - 4, q + n - 4);
+    if (n >= 2) return same_word<uint16_t>(p, q) && same_word<uint16_t>(p + n - 2, q + n - 2);
+    return n == 0 || *p == *q;
 }
 
 // Every field the same, a number's value to the bit (NaN of a word too).
@@ -270,6 +279,13 @@ const std::optional<WrittenBound>& InputQuestion::written_bound(size_t p) const 
     auto it = written_bounds_.find(p);
     if (it == written_bounds_.end()) it = written_bounds_.emplace(p, ask_written_bound(tokens_, p)).first;
     return it->second;
+}
+
+const std::optional<JsonValue>& InputQuestion::list_literal(size_t p) const {
+    if (list_literals_.empty()) list_literals_.resize(tokens_.size());
+    std::optional<std::optional<JsonValue>>& kept = list_literals_[p];
+    if (!kept) kept.emplace(ask_read_list_literal(tokens_[p].raw));
+    return *kept;
 }
 
 bool InputQuestion::excepted_value(size_t p) const {

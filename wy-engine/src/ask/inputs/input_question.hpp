@@ -93,6 +93,8 @@ public:
     const WordSet& formula_variables() const;        // ask_formula_variables
     // Whether a word of exception takes out the number at p (ask_excepted_value).
     bool excepted_value(size_t p) const;
+    // The list the list token at p writes (ask_read_list_literal), read once for every capability.
+    const std::optional<JsonValue>& list_literal(size_t p) const;
     // The power written from the number at p (ask_written_power).
     const std::optional<WrittenPower>& written_power(size_t p) const;
     // The bound written around the number at p (ask_written_bound).
@@ -159,6 +161,7 @@ private:
     mutable std::optional<QuestionRole> question_form_;
     mutable std::optional<WordSet> formula_variables_;
     mutable std::vector<signed char> excepted_;  // by token: -1 not yet judged
+    mutable std::vector<std::optional<std::optional<JsonValue>>> list_literals_;  // by token: outer none, not yet read
     mutable std::optional<std::vector<JudgedHeadWord>> judged_head_words_;
     mutable std::map<size_t, std::optional<WrittenPower>> written_powers_;
     mutable std::map<size_t, std::optional<WrittenBound>> written_bounds_;
