@@ -54,6 +54,16 @@ struct JudgedHeadWord {
     bool passed = false;
 };
 
+// Names listed before one "=" ("(n, k) = (10, 3)", "n, k = 10, 3"), as written whatever the
+// capability: the token the list opens at, the names' tokens, the token after the "=", whether the
+// names are in brackets, and whether one name in brackets is given one number in brackets.
+struct ListedNames {
+    size_t first = 0;
+    std::vector<size_t> names;
+    size_t value = 0;
+    bool bracket = false, one_in_brackets = false;
+};
+
 class InputQuestion {
 public:
     explicit InputQuestion(const QuestionTokens& tokens) : tokens_(tokens) {}
@@ -121,6 +131,13 @@ public:
             if (const size_t sign = sign_at(tokens_, i)) out.emplace_back(i, sign);
         return assignment_signs_.emplace(std::move(out));
     }
+    // The names listed before one "=" that `find` (input_assignments.cpp) finds, in order: found once for
+    // every capability.
+    template <class Find>
+    const std::vector<ListedNames>& listed_names(Find find) const {
+        if (!listed_names_) listed_names_ = find(tokens_);
+        return *listed_names_;
+    }
     // The clause that asks a yes or no, as `find` (input_asked.cpp) bounds it: found once for every capability.
     template <class Find>
     std::pair<size_t, size_t> yes_no_clause(Find find) const {
@@ -168,6 +185,7 @@ private:
     mutable std::vector<std::optional<NumberBeside>> number_beside_;  // by token
     mutable std::optional<std::vector<std::pair<size_t, size_t>>> assignment_signs_;
     mutable std::optional<std::pair<size_t, size_t>> yes_no_clause_;
+    mutable std::optional<std::vector<ListedNames>> listed_names_;
 };
 
 // The question of the tokens: the one this thread read last where its tokens
