@@ -164,12 +164,9 @@ bool ask_calls_the_capability(const InputReaderState& s) {
 static bool calls_the_result_shortened(const InputReaderState& s) {
     const std::string& primary = s.procedure.primary;
     if (!s.procedure.key.starts_with(primary)) return false;
-    for (size_t k = 0; k + 3 < s.tokens.size(); ++k) {
+    for (size_t k : s.question->calls_of_one()) {
         const QuestionToken& name = s.tokens[k];
-        if (name.kind != TokenKind::WordToken || name.text.size() >= primary.size() || !primary.starts_with(name.text) ||
-            ask_char_count(name.text) < 3 || s.tokens[k + 1].raw != "(" || s.tokens[k + 1].space_before ||
-            s.tokens[k + 3].raw != ")")
-            continue;
+        if (name.text.size() >= primary.size() || !primary.starts_with(name.text) || ask_char_count(name.text) < 3) continue;
         const QuestionToken& inside = s.tokens[k + 2];
         const bool symbol = inside.kind == TokenKind::WordToken &&
                             std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
@@ -363,10 +360,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
         };
         // The extreme said of that other result's own word ("maximum degree"), not of
         // another thing ("the minimal SOP" is the capability's).
-        for (size_t i = 0; i + 1 < s.tokens.size(); ++i) {
-            if (s.tokens[i].kind != TokenKind::WordToken || s.used[i]) continue;
-            const std::string_view extreme = ask_superlative_class(s.tokens[i].text);
-            if (extreme.empty() || holds(asked_at, extreme) || s.tokens[i + 1].kind != TokenKind::WordToken) continue;
+        for (const auto& [i, extreme] : s.question->extremes_said()) {
+            if (s.used[i] || holds(asked_at, extreme) || s.tokens[i + 1].kind != TokenKind::WordToken) continue;
             const std::string next = ask_fold_word(s.tokens[i + 1].text);
             for (size_t k = 0; k < s.procedure.outputs.size(); ++k)
                 if (k != asked_at && holds(k, extreme) && s.words->target_words[k].count(next)) {

@@ -153,7 +153,9 @@ void ask_find_lists(InputReaderState& s) {
     // A pair written again as typed ("gcd(12,18) and lcm(12,18)") is one pair, no second point.
     size_t tuples = 0;
     std::vector<std::string> pairs_seen;
-    for (size_t k = 0; k < t.size(); ++k) {
+    // Lists and numbers only: the question's other tokens are none of these steps'.
+    const std::vector<size_t>& values = s.question->value_tokens();
+    for (size_t k : values) {
         if (!pair_at(k)) continue;
         std::string pair = json_write(*s.question->list_literal(k));
         if (std::find(pairs_seen.begin(), pairs_seen.end(), pair) != pairs_seen.end()) continue;
@@ -161,7 +163,7 @@ void ask_find_lists(InputReaderState& s) {
         ++tuples;
     }
     bool pairs_said = false;
-    for (size_t b = 0; b < t.size(); ++b) {
+    for (size_t b : values) {
         if (s.used[b]) continue;
         if (t[b].kind == TokenKind::ListToken && b > 0 && !t[b].space_before && t[b - 1].kind == TokenKind::WordToken &&
             t[b - 1].raw.ends_with('_')) {

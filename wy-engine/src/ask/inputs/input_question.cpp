@@ -13,6 +13,7 @@
 #include "ask/word_sets.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/words/excepting_words.hpp"
+#include "ask/words/superlative_words.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -246,6 +247,33 @@ const std::vector<size_t>& InputQuestion::notation_at() const {
 const std::vector<size_t>& InputQuestion::letter_steps() const {
     if (!letter_steps_) letter_steps_ = ask_letter_steps(tokens_);
     return *letter_steps_;
+}
+
+const std::vector<size_t>& InputQuestion::value_tokens() const {
+    if (value_tokens_) return *value_tokens_;
+    std::vector<size_t> out;
+    for (size_t k = 0; k < tokens_.size(); ++k)
+        if (tokens_[k].kind == TokenKind::NumberToken || tokens_[k].kind == TokenKind::ListToken) out.push_back(k);
+    return value_tokens_.emplace(std::move(out));
+}
+
+const std::vector<size_t>& InputQuestion::calls_of_one() const {
+    if (calls_of_one_) return *calls_of_one_;
+    const QuestionTokens& t = tokens_;
+    std::vector<size_t> out;
+    for (size_t k = 0; k + 3 < t.size(); ++k)
+        if (t[k].kind == TokenKind::WordToken && t[k + 1].raw == "(" && !t[k + 1].space_before && t[k + 3].raw == ")")
+            out.push_back(k);
+    return calls_of_one_.emplace(std::move(out));
+}
+
+const std::vector<std::pair<size_t, std::string_view>>& InputQuestion::extremes_said() const {
+    if (extremes_said_) return *extremes_said_;
+    std::vector<std::pair<size_t, std::string_view>> out;
+    for (size_t i = 0; i + 1 < tokens_.size(); ++i)
+        if (tokens_[i].kind == TokenKind::WordToken)
+            if (const std::string_view extreme = ask_superlative_class(tokens_[i].text); !extreme.empty()) out.emplace_back(i, extreme);
+    return extremes_said_.emplace(std::move(out));
 }
 
 const std::vector<size_t>& InputQuestion::words_typed(std::string_view raw) const {

@@ -97,6 +97,14 @@ public:
     const std::vector<size_t>& notation_at() const;
     // Where two single letters stand either side of a sign (ask_letter_steps).
     const std::vector<size_t>& letter_steps() const;
+    // Where a number or a list is written, in order: the only tokens values are read from.
+    const std::vector<size_t>& value_tokens() const;
+    // Where a word names a call of one argument glued to it ("Fib(n)", "phi(36)"): the word's
+    // position, in order.
+    const std::vector<size_t>& calls_of_one() const;
+    // Each word that says an extreme ("largest", "minimal"), but the last token, with the extreme
+    // (ask_superlative_class), in order.
+    const std::vector<std::pair<size_t, std::string_view>>& extremes_said() const;
     // Where words are typed as `raw` exactly, in order; none where no word is.
     const std::vector<size_t>& words_typed(std::string_view raw) const;
     const QuestionRole& question_form() const;       // ask_question_form
@@ -174,6 +182,8 @@ private:
     mutable std::optional<std::vector<PossessiveForms>> possessive_forms_;
     mutable std::optional<std::vector<size_t>> notation_at_;
     mutable std::optional<std::vector<size_t>> letter_steps_;
+    mutable std::optional<std::vector<size_t>> value_tokens_, calls_of_one_;
+    mutable std::optional<std::vector<std::pair<size_t, std::string_view>>> extremes_said_;
     mutable std::optional<std::unordered_map<std::string_view, std::vector<size_t>>> words_typed_;  // views of tokens_
     mutable std::optional<QuestionRole> question_form_;
     mutable std::optional<WordSet> formula_variables_;
