@@ -439,10 +439,12 @@ void ask_doubt_asked_result(InputReaderState& s) {
         }
 }
 
+namespace {
+
 // Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in
 // it: its first writing there, as typed ("On page 212 of my book: What is ..."); none where
 // the clause writes it or no token shows it.
-std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word) {
+std::optional<std::string> written_outside_asking(const InputQuestion& q, const std::string& word) {
     const QuestionTokens& t = q.tokens();
     const std::vector<std::string>& folded = q.folded_texts();
     auto [start, end] = q.asked().span;
@@ -459,6 +461,13 @@ std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, co
             if (!outside) outside = t[k].raw;
         }
     return outside;
+}
+
+}  // namespace
+
+std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word) {
+    // The question's alone: each word is looked for once, whichever capability asks.
+    return q.written_outside_asking(word, written_outside_asking);
 }
 
 void ask_doubt_unmentioned_words(InputReaderState& s) {

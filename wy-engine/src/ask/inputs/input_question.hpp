@@ -146,6 +146,13 @@ public:
         if (!listed_names_) listed_names_ = find(tokens_);
         return *listed_names_;
     }
+    // Where `find` (input_doubts.cpp) finds a word written outside the clause that asks: found once a word.
+    template <class Find>
+    const std::optional<std::string>& written_outside_asking(const std::string& word, Find find) const {
+        auto it = outside_asking_.find(word);
+        if (it == outside_asking_.end()) it = outside_asking_.emplace(word, find(*this, word)).first;
+        return it->second;
+    }
     // The clause that asks a yes or no, as `find` (input_asked.cpp) bounds it: found once for every capability.
     template <class Find>
     std::pair<size_t, size_t> yes_no_clause(Find find) const {
@@ -196,6 +203,7 @@ private:
     mutable std::optional<std::vector<std::pair<size_t, size_t>>> assignment_signs_;
     mutable std::optional<std::pair<size_t, size_t>> yes_no_clause_;
     mutable std::optional<std::vector<ListedNames>> listed_names_;
+    mutable std::unordered_map<std::string, std::optional<std::string>> outside_asking_;
 };
 
 // The question of the tokens: the one this thread read last where its tokens
