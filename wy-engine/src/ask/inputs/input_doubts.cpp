@@ -333,7 +333,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
         const bool symbol_asked = [&] {
             // The symbol first, where the question types it: the sign after one is read only then.
             for (const OutputDecl& o : s.procedure.outputs)
-                for (size_t k : s.question->words_typed(o.symbol))
+                for (const auto& [typed, k] : s.question->words_typed(o.symbol))
                     if (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "=") return true;
             return false;
         }();

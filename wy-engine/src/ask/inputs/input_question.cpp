@@ -276,15 +276,20 @@ const std::vector<std::pair<size_t, std::string_view>>& InputQuestion::extremes_
     return extremes_said_.emplace(std::move(out));
 }
 
-const std::vector<size_t>& InputQuestion::words_typed(std::string_view raw) const {
+std::span<const std::pair<std::string_view, size_t>> InputQuestion::words_typed(std::string_view raw) const {
+    // Sorted once, then searched: a question's words are few, and most texts asked for are none of them.
     if (!words_typed_) {
-        words_typed_.emplace();
+        std::vector<std::pair<std::string_view, size_t>> words;
         for (size_t k = 0; k < tokens_.size(); ++k)
-            if (tokens_[k].kind == TokenKind::WordToken) (*words_typed_)[tokens_[k].raw].push_back(k);
+            if (tokens_[k].kind == TokenKind::WordToken) words.emplace_back(tokens_[k].raw, k);
+        std::sort(words.begin(), words.end());
+        words_typed_.emplace(std::move(words));
     }
-    static const std::vector<size_t> none;
-    auto it = words_typed_->find(raw);
-    return it == words_typed_->end() ? none : it->second;
+    const auto by_text = [](const std::pair<std::string_view, size_t>& w, std::string_view text) { return w.first < text; };
+    const auto from = std::lower_bound(words_typed_->begin(), words_typed_->end(), raw, by_text);
+    auto to = from;
+    while (to != words_typed_->end() && to->first == raw) ++to;
+    return {from, to};
 }
 
 const QuestionRole& InputQuestion::question_form() const {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -105,8 +106,8 @@ public:
     // Each word that says an extreme ("largest", "minimal"), but the last token, with the extreme
     // (ask_superlative_class), in order.
     const std::vector<std::pair<size_t, std::string_view>>& extremes_said() const;
-    // Where words are typed as `raw` exactly, in order; none where no word is.
-    const std::vector<size_t>& words_typed(std::string_view raw) const;
+    // Where words are typed as `raw` exactly: each its text and position, in order; none where no word is.
+    std::span<const std::pair<std::string_view, size_t>> words_typed(std::string_view raw) const;
     const QuestionRole& question_form() const;       // ask_question_form
     const WordSet& formula_variables() const;        // ask_formula_variables
     // Whether a word of exception takes out the number at p (ask_excepted_value).
@@ -191,7 +192,7 @@ private:
     mutable std::optional<std::vector<size_t>> letter_steps_;
     mutable std::optional<std::vector<size_t>> value_tokens_, calls_of_one_;
     mutable std::optional<std::vector<std::pair<size_t, std::string_view>>> extremes_said_;
-    mutable std::optional<std::unordered_map<std::string_view, std::vector<size_t>>> words_typed_;  // views of tokens_
+    mutable std::optional<std::vector<std::pair<std::string_view, size_t>>> words_typed_;  // views of tokens_, sorted
     mutable std::optional<QuestionRole> question_form_;
     mutable std::optional<WordSet> formula_variables_;
     mutable std::vector<signed char> excepted_;  // by token: -1 not yet judged
