@@ -53,6 +53,9 @@ struct AskedQuantity {
 struct JudgedHeadWord {
     std::string folded;
     bool passed = false;
+    // Whether a word folded as it stands right before a word of capitals or a number ("the message
+    // MEET ME", "the message 42"): it may name an input whose value that is.
+    bool before_value = false;
 };
 
 // Names listed before one "=" ("(n, k) = (10, 3)", "n, k = 10, 3"), as written whatever the
