@@ -141,6 +141,12 @@ std::vector<JudgedHeadWord> judge_head_words(const InputQuestion& q) {
             duration = t[k].kind == TokenKind::WordToken && t[k].text == h && t[k - 1].kind == TokenKind::NumberToken &&
                        ask_word_class("duration_words").has(h);
         judged.passed = judged.passed || duration;
+        const std::vector<std::string>& folded = q.folded_texts();
+        for (size_t k = 0; k + 1 < t.size() && !judged.before_value; ++k)
+            judged.before_value = t[k].kind == TokenKind::WordToken && folded[k] == f &&
+                                  ((t[k + 1].kind == TokenKind::WordToken && ask_char_count(t[k + 1].raw) >= 2 &&
+                                    ask_in_capitals(t[k + 1].raw)) ||
+                                   t[k + 1].kind == TokenKind::NumberToken);
     }
     return out;
 }
@@ -302,14 +308,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         if (s.asked().form == AskedForm::Rewrite &&
             std::any_of(s.words->input_things.begin(), s.words->input_things.end(), [&](const std::string& thing) { return thing == f; }))
             continue;
-        for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
-            if (s.tokens[k].kind == TokenKind::WordToken && s.question->folded_texts()[k] == f &&
-                ((s.tokens[k + 1].kind == TokenKind::WordToken && ask_char_count(s.tokens[k + 1].raw) >= 2 &&
-                  ask_in_capitals(s.tokens[k + 1].raw)) ||
-                 s.tokens[k + 1].kind == TokenKind::NumberToken)) {
-                if (names_text_input()) return;
-                break;
-            }
+        if (judged[at].before_value && names_text_input()) return;
         if (h.find('-') != std::string::npos) {
             std::vector<std::string> pieces = ask_collect_fold_pieces(h);
             bool pass = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {

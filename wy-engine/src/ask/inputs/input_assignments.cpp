@@ -180,11 +180,10 @@ bool formula_to_sentence_end(const QuestionTokens& t, size_t v) {
     return end > v && ask_is_formula(TokenSpan(t.data() + v, end - v));
 }
 
-// "(n, k) = (10, 3)", "n, k = 10, 3": names listed before one "=" and as many
-// numbers after it give each name the number in its place. Every name must be
-// a number input's, each another, or none is read here.
-void read_listed_assignments(InputReaderState& s) {
-    const QuestionTokens& t = s.tokens;
+// The names listed before one "=": each run of names, in brackets or joined by commas, that an "="
+// follows, in order. Two names at least, or one in brackets given one number in brackets.
+std::vector<ListedNames> listed_names(const QuestionTokens& t) {
+    std::vector<ListedNames> out;
     std::vector<size_t> names;  // kept across tokens: most words start no list
     for (size_t i = 0; i + 4 < t.size(); ++i) {
         const bool bracket = t[i].raw == "(";
@@ -205,7 +204,25 @@ void read_listed_assignments(InputReaderState& s) {
                                      t[k + 2].kind == TokenKind::NumberToken && t[k + 3].raw == ")";
         if (names.size() == 1 && !one_in_brackets) continue;
         if (k >= t.size() || t[k].raw != "=") continue;
-        ++k;
+        out.push_back({i, names, k + 1, bracket, one_in_brackets});
+    }
+    return out;
+}
+
+// "(n, k) = (10, 3)", "n, k = 10, 3": names listed before one "=" and as many
+// numbers after it give each name the number in its place. Every name must be
+// a number input's, each another, or none is read here.
+void read_listed_assignments(InputReaderState& s) {
+    const QuestionTokens& t = s.tokens;
+    // Where the lists are is the question's alone, found once for every capability.
+    const std::vector<ListedNames>& listed = s.question->listed_names(listed_names);
+    size_t read_to = 0;  // the tokens before it are read
+    for (const ListedNames& list : listed) {
+        if (list.first < read_to) continue;
+        const size_t i = list.first;
+        const size_t k = list.value;
+        const bool bracket = list.bracket, one_in_brackets = list.one_in_brackets;
+        const std::vector<size_t>& names = list.names;
         std::vector<const InputDecl*> inputs;
         for (size_t n : names) {
             const InputDecl* in = named_input(s.procedure, *s.question, t[n], true);
@@ -224,7 +241,7 @@ void read_listed_assignments(InputReaderState& s) {
                     std::all_of(list->items().begin(), list->items().end(), [](const JsonValue& v) { return v.is_number(); })) {
                     for (size_t j = i; j <= k; ++j) s.used[j] = true;
                     s.reading.unread += names.size();
-                    i = k;
+                    read_to = k + 1;
                 }
             }
             continue;
@@ -271,7 +288,7 @@ void read_listed_assignments(InputReaderState& s) {
         }
         const size_t last = one_in_brackets ? at.back() + 1 : at.back();  // its closing bracket too
         for (size_t j = i; j <= last; ++j) s.used[j] = true;
-        i = last;
+        read_to = last + 1;
     }
 }
 

@@ -164,12 +164,9 @@ bool ask_calls_the_capability(const InputReaderState& s) {
 static bool calls_the_result_shortened(const InputReaderState& s) {
     const std::string& primary = s.procedure.primary;
     if (!s.procedure.key.starts_with(primary)) return false;
-    for (size_t k = 0; k + 3 < s.tokens.size(); ++k) {
+    for (size_t k : s.question->calls_of_one()) {
         const QuestionToken& name = s.tokens[k];
-        if (name.kind != TokenKind::WordToken || name.text.size() >= primary.size() || !primary.starts_with(name.text) ||
-            ask_char_count(name.text) < 3 || s.tokens[k + 1].raw != "(" || s.tokens[k + 1].space_before ||
-            s.tokens[k + 3].raw != ")")
-            continue;
+        if (name.text.size() >= primary.size() || !primary.starts_with(name.text) || ask_char_count(name.text) < 3) continue;
         const QuestionToken& inside = s.tokens[k + 2];
         const bool symbol = inside.kind == TokenKind::WordToken &&
                             std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
@@ -341,7 +338,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
         const bool symbol_asked = [&] {
             // The symbol first, where the question types it: the sign after one is read only then.
             for (const OutputDecl& o : s.procedure.outputs)
-                for (size_t k : s.question->words_typed(o.symbol))
+                for (const auto& [typed, k] : s.question->words_typed(o.symbol))
                     if (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "=") return true;
             return false;
         }();
@@ -368,10 +365,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
         };
         // The extreme said of that other result's own word ("maximum degree"), not of
         // another thing ("the minimal SOP" is the capability's).
-        for (size_t i = 0; i + 1 < s.tokens.size(); ++i) {
-            if (s.tokens[i].kind != TokenKind::WordToken || s.used[i]) continue;
-            const std::string_view extreme = ask_superlative_class(s.tokens[i].text);
-            if (extreme.empty() || holds(asked_at, extreme) || s.tokens[i + 1].kind != TokenKind::WordToken) continue;
+        for (const auto& [i, extreme] : s.question->extremes_said()) {
+            if (s.used[i] || holds(asked_at, extreme) || s.tokens[i + 1].kind != TokenKind::WordToken) continue;
             const std::string next = ask_fold_word(s.tokens[i + 1].text);
             // The extreme and its word both of the capability's name ("a minimal sum of products" of
             // the minimal sum of products from minterms) name the capability, whichever result is asked.
@@ -452,10 +447,12 @@ void ask_doubt_asked_result(InputReaderState& s) {
         }
 }
 
+namespace {
+
 // Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in
 // it: its first writing there, as typed ("On page 212 of my book: What is ..."); none where
 // the clause writes it or no token shows it.
-std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word) {
+std::optional<std::string> written_outside_asking(const InputQuestion& q, const std::string& word) {
     const QuestionTokens& t = q.tokens();
     const std::vector<std::string>& folded = q.folded_texts();
     auto [start, end] = q.asked().span;
@@ -472,6 +469,13 @@ std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, co
             if (!outside) outside = t[k].raw;
         }
     return outside;
+}
+
+}  // namespace
+
+std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word) {
+    // The question's alone: each word is looked for once, whichever capability asks.
+    return q.written_outside_asking(word, written_outside_asking);
 }
 
 void ask_doubt_unmentioned_words(InputReaderState& s) {

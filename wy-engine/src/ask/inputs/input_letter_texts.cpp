@@ -178,6 +178,7 @@ void ask_read_letter_texts(InputReaderState& s) {
 namespace wy {
 
 bool ask_names_text_read(const InputReaderState& s, const std::string& word) {
+    if (s.text_words.empty()) return false;  // no text read: nothing names one
     const QuestionTokens& t = s.tokens;
     const std::vector<std::string>& folded = s.question->folded_texts();
     const std::string name = ask_fold_word(ask_lower(word));

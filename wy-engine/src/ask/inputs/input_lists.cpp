@@ -148,21 +148,23 @@ void ask_find_lists(InputReaderState& s) {
     // Points are bracketed pairs; a bracketed run of three or more values ("residues (1, 2, 3)") is a list.
     const auto pair_at = [&](size_t k) {
         if (t[k].kind != TokenKind::ListToken || t[k].raw.rfind("(", 0) != 0) return false;
-        const std::optional<JsonValue> list = ask_read_list_literal(t[k].raw);
+        const std::optional<JsonValue>& list = s.question->list_literal(k);
         return list && list->is_array() && list->items().size() == 2;
     };
     // A pair written again as typed ("gcd(12,18) and lcm(12,18)") is one pair, no second point.
     size_t tuples = 0;
     std::vector<std::string> pairs_seen;
-    for (size_t k = 0; k < t.size(); ++k) {
+    // Lists and numbers only: the question's other tokens are none of these steps'.
+    const std::vector<size_t>& values = s.question->value_tokens();
+    for (size_t k : values) {
         if (!pair_at(k)) continue;
-        std::string pair = json_write(*ask_read_list_literal(t[k].raw));
+        std::string pair = json_write(*s.question->list_literal(k));
         if (std::find(pairs_seen.begin(), pairs_seen.end(), pair) != pairs_seen.end()) continue;
         pairs_seen.push_back(std::move(pair));
         ++tuples;
     }
     bool pairs_said = false;
-    for (size_t b = 0; b < t.size(); ++b) {
+    for (size_t b : values) {
         if (s.used[b]) continue;
         if (t[b].kind == TokenKind::ListToken && b > 0 && !t[b].space_before && t[b - 1].kind == TokenKind::WordToken &&
             t[b - 1].raw.ends_with('_')) {
@@ -182,7 +184,7 @@ void ask_find_lists(InputReaderState& s) {
                 s.doubt("points written as pairs are read only by a documented form");
                 pairs_said = true;
             }
-            if (std::optional<JsonValue> list = ask_read_list_literal(t[b].raw)) s.lists.push_back({b, std::move(*list), {b}});
+            if (const std::optional<JsonValue>& list = s.question->list_literal(b)) s.lists.push_back({b, *list, {b}});
             else s.doubt("a list that is not a list of numbers");
             s.used[b] = true;
         } else if (t[b].kind == TokenKind::NumberToken && has_list_input && !ask_comma_list(t, b).empty()) {

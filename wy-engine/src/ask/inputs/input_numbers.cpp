@@ -484,8 +484,9 @@ void ask_place_numbers(InputReaderState& s) {
         if (p == 0 || t[p - 1].kind != TokenKind::WordToken || ask_char_count(t[p - 1].raw) != 1) return false;
         return !s.words->takes_a_formula_any_case && s.question->formula_variables().count(t[p - 1].raw) > 0;
     };
-    for (size_t p = 0; p < t.size(); ++p) {
-        if (t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
+    size_t read_to = 0;  // the tokens before it are read with a power
+    for (size_t p : s.question->value_tokens()) {
+        if (p < read_to || t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
             continue;
         if (formula_letter_value(p)) {
             ++s.reading.unread;
@@ -502,7 +503,7 @@ void ask_place_numbers(InputReaderState& s) {
                 s.doubt("the number '" + ask_whole_text(power->written) + "' is not read: " +
                         (power->beyond ? "it is beyond 64 bits" : "more arithmetic is written beside it"));
                 ++s.reading.unread;
-                p = power->last;
+                read_to = power->last + 1;
                 continue;
             }
             StatedNumber n = stated_number(s, p);
@@ -514,7 +515,7 @@ void ask_place_numbers(InputReaderState& s) {
             n.pure = true;
             n.context = s.question->context_words(p, power->last - p);
             numbers.push_back(std::move(n));
-            p = power->last;
+            read_to = power->last + 1;
             continue;
         }
         if (p > 0 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "^") {

@@ -13,27 +13,37 @@
 #include "ask/word_sets.hpp"
 #include "ask/values/typed_text.hpp"
 #include "ask/words/excepting_words.hpp"
+#include "ask/words/superlative_words.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
 
 namespace {
 
-// The same bytes: a token's text is a few bytes, compared in place, eight at a time, without a call.
+// The same `sizeof(Word)` bytes at p and q.
+template <class Word>
+bool same_word(const char* p, const char* q) {
+    Word x, y;
+    std::memcpy(&x, p, sizeof x);
+    std::memcpy(&y, q, sizeof y);
+    return x == y;
+}
+
+// The same bytes: a token's text is a few bytes, compared in place without a call or a loop over
+// its bytes: eight at a time, then its last eight, or its first and last four or two, overlapping.
 bool same_bytes(const std::string& a, const std::string& b) {
-    size_t n = a.size();
+    const size_t n = a.size();
     if (n != b.size()) return false;
     const char* p = a.data();
     const char* q = b.data();
-    for (; n >= 8; p += 8, q += 8, n -= 8) {
-        uint64_t x, y;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        if (x != y) return false;
+    if (n >= 8) {
+        for (size_t at = 0; at + 8 < n; at += 8)
+            if (!same_word<uint64_t>(p + at, q + at)) return false;
+        return same_word<uint64_t>(p + n - 8, q + n - 8);
     }
-    for (; n > 0; --n)
-        if (*p++ != *q++) return false;
-    return true;
+    if (n >= 4) return same_word<uint32_t>(p, q) && same_word<uint32_t>(p + n - 4, q + n - 4);
+    if (n >= 2) return same_word<uint16_t>(p, q) && same_word<uint16_t>(p + n - 2, q + n - 2);
+    return n == 0 || *p == *q;
 }
 
 // Every field the same, a number's value to the bit (NaN of a word too).
@@ -239,15 +249,47 @@ const std::vector<size_t>& InputQuestion::letter_steps() const {
     return *letter_steps_;
 }
 
-const std::vector<size_t>& InputQuestion::words_typed(std::string_view raw) const {
+const std::vector<size_t>& InputQuestion::value_tokens() const {
+    if (value_tokens_) return *value_tokens_;
+    std::vector<size_t> out;
+    for (size_t k = 0; k < tokens_.size(); ++k)
+        if (tokens_[k].kind == TokenKind::NumberToken || tokens_[k].kind == TokenKind::ListToken) out.push_back(k);
+    return value_tokens_.emplace(std::move(out));
+}
+
+const std::vector<size_t>& InputQuestion::calls_of_one() const {
+    if (calls_of_one_) return *calls_of_one_;
+    const QuestionTokens& t = tokens_;
+    std::vector<size_t> out;
+    for (size_t k = 0; k + 3 < t.size(); ++k)
+        if (t[k].kind == TokenKind::WordToken && t[k + 1].raw == "(" && !t[k + 1].space_before && t[k + 3].raw == ")")
+            out.push_back(k);
+    return calls_of_one_.emplace(std::move(out));
+}
+
+const std::vector<std::pair<size_t, std::string_view>>& InputQuestion::extremes_said() const {
+    if (extremes_said_) return *extremes_said_;
+    std::vector<std::pair<size_t, std::string_view>> out;
+    for (size_t i = 0; i + 1 < tokens_.size(); ++i)
+        if (tokens_[i].kind == TokenKind::WordToken)
+            if (const std::string_view extreme = ask_superlative_class(tokens_[i].text); !extreme.empty()) out.emplace_back(i, extreme);
+    return extremes_said_.emplace(std::move(out));
+}
+
+std::span<const std::pair<std::string_view, size_t>> InputQuestion::words_typed(std::string_view raw) const {
+    // Sorted once, then searched: a question's words are few, and most texts asked for are none of them.
     if (!words_typed_) {
-        words_typed_.emplace();
+        std::vector<std::pair<std::string_view, size_t>> words;
         for (size_t k = 0; k < tokens_.size(); ++k)
-            if (tokens_[k].kind == TokenKind::WordToken) (*words_typed_)[tokens_[k].raw].push_back(k);
+            if (tokens_[k].kind == TokenKind::WordToken) words.emplace_back(tokens_[k].raw, k);
+        std::sort(words.begin(), words.end());
+        words_typed_.emplace(std::move(words));
     }
-    static const std::vector<size_t> none;
-    auto it = words_typed_->find(raw);
-    return it == words_typed_->end() ? none : it->second;
+    const auto by_text = [](const std::pair<std::string_view, size_t>& w, std::string_view text) { return w.first < text; };
+    const auto from = std::lower_bound(words_typed_->begin(), words_typed_->end(), raw, by_text);
+    auto to = from;
+    while (to != words_typed_->end() && to->first == raw) ++to;
+    return {from, to};
 }
 
 const QuestionRole& InputQuestion::question_form() const {
@@ -270,6 +312,13 @@ const std::optional<WrittenBound>& InputQuestion::written_bound(size_t p) const 
     auto it = written_bounds_.find(p);
     if (it == written_bounds_.end()) it = written_bounds_.emplace(p, ask_written_bound(tokens_, p)).first;
     return it->second;
+}
+
+const std::optional<JsonValue>& InputQuestion::list_literal(size_t p) const {
+    if (list_literals_.empty()) list_literals_.resize(tokens_.size());
+    std::optional<std::optional<JsonValue>>& kept = list_literals_[p];
+    if (!kept) kept.emplace(ask_read_list_literal(tokens_[p].raw));
+    return *kept;
 }
 
 bool InputQuestion::excepted_value(size_t p) const {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +53,19 @@ struct AskedQuantity {
 struct JudgedHeadWord {
     std::string folded;
     bool passed = false;
+    // Whether a word folded as it stands right before a word of capitals or a number ("the message
+    // MEET ME", "the message 42"): it may name an input whose value that is.
+    bool before_value = false;
+};
+
+// Names listed before one "=" ("(n, k) = (10, 3)", "n, k = 10, 3"), as written whatever the
+// capability: the token the list opens at, the names' tokens, the token after the "=", whether the
+// names are in brackets, and whether one name in brackets is given one number in brackets.
+struct ListedNames {
+    size_t first = 0;
+    std::vector<size_t> names;
+    size_t value = 0;
+    bool bracket = false, one_in_brackets = false;
 };
 
 class InputQuestion {
@@ -87,12 +101,22 @@ public:
     const std::vector<size_t>& notation_at() const;
     // Where two single letters stand either side of a sign (ask_letter_steps).
     const std::vector<size_t>& letter_steps() const;
-    // Where words are typed as `raw` exactly, in order; none where no word is.
-    const std::vector<size_t>& words_typed(std::string_view raw) const;
+    // Where a number or a list is written, in order: the only tokens values are read from.
+    const std::vector<size_t>& value_tokens() const;
+    // Where a word names a call of one argument glued to it ("Fib(n)", "phi(36)"): the word's
+    // position, in order.
+    const std::vector<size_t>& calls_of_one() const;
+    // Each word that says an extreme ("largest", "minimal"), but the last token, with the extreme
+    // (ask_superlative_class), in order.
+    const std::vector<std::pair<size_t, std::string_view>>& extremes_said() const;
+    // Where words are typed as `raw` exactly: each its text and position, in order; none where no word is.
+    std::span<const std::pair<std::string_view, size_t>> words_typed(std::string_view raw) const;
     const QuestionRole& question_form() const;       // ask_question_form
     const WordSet& formula_variables() const;        // ask_formula_variables
     // Whether a word of exception takes out the number at p (ask_excepted_value).
     bool excepted_value(size_t p) const;
+    // The list the list token at p writes (ask_read_list_literal), read once for every capability.
+    const std::optional<JsonValue>& list_literal(size_t p) const;
     // The power written from the number at p (ask_written_power).
     const std::optional<WrittenPower>& written_power(size_t p) const;
     // The bound written around the number at p (ask_written_bound).
@@ -118,6 +142,20 @@ public:
         for (size_t i = 0; i < tokens_.size(); ++i)
             if (const size_t sign = sign_at(tokens_, i)) out.emplace_back(i, sign);
         return assignment_signs_.emplace(std::move(out));
+    }
+    // The names listed before one "=" that `find` (input_assignments.cpp) finds, in order: found once for
+    // every capability.
+    template <class Find>
+    const std::vector<ListedNames>& listed_names(Find find) const {
+        if (!listed_names_) listed_names_ = find(tokens_);
+        return *listed_names_;
+    }
+    // Where `find` (input_doubts.cpp) finds a word written outside the clause that asks: found once a word.
+    template <class Find>
+    const std::optional<std::string>& written_outside_asking(const std::string& word, Find find) const {
+        auto it = outside_asking_.find(word);
+        if (it == outside_asking_.end()) it = outside_asking_.emplace(word, find(*this, word)).first;
+        return it->second;
     }
     // The clause that asks a yes or no, as `find` (input_asked.cpp) bounds it: found once for every capability.
     template <class Find>
@@ -155,16 +193,21 @@ private:
     mutable std::optional<std::vector<PossessiveForms>> possessive_forms_;
     mutable std::optional<std::vector<size_t>> notation_at_;
     mutable std::optional<std::vector<size_t>> letter_steps_;
-    mutable std::optional<std::unordered_map<std::string_view, std::vector<size_t>>> words_typed_;  // views of tokens_
+    mutable std::optional<std::vector<size_t>> value_tokens_, calls_of_one_;
+    mutable std::optional<std::vector<std::pair<size_t, std::string_view>>> extremes_said_;
+    mutable std::optional<std::vector<std::pair<std::string_view, size_t>>> words_typed_;  // views of tokens_, sorted
     mutable std::optional<QuestionRole> question_form_;
     mutable std::optional<WordSet> formula_variables_;
     mutable std::vector<signed char> excepted_;  // by token: -1 not yet judged
+    mutable std::vector<std::optional<std::optional<JsonValue>>> list_literals_;  // by token: outer none, not yet read
     mutable std::optional<std::vector<JudgedHeadWord>> judged_head_words_;
     mutable std::map<size_t, std::optional<WrittenPower>> written_powers_;
     mutable std::map<size_t, std::optional<WrittenBound>> written_bounds_;
     mutable std::vector<std::optional<NumberBeside>> number_beside_;  // by token
     mutable std::optional<std::vector<std::pair<size_t, size_t>>> assignment_signs_;
     mutable std::optional<std::pair<size_t, size_t>> yes_no_clause_;
+    mutable std::optional<std::vector<ListedNames>> listed_names_;
+    mutable std::unordered_map<std::string, std::optional<std::string>> outside_asking_;
 };
 
 // The question of the tokens: the one this thread read last where its tokens

@@ -170,6 +170,43 @@ TEST(InputReader, WrittenAssignments) {
                           "the number '12345678901234567891' has more digits than a number input holds exactly"));
 }
 
+// What the reader keeps of a question is the question's alone: read against one capability and
+// then another, in either order, each reading is its own.
+TEST(InputReader, CapabilitiesReadInTurnShareOnlyTheQuestion) {
+    const struct {
+        const char* question;
+        ValueCase first, second;
+    } cases[] = {
+        {"(x, y) = (3, 4)", {"pair_sum", "", "x=3.0 y=4.0"}, {"tally", "", "need:n unread:2"}},
+        {"x, y = 3, 4 and n = 7", {"pair_sum", "", "x=3.0 y=4.0 unread:1"}, {"tally", "", "n=7 unread:2"}},
+        {"the base 2^10 and the modulus of the ring 7", {"modpow", "", "base=2 e=10 m=7"}, {"tally", "", "need:n unread:2"}},
+        {"(1, 2) and (3, 4)", {"vecmat", "", "v=[1,2] need:M unread:1"}, {"tally", "", "need:n unread:2"}},
+    };
+    for (const auto& c : cases)
+        for (bool swapped : {false, true}) {
+            const ValueCase& a = swapped ? c.second : c.first;
+            const ValueCase& b = swapped ? c.first : c.second;
+            EXPECT_EQ(values(a.key, c.question), a.values) << c.question << " read first against " << a.key;
+            EXPECT_EQ(values(b.key, c.question), b.values) << c.question << " read next against " << b.key;
+        }
+}
+
+// The question kept for the capabilities read in turn is found again only for the same tokens:
+// a text that differs in one byte, at any place and any length, is another question's.
+TEST(InputReader, KeptQuestionFoundOnlyForTheSameTexts) {
+    const QuestionTokens tokens = ask_tokenize("is 97 prime");
+    for (size_t length = 1; length <= 20; ++length)
+        for (size_t at = 0; at < length; ++at)
+            for (bool raw : {false, true}) {
+                QuestionTokens same = tokens, other = tokens;
+                for (QuestionTokens* t : {&same, &other}) (*t)[2].text = (*t)[2].raw = std::string(length, 'p');
+                (raw ? other[2].raw : other[2].text)[at] = 'q';
+                const std::shared_ptr<const InputQuestion> kept = ask_input_question(same);
+                EXPECT_NE(ask_input_question(other).get(), kept.get()) << length << " bytes, byte " << at << (raw ? " raw" : " text");
+                EXPECT_EQ(ask_input_question(QuestionTokens(same)).get(), kept.get()) << length << " bytes";
+            }
+}
+
 TEST(InputReader, Lists) {
     const ValueCase cases[] = {
         {"vecmat", "the values 3, 4 and 5", "v=[3,4,5] need:M"},
