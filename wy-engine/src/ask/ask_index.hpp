@@ -101,6 +101,10 @@ struct AskIndex {
     std::vector<WordSet> naming_stems;    // one per capability: the stems of its name's words and one-word keywords
     std::vector<WordSet> keyword_stems;   // one per capability: the stems of its name's and keywords' words
     std::vector<WordSet> said_stems;      // one per capability: the stems of the words its own texts say
+    // The folded words the model's names and keywords write only capitalised,
+    // as a person's name ("Bell" of "Bell numbers"; never "RSA", an acronym),
+    // each with the folded words its names write right after it ("number").
+    std::unordered_map<std::string, WordSet> name_only_words;
     AskIndexMemoSlot memo;
 };
 

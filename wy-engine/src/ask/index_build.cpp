@@ -276,6 +276,52 @@ InputSignature ask_input_signature(const std::vector<InputDecl>& inputs, bool re
     return out;
 }
 
+namespace {
+
+// A name's first word is capitalised as any sentence's is, so only its later
+// words and a keyword's words show how the model writes a word: "Bell" of
+// "Bell numbers" and "Bell number B(n)" is a name, "Sums" of "Sums of two
+// squares" shows nothing, and "gcd" beside "GCD" is a word in any case.
+void collect_name_only_words(AskIndex& index, const ModelPack& pack) {
+    WordSet lower;
+    std::unordered_map<std::string, WordSet> capital;
+    auto read = [&](std::string text, bool from_second) {
+        std::replace(text.begin(), text.end(), '-', ' ');
+        std::replace(text.begin(), text.end(), '_', ' ');
+        const QuestionTokens t = ask_tokenize(text);
+        bool first = true;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i].kind != TokenKind::WordToken) continue;
+            const std::string word = ask_fold_bare_word(t[i].text);
+            const unsigned char lead = static_cast<unsigned char>(t[i].raw[0]);
+            const bool acronym = std::count_if(t[i].raw.begin(), t[i].raw.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) > 1;
+            if (lead >= 'a' && lead <= 'z') lower.insert(word);
+            else if (lead >= 'A' && lead <= 'Z' && !acronym && ask_char_count(word) > 1 && !(first && from_second)) {
+                WordSet& after = capital[word];
+                if (i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken) after.insert(ask_fold_bare_word(t[i + 1].text));
+            }
+            first = false;
+        }
+    };
+    for (const Procedure& p : pack.procedures) {
+        read(p.name, true);
+        for (const std::string& k : p.keywords) read(k, false);
+    }
+    // The words after a name where its first word stands first ("Bell numbers").
+    for (const Procedure& p : pack.procedures) {
+        std::string text = p.name;
+        std::replace(text.begin(), text.end(), '-', ' ');
+        const QuestionTokens t = ask_tokenize(text);
+        if (t.size() >= 2 && t[0].kind == TokenKind::WordToken && t[1].kind == TokenKind::WordToken)
+            if (auto it = capital.find(ask_fold_bare_word(t[0].text)); it != capital.end())
+                it->second.insert(ask_fold_bare_word(t[1].text));
+    }
+    for (auto& [word, after] : capital)
+        if (!lower.contains(word)) index.name_only_words.emplace(word, std::move(after));
+}
+
+}  // namespace
+
 AskIndex ask_index_build(const ModelPack& pack) {
     AskIndex index;
     std::vector<ReadForm> read = ask_read_forms(pack);
@@ -329,6 +375,8 @@ AskIndex ask_index_build(const ModelPack& pack) {
                 for (const std::string& w : f.words) said.insert(ask_word_stem(w));
         index.said_stems.push_back(std::move(said));
     }
+
+    collect_name_only_words(index, pack);
 
     std::unordered_map<std::string, size_t> counts;
     for (const AskCapability& c : index.capabilities) {

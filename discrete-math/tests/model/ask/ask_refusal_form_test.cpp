@@ -1406,6 +1406,22 @@ TEST(AskRefusalForm, SaysEachCauseOnce) {
 // Where the refusal said what the question does not hold, the reading it stood for: a correction
 // whose value comes with its bound, a result named again in its own words after a greeting, and of
 // capabilities named alike by a verb the one that reads the text the question writes.
+// "how much" before a plural counts as "how many" does: the primes below a
+// bound are counted, not the one prime below it.
+TEST(AskRefusalForm, HowMuchOfAPluralCounts) {
+    const struct {
+        const char* question;
+        const char* capability;
+    } cases[] = {
+        {"How much primes are below 699029?", "prime_counting"},
+        {"how much primes below 100", "prime_counting"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(text_at(ask_question(dm_model(), c.question), "capability"), c.capability);
+    }
+}
+
 TEST(AskRefusalForm, OpensWhatTheQuestionSays) {
     const struct {
         const char* question;
@@ -1420,6 +1436,7 @@ TEST(AskRefusalForm, OpensWhatTheQuestionSays) {
         {"Encrypt HELLO with E(x)=5x+8 mod 26", "NEEDS_INPUT", "affine_cipher", R"({"message":"HELLO","mode":"encrypt"})"},
         // A set partitioned into non-empty subsets, with no count of them, is a Bell number.
         {"In how many ways can a set of 5 elements be partitioned into non-empty subsets?", "SOLVED", "bell", R"({"n":5})"},
+        {"In how many ways can 6 elements be partitioned into non-empty subsets?", "SOLVED", "bell", R"({"n":6})"},
         // A congruence written as code is a congruence; a remainder no smaller than its modulus is none.
         {"find all x with 3*x % 7 == 4", "NEEDS_INPUT", "linear_congruence", R"({"a":3,"b":4,"m":7})"},
         {"Solve 3*x % 7 == 4.", "SOLVED", "linear_congruence", R"({"a":3,"b":4,"m":7})"},

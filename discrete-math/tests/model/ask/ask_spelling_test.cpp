@@ -65,6 +65,36 @@ TEST(AskSpelling, WordsOfTheLanguageAreNotReadAsModelWords) {
     }
 }
 
+// A word the model writes only as a name ("Bell" of "Bell numbers", "De" of
+// "De Morgan") is that name where the question capitalises it or uses it as
+// the name is used, and the word of the language where it writes it so
+// ("two bells ring", the Dutch "de"): that names no capability, nor offers one.
+TEST(AskSpelling, ANameTypedAsAWordOfTheLanguageNamesNothing) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const struct {
+        const char* question;
+        const char* capability;  // the name's capability
+        bool named;              // whether the question names it
+    } cases[] = {
+        {"Two bells ring every 12 and 15 minutes; when do they ring together again?", "bell", false},
+        {"A bell rings every 12 minutes. How many times does it ring in an hour?", "bell", false},
+        {"Wat is de ggd van 12 en 18? gcd of 12 and 18", "logic_equivalence", false},
+        {"bell(5)", "bell", true},
+        {"bell 15", "bell", true},
+        {"what is the 6th bell number?", "bell", true},
+        {"Bells: the 6th one?", "bell", true},
+        {"What is the 10th lucas number?", "lucas", true},  // no word of the language but the name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        bool offered = text_at(r, "capability") == c.capability;
+        if (const JsonValue* alternatives = r.find("alternatives"))
+            for (const JsonValue& a : alternatives->items()) offered = offered || text_at(a, "capability") == c.capability;
+        EXPECT_EQ(offered, c.named);
+    }
+}
+
 // A power written on a word acts on what the word names ("the 10th Catalan
 // number²" is a square): the word with it is never read as the word without it.
 TEST(AskSpelling, AWordWithAPowerOnItIsNoTypingOfTheWord) {

@@ -14,6 +14,7 @@
 #include "ask/question_memo.hpp"
 #include "ask/values/graph_shape_names.hpp"
 #include "ask/values/quoted_texts.hpp"
+#include "ask/words/name_words.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {
@@ -258,7 +259,7 @@ QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens
             out.words.push_back({i, kValueWord, &kNoWords, value_stop});
             continue;
         }
-        if (tokens[i].kind != TokenKind::WordToken || quoted[i]) continue;
+        if (tokens[i].kind != TokenKind::WordToken || quoted[i] || ask_name_typed_as_word(index, tokens, i)) continue;
         // "the path 1-2, 2-3, 3-4" names the given graph by its shape, no capability that speaks of paths.
         if (ask_graph_shape_of_pairs_after(tokens, i)) continue;
         if (i + 1 < tokens.size() && tokens[i + 1].raw == "(" && !tokens[i + 1].space_before &&

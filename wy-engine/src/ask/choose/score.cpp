@@ -10,6 +10,7 @@
 #include "ask/tokens.hpp"
 #include "ask/values/quoted_texts.hpp"
 #include "ask/values/written_values.hpp"
+#include "ask/words/name_words.hpp"
 
 namespace wy {
 
@@ -90,6 +91,8 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
         // An ordinal's suffix ("th" of "6th") is a mark of its value, and the "one" it stands on
         // ("the 6th one") stands for what is counted: neither names a capability.
         if (ask_ordinal_suffix_glued_at(tokens, i) || ask_ordinal_pronoun_at(tokens, i)) continue;
+        // "two bells ring": a word of the language, not the name the model writes it as.
+        if (index && ask_name_typed_as_word(*index, tokens, i)) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
         // A capability's name joined by a hyphen to a word of the same capability ("vigenere-encrypt"),

@@ -446,9 +446,11 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     // A request that asks nothing itself: "can you", "I want to know", "please tell me", "work out".
     i = ask_request_opening_end(r.t, i, r.end, true);
     role.asked_at = i;
-    // "how many X" anywhere in the sentence ("In how many ways ...", "word = BANANA, how many arrangements").
+    // "how many X" anywhere in the sentence ("In how many ways ...", "word = BANANA, how many arrangements");
+    // "how much" before a plural counts the same ("how much primes are below 100").
+    const auto plural = [&](size_t k) { return r.word(k) && ask_fold_word(r.text(k)) != r.text(k); };
     for (size_t k = i; !r.sentence_end(k); ++k)
-        if (r.is(k, "how") && r.is(k + 1, "many")) {
+        if (r.is(k, "how") && (r.is(k + 1, "many") || (r.is(k + 1, "much") && plural(k + 2)))) {
             role.form = AskedForm::Count;
             role.noun = noun_at(r, k + 2, true);
             if (role.noun.empty()) role.form = AskedForm::None;

@@ -1,0 +1,24 @@
+#pragma once
+// Whether a question's word that the model writes only as a name stands for
+// that name. "Bell" of "Bell numbers" is a name; a question's "bells" that
+// ring every 12 minutes is the word of the language it is typed as, and names
+// no capability. A word is read as the name where the question capitalises it
+// (a word in capitals throughout is shouted, no name), or writes it as the name is used: the name's own spelling
+// before a value, a bracket or the word the model's names write after it
+// ("bell(5)", "bell 15", "bell numbers"). A word the language does not know
+// in lower case ("lucas", "fibonacci") can only be the name.
+//
+//   "Two bells ring every 12 minutes"  -> "bells" is no name
+//   "bell number 6", "Bell 9"          -> the name
+#include <cstddef>
+
+#include "ask/ask_index.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+// Whether the word token at `i` is a word of the language where the model
+// writes the same word only as a name: it names nothing.
+bool ask_name_typed_as_word(const AskIndex& index, const QuestionTokens& tokens, size_t i);
+
+}  // namespace wy
