@@ -83,6 +83,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // ... nor one said again as another number in brackets, where no word takes the first back.
         {"objects needed so that one of 7 (that's 8) boxes holds at least 4", R"({"at_least":4})", "has no place"},
         {"Convert -20 to two's complement using 8 (sorry, 9) bits.", R"({"bits":9})", "has no place"},
+        // A remark in square brackets that takes back, and a word of the asker's own set off between
+        // two values, leave it unclear which value is given: neither is the form's.
+        {"Lucas number 15 [sorry: 16]", "{}", "has no place"},
+        {"What is the Lucas number 15 [oops, 16]?", "{}", "has no place"},
+        {"Fibonacci number with index 40, err, 41", "{}", "has no place"},
+        {"What is the Fibonacci number with index 40, uh, 41?", "{}", "has no place"},
         // ... nor one a clause no step read says another stands in place of; the same question said
         // again in another language takes nothing back.
         {"If 8 were replaced by 12: two's complement -20 in 8 bits", "{}", "has no place"},
