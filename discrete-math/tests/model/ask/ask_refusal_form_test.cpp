@@ -88,6 +88,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Lucas number 15 [sorry: 16]", "{}", "has no place"},
         {"What is the Lucas number 15 [oops, 16]?", "{}", "has no place"},
         {"Fibonacci number with index 40, err, 41", "{}", "has no place"},
+        // A value read only in a second question after an opening remark is that question's, not the first's.
+        {"Quick one: What is the Legendre symbol (30/17), and is 48 prime?", "{}", "has no place"},
+        {"Quick one: What is phi(36), and is 91 prime?", R"({"n":36})", "has no place"},
         {"What is the Fibonacci number with index 40, uh, 41?", "{}", "has no place"},
         // ... nor one a clause no step read says another stands in place of; the same question said
         // again in another language takes nothing back.
@@ -1365,6 +1368,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A second question is said to be one, never read as the first one's words.
         {"What is the Legendre symbol (6/11), and if you feel like it, is 91 prime?", "'is 91 prime' is a second question", "'feel'"},
         {"What is phi(36), and is 91 prime?", "'is 91 prime' is a second question", "not read as n"},
+        {"Quick one: What is the Legendre symbol (30/17), and is 48 prime?", "'is 48 prime' is a second question", "a is not read"},
         // The value a yes or no is asked of is quoted with what is glued to its digits.
         {"Is 10k a happy number?", "whether 10k is", "whether 10 is"},
         // A long stretch is quoted whole, never cut short.
