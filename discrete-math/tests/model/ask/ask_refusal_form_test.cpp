@@ -88,6 +88,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Lucas number 15 [sorry: 16]", "{}", "has no place"},
         {"What is the Lucas number 15 [oops, 16]?", "{}", "has no place"},
         {"Fibonacci number with index 40, err, 41", "{}", "has no place"},
+        // A value worked out from an expression is the form's only where the question asks no more of it.
+        {"Compute $c = 3^{17} \\bmod 3233$ for RSA.", "{}", "has no place"},
         // A value read only in a second question after an opening remark is that question's, not the first's.
         {"Quick one: What is the Legendre symbol (30/17), and is 48 prime?", "{}", "has no place"},
         {"Quick one: What is phi(36), and is 91 prime?", R"({"n":36})", "has no place"},

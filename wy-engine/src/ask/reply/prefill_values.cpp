@@ -2239,13 +2239,29 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             ++j;
             return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
         }();
+        // A value worked out from an expression that is the left operand of an operation on a number no
+        // step read ("$c = 3^{17} \bmod 3233$"): the question gives the whole expression's value, which
+        // the form would not hold. A value written as a plain number ("2^100 mod 11" of its exponent) is
+        // the number itself.
+        const bool worked_out = number && std::none_of(at.begin(), at.end(), [&](size_t k) {
+            return t[k].kind == TokenKind::NumberToken && t[k].value == number_of(in.value).value;
+        });
+        const bool left_operand = worked_out && !at.empty() && [&] {
+            static constexpr std::array<std::string_view, 8> kOperations = {"mod", "modulo", "+", "*", "/", "\u00D7", "\u00B7", "^"};
+            size_t j = at.back() + 1;
+            while (j < t.size() && claims[j].role == ClaimRole::Typography) ++j;
+            if (j >= t.size() || claims[j].role == ClaimRole::Value || !ask_in_list(kOperations, ask_lower(t[j].raw))) return false;
+            for (++j; j < t.size() && claims[j].role == ClaimRole::Typography; ++j) {
+            }
+            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+        }();
         std::string part;
         const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
             !list_entry && !named_other && !acted_on && !corrected_text && !story_value && !after_other_name && !label_number &&
-            !shared && !bare_ordinal && !bracketed_label && !call_argument_unread && !unread_successor && judge.keeps(in.name, at, part, number))
+            !shared && !bare_ordinal && !bracketed_label && !call_argument_unread && !unread_successor && !left_operand && judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
