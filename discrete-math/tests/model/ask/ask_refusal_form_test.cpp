@@ -83,6 +83,17 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // ... nor one said again as another number in brackets, where no word takes the first back.
         {"objects needed so that one of 7 (that's 8) boxes holds at least 4", R"({"at_least":4})", "has no place"},
         {"Convert -20 to two's complement using 8 (sorry, 9) bits.", R"({"bits":9})", "has no place"},
+        // A remark in square brackets that takes back, and a word of the asker's own set off between
+        // two values, leave it unclear which value is given: neither is the form's.
+        {"Lucas number 15 [sorry: 16]", "{}", "has no place"},
+        {"What is the Lucas number 15 [oops, 16]?", "{}", "has no place"},
+        {"Fibonacci number with index 40, err, 41", "{}", "has no place"},
+        // A value worked out from an expression is the form's only where the question asks no more of it.
+        {"Compute $c = 3^{17} \\bmod 3233$ for RSA.", "{}", "has no place"},
+        // A value read only in a second question after an opening remark is that question's, not the first's.
+        {"Quick one: What is the Legendre symbol (30/17), and is 48 prime?", "{}", "has no place"},
+        {"Quick one: What is phi(36), and is 91 prime?", R"({"n":36})", "has no place"},
+        {"What is the Fibonacci number with index 40, uh, 41?", "{}", "has no place"},
         // ... nor one a clause no step read says another stands in place of; the same question said
         // again in another language takes nothing back.
         {"If 8 were replaced by 12: two's complement -20 in 8 bits", "{}", "has no place"},
@@ -1359,6 +1370,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A second question is said to be one, never read as the first one's words.
         {"What is the Legendre symbol (6/11), and if you feel like it, is 91 prime?", "'is 91 prime' is a second question", "'feel'"},
         {"What is phi(36), and is 91 prime?", "'is 91 prime' is a second question", "not read as n"},
+        {"Quick one: What is the Legendre symbol (30/17), and is 48 prime?", "'is 48 prime' is a second question", "a is not read"},
         // The value a yes or no is asked of is quoted with what is glued to its digits.
         {"Is 10k a happy number?", "whether 10k is", "whether 10 is"},
         // A long stretch is quoted whole, never cut short.

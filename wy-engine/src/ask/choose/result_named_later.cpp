@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -31,7 +32,16 @@ bool later_sentence_end(const QuestionToken& t) {
 
 bool value(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
 
-bool correcting(const QuestionTokens& t, size_t i) { return ask_corrects_at(t, i); }
+// A remark in brackets that opens with a word taking back ("Lucas number 15 [sorry: 16]") takes back
+// what was asked as the same words outside the brackets would.
+bool bracket_corrects(const QuestionToken& t) {
+    if (t.kind != TokenKind::ListToken || t.raw.size() < 4 || (t.raw.front() != '[' && t.raw.front() != '(') ||
+        !std::isalpha(static_cast<unsigned char>(t.raw[1])))
+        return false;
+    const QuestionTokens inner = ask_tokenize(std::string_view(t.raw).substr(1, t.raw.size() - 2));
+    return !inner.empty() && ask_corrects_at(inner, 0);
+}
+bool correcting(const QuestionTokens& t, size_t i) { return ask_corrects_at(t, i) || bracket_corrects(t[i]); }
 
 // "I" after another word, with no mark between: a clause of the asker's
 // begins ("... find the shared secret I need the A").

@@ -2220,13 +2220,48 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // ("lambda(15)") is the input's as much as another number the reading took for it
         // ("My lucky number is 11."): the question offers both, and which is meant it does not say.
         const bool call_argument_unread = number && !at.empty() && unread_call_argument(t, claims, at);
+        // A number no step read, written after this input's value with a word or two set off by marks
+        // between them ("index 40, err, 41"): the asker's own word between two values, and the later
+        // may well be put in the place of the first, so which the question gives is not settled.
+        const bool unread_successor = number && at.size() == 1 && t[at.front()].kind == TokenKind::NumberToken && [&] {
+            const auto mark = [&](size_t j) {
+                return j < t.size() && claims[j].role == ClaimRole::Typography && t[j].kind == TokenKind::PunctToken &&
+                       (t[j].raw == "," || t[j].raw == "-" || t[j].raw == "\u2013" || t[j].raw == "\u2014" || t[j].raw == "...");
+            };
+            size_t j = at.front() + 1;
+            if (!mark(j)) return false;
+            size_t words = 0;
+            for (++j; j < t.size() && t[j].kind == TokenKind::WordToken &&
+                      (claims[j].role == ClaimRole::Unclaimed || claims[j].role == ClaimRole::Asking);
+                 ++j)
+                ++words;
+            if (words == 0 || words > 2 || !mark(j)) return false;
+            ++j;
+            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+        }();
+        // A value worked out from an expression that is the left operand of an operation on a number no
+        // step read ("$c = 3^{17} \bmod 3233$"): the question gives the whole expression's value, which
+        // the form would not hold. A value written as a plain number ("2^100 mod 11" of its exponent) is
+        // the number itself.
+        const bool worked_out = number && std::none_of(at.begin(), at.end(), [&](size_t k) {
+            return t[k].kind == TokenKind::NumberToken && t[k].value == number_of(in.value).value;
+        });
+        const bool left_operand = worked_out && !at.empty() && [&] {
+            static constexpr std::array<std::string_view, 8> kOperations = {"mod", "modulo", "+", "*", "/", "\u00D7", "\u00B7", "^"};
+            size_t j = at.back() + 1;
+            while (j < t.size() && claims[j].role == ClaimRole::Typography) ++j;
+            if (j >= t.size() || claims[j].role == ClaimRole::Value || !ask_in_list(kOperations, ask_lower(t[j].raw))) return false;
+            for (++j; j < t.size() && claims[j].role == ClaimRole::Typography; ++j) {
+            }
+            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+        }();
         std::string part;
         const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
             !list_entry && !named_other && !acted_on && !corrected_text && !story_value && !after_other_name && !label_number &&
-            !shared && !bare_ordinal && !bracketed_label && !call_argument_unread && judge.keeps(in.name, at, part, number))
+            !shared && !bare_ordinal && !bracketed_label && !call_argument_unread && !unread_successor && !left_operand && judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -49,11 +50,12 @@ std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens
     };
     // Whether the sentence holding `i` asks before it: its first word is a question word or a
     // verb that asks ("What is phi(36), and is 91 prime?"); a condition before "and" ("If p is T
-    // and q is F, what is ...", "With p true and q false, ...") asks nothing of its own.
+    // and q is F, what is ...", "With p true and q false, ...") asks nothing of its own. A colon
+    // ends an opening remark as a full stop does ("Quick one: What is ..., and is 48 prime?").
     const auto asked_before = [&](size_t i) {
         size_t start = i;
         while (start > 0 && !(t[start - 1].kind == TokenKind::PunctToken &&
-                              (t[start - 1].raw == "." || t[start - 1].raw == "?" || t[start - 1].raw == "!")))
+                              (t[start - 1].raw == "." || t[start - 1].raw == "?" || t[start - 1].raw == "!" || t[start - 1].raw == ":")))
             --start;
         while (start < i && t[start].kind != TokenKind::WordToken) ++start;
         return start < i && (word(start, wh) || word(start, verbs));
@@ -113,10 +115,24 @@ std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, con
     // The values the first question gives are its capability's.
     const std::vector<NamedInput> given = ask_reply_inputs(read);
     // Where the capability was already open, the first question read alone must keep every value the
-    // whole question's reading placed: else the form would lose one.
+    // whole question's reading placed: else the form would lose one. A value the whole reading claimed
+    // only within the second question ("48" of "..., and is 48 prime?") is the second question's.
+    const auto only_in_second = [&](const std::string& name) {
+        const std::optional<JsonValue> spans = ask_reply_account(reply);
+        if (!spans || !spans->is_array()) return false;
+        bool claimed = false;
+        for (const JsonValue& span : spans->items()) {
+            const JsonValue* input = span.find("input");
+            const JsonValue* begin = span.find("begin");
+            if (!input || !input->is_string() || input->as_string() != name || !begin || !begin->is_number()) continue;
+            if (std::stoul(begin->number_text()) < tokens[*second].begin) return false;
+            claimed = true;
+        }
+        return claimed;
+    };
     if (p->key == ask_reply_text(reply, "capability"))
         for (const NamedInput& had : ask_reply_inputs(reply))
-            if (std::none_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == had.name; })) return std::nullopt;
+            if (!only_in_second(had.name) && std::none_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == had.name; })) return std::nullopt;
     return ask_reply_opened_on(pack, *index, tokens, reply, p->key,
                            "'" + ask_typed_part(tokens, *second, last) +
                                "' is a second question, which this reader does not work out with the first",
