@@ -243,6 +243,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Is \u22a4 \u2192 \u22a5 a contradiction?", "formula is not read", "does not give"},
         // Edges with a weight after each are values the question gives, never a thing asked whether it is.
         {"Is the graph with edges A-B 4, B-C 1, A-C 2, C-D 5 connected?", "not read as edges", "asks whether"},
+        // A bound written on a name the question gives a number is a bound, whose negation changes nothing.
+        {"If x = 1002, then: How many prime numbers are there not exceeding x?", "Check", "'not' changes the meaning"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
