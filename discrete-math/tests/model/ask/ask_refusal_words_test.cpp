@@ -247,6 +247,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"If x = 1002, then: How many prime numbers are there not exceeding x?", "Check", "'not' changes the meaning"},
         // A value typed twice is one value: named once.
         {"What is phi(36) if 36 were 37?", "the values 36 and 37 are not read as n", "36, 36"},
+        // A verb that asks names no result.
+        {"What comes just after 97 in the primes?", "Check", "asks for the comes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

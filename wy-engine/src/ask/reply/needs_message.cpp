@@ -1164,7 +1164,8 @@ std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens
 
 // "the question asks for the prime comes; ...": the words after the ones that name a
 // result ("comes" of "Which prime comes less than ...") are the asking's, no part of
-// the result asked for: the clause names the result by the words that name it.
+// the result asked for: the clause names the result by the words that name it, and
+// says none is named where no word does.
 std::optional<std::string> asked_noun_named(const std::string& d, const Procedure* procedure, const Reading& reading,
                                             const QuestionTokens& t) {
     static constexpr std::string_view kAsksFor = "the question asks for ";
@@ -1193,6 +1194,13 @@ std::optional<std::string> asked_noun_named(const std::string& d, const Procedur
             };
             size_t last = e + 1;
             while (last > b + 1 && t[last - 1].kind == TokenKind::WordToken && !names(last - 1)) --last;
+            // No word of it names a result, and the account reads every one as asking ("comes" of
+            // "What comes just after 97 in the primes?"): the question asks by its verb, and names no
+            // result at all. An unread noun ("algorithm") is a thing asked for, and stays.
+            bool asking = true;
+            for (size_t k = b; k <= e && asking; ++k)
+                asking = t[k].kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Asking;
+            if (!names(last - 1) && asking) return std::string("the question does not name a result this capability gives");
             if (last == e + 1 || !names(last - 1)) return std::nullopt;
             std::string kept;
             for (size_t k = b; k < last; ++k) kept += (k > b && t[k].space_before ? " " : "") + t[k].raw;
