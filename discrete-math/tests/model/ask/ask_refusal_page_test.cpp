@@ -179,7 +179,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
         // The rows asked are the truth table's, not the one row a satisfying assignment names.
-        {"Which rows make p | q true?", "truth_table", R"({"formula":"p | q"})", "the question asks about 'make'"},
+        {"Which rows make p | q true?", "truth_table", R"({"formula":"p | q"})", "the question says 'make'"},
         // Letters of no logic word still write a formula: its page, not one their names score for.
         {"Evaluate x -> y with x 1, y 0", "logic_evaluate", R"({"formula":"x -> y"})", "the question says 'x'"},
         // ... but letters that are the inputs of the capability the question names are its own, a table's columns.

@@ -243,6 +243,15 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Is \u22a4 \u2192 \u22a5 a contradiction?", "formula is not read", "does not give"},
         // Edges with a weight after each are values the question gives, never a thing asked whether it is.
         {"Is the graph with edges A-B 4, B-C 1, A-C 2, C-D 5 connected?", "not read as edges", "asks whether"},
+        // A bound written on a name the question gives a number is a bound, whose negation changes nothing.
+        {"If x = 1002, then: How many prime numbers are there not exceeding x?", "Check", "'not' changes the meaning"},
+        // A value typed twice is one value: named once.
+        {"What is phi(36) if 36 were 37?", "the values 36 and 37 are not read as n", "36, 36"},
+        // A verb that asks names no result.
+        {"What comes just after 97 in the primes?", "Check", "asks for the comes"},
+        // A verb that asks in some manner opens no asked result, nor is it a thing asked about.
+        {"Please make Caesar encryption of HELLO with key 14", "the question says 'make Caesar encryption'", "asks for the make"},
+        {"Please make a Caesar cipher of HELLO with key 14", "the question says 'make'", "asks about 'make'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -26,12 +26,23 @@ bool dont_care(const std::vector<std::string>& pieces, size_t i) {
     return pieces[i] == "dont" && i + 1 < pieces.size() && (pieces[i + 1] == "care" || pieces[i + 1] == "cares");
 }
 
-// "not exceeding 19", "no more than 5", "no kid gets more than 4": the
-// negation is a word of the bound written before the number, which the
-// readings read (or leave over) as a bound.
+// Whether the word at q is a name the question gives a number elsewhere ("x" of "x = 1002"):
+// a bound written on it is written on that number.
+bool names_a_number(const QuestionTokens& tokens, size_t q) {
+    if (tokens[q].kind != TokenKind::WordToken || tokens[q].text.size() != 1) return false;
+    for (size_t k = 0; k + 2 < tokens.size(); ++k)
+        if (k != q && tokens[k].kind == TokenKind::WordToken && tokens[k].text == tokens[q].text && tokens[k + 1].raw == "=" &&
+            tokens[k + 2].kind == TokenKind::NumberToken)
+            return true;
+    return false;
+}
+
+// "not exceeding 19", "no more than 5", "no kid gets more than 4", "not exceeding x" where
+// "x = 19": the negation is a word of the bound written before the number, which the readings
+// read (or leave over) as a bound.
 bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
     for (size_t q = p + 1; q < tokens.size() && q <= p + 6; ++q)
-        if (tokens[q].kind == TokenKind::NumberToken) {
+        if (tokens[q].kind == TokenKind::NumberToken || names_a_number(tokens, q)) {
             std::optional<WrittenBound> bound = ask_written_bound(tokens, q);
             return bound && ((bound->first <= p && p < bound->last) || bound->negation == p);
         }

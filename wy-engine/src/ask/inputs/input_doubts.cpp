@@ -14,6 +14,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/roles/question_roles.hpp"
+#include "ask/words/asker_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/graph_shape_names.hpp"
@@ -566,10 +567,11 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         }
         s.doubt("the question says '" + ask_whole_text(quoted) + "', which this reading does not account for");
     }
-    // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about,
-    // nor is a relative pronoun ("the graph whose edges are ...").
-    else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether" ||
-             word.text == "whose")
+    // "Show that ...", "Verify ...", "Can you tell me whether ...", "Please make ...": a word that asks,
+    // or asks in some manner, is no thing asked about, nor is a relative pronoun ("the graph whose edges
+    // are ...").
+    else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || ask_is_manner_verb(word.text) ||
+             word.text == "whether" || word.text == "whose")
         s.doubt("the question says '" + ask_whole_text(*found) + "', which this reading does not account for");
     // Only a word of the clause that asks is something asked about; one before or after it
     // ("On page 212 of my book: Convert ...") is only not read.

@@ -49,6 +49,24 @@ std::vector<std::string> claimed_input_names(const std::string& input) {
     return out;
 }
 
+// The items, each named once at its first place: a value typed twice ("phi(36) if 36 were 37") is
+// one value to the message that names it.
+// Only where they are offered to one whole number: values offered to several inputs or to a list
+// ("3 3 4" of a sequence) may each be one of them, and are named as typed.
+bool one_whole_number(const Procedure* procedure, const std::vector<std::string>& inputs) {
+    return procedure && inputs.size() == 1 &&
+           std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputDecl& d) {
+               return d.symbol == inputs.front() && d.kind == "number" && d.type == "integer";
+           });
+}
+
+std::vector<std::string> distinct(const std::vector<std::string>& items) {
+    std::vector<std::string> out;
+    for (const std::string& item : items)
+        if (std::find(out.begin(), out.end(), item) == out.end()) out.push_back(item);
+    return out;
+}
+
 std::string listed(const std::vector<std::string>& items, std::string_view last = " and ") {
     std::string out;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -1146,7 +1164,8 @@ std::vector<size_t> compared_values(const Reading& reading, const QuestionTokens
 
 // "the question asks for the prime comes; ...": the words after the ones that name a
 // result ("comes" of "Which prime comes less than ...") are the asking's, no part of
-// the result asked for: the clause names the result by the words that name it.
+// the result asked for: the clause names the result by the words that name it, and
+// says none is named where no word does.
 std::optional<std::string> asked_noun_named(const std::string& d, const Procedure* procedure, const Reading& reading,
                                             const QuestionTokens& t) {
     static constexpr std::string_view kAsksFor = "the question asks for ";
@@ -1175,6 +1194,13 @@ std::optional<std::string> asked_noun_named(const std::string& d, const Procedur
             };
             size_t last = e + 1;
             while (last > b + 1 && t[last - 1].kind == TokenKind::WordToken && !names(last - 1)) --last;
+            // No word of it names a result, and the account reads every one as asking ("comes" of
+            // "What comes just after 97 in the primes?"): the question asks by its verb, and names no
+            // result at all. An unread noun ("algorithm") is a thing asked for, and stays.
+            bool asking = true;
+            for (size_t k = b; k <= e && asking; ++k)
+                asking = t[k].kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Asking;
+            if (!names(last - 1) && asking) return std::string("the question does not name a result this capability gives");
             if (last == e + 1 || !names(last - 1)) return std::nullopt;
             std::string kept;
             for (size_t k = b; k < last; ++k) kept += (k > b && t[k].space_before ? " " : "") + t[k].raw;
@@ -1368,7 +1394,10 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     }
     // Which written text is meant for which input the reading does not know:
     // "'HELLO' is not read as message", "a and m are not read from the values 17 and 5".
-    auto not_read_as = [&](const std::vector<std::string>& written, const std::vector<std::string>& inputs, std::string_view noun) {
+    auto not_read_as = [&](const std::vector<std::string>& typed, const std::vector<std::string>& inputs, std::string_view noun) {
+        // A quoted text is widened later to the run it stands in, each where it is typed: it stays.
+        const std::vector<std::string> written = noun.empty() || !one_whole_number(procedure, inputs) ? typed : distinct(typed);
+        if (written.size() == 1 && noun == "the values ") noun = "the value ";
         std::erase_if(missing, [&](const std::string& m) { return std::find(inputs.begin(), inputs.end(), m) != inputs.end(); });
         if (written.size() == 1 || inputs.size() == 1)
             causes.push_back(std::string(noun) + listed(written) + (written.size() == 1 ? " is" : " are") + " not read as " +
@@ -1829,15 +1858,17 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 if (d.kind == "number" && d.type == "integer" &&
                     std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     filled_numbers.push_back(d.symbol);
+        const std::vector<std::string>& offered = !open_numbers.empty() ? open_numbers : filled_numbers;
+        const std::vector<std::string> named = unplaced.quoted || !one_whole_number(procedure, offered) ? values : distinct(values);
         if (values_written > 0 && values.empty()) {
         } else if (!values.empty() && values.size() <= 3 && open_numbers.empty() && !filled_numbers.empty())
-            causes.push_back(unplaced_noun(unplaced, values.size()) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
+            causes.push_back(unplaced_noun(unplaced, named.size()) + listed(named) + (named.size() == 1 ? " is" : " are") + " not read as " +
                              listed(filled_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
-            causes.push_back(unplaced_noun(unplaced, values.size()) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
+            causes.push_back(unplaced_noun(unplaced, named.size()) + listed(named) + (named.size() == 1 ? " is" : " are") + " not read as " +
                              listed(open_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))
-            causes.push_back(unplaced_noun(unplaced, values.size()) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
+            causes.push_back(unplaced_noun(unplaced, named.size()) + listed(named) + (named.size() == 1 ? " has" : " have") + " no place here");
         else if (unplaced.expressions.empty() && unplaced.pairs.empty()) {
             // The stretches the account leaves unclaimed that write a value, quoted whole as typed
             // ("'S(5,2)'", "'(x + 2y)^5'"), where it holds them; a count only where it does not.

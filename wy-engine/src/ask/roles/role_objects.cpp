@@ -6,6 +6,7 @@
 #include "ask/words/same_qualifier_words.hpp"
 #include "ask/text/quote_marks.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/words/asker_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -409,7 +410,12 @@ void check_qualifiers(Check& c) {
         while (lacking < n.words.size() && says_word(n.words[lacking])) ++lacking;
         // A yes or no asks for no thing: it says the noun ("Is 97 a twin prime?").
         const bool yes_no = c.role.form == AskedForm::Being || c.role.form == AskedForm::Having || c.role.form == AskedForm::YesNo;
-        const std::string asked = yes_no ? "the question says '" + noun_text(c) + "'" : "the question asks for the " + noun_text(c);
+        // Nor does a phrase opened by a verb that asks ("make Caesar encryption" of "Please make Caesar
+        // encryption of HELLO"): the verb asks, and the words after it are what it acts on, no result named.
+        const std::string lead = ask_lower(c.t[n.first].raw);
+        const bool opened_by_asking = ask_is_request_verb(lead) || ask_is_manner_verb(lead);
+        const std::string asked = yes_no || opened_by_asking ? "the question says '" + noun_text(c) + "'"
+                                                             : "the question asks for the " + noun_text(c);
         if (lacking == n.words.size()) {
             c.doubt(asked + ", which this reading does not read as a result of this capability");
             return;
