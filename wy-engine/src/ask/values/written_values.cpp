@@ -226,17 +226,21 @@ std::string_view ask_value_mark_name(ValueMark mark) {
     return "mark";
 }
 
-bool ask_ordinal_suffix_at(Tokens t, size_t i) {
-    if (!word(t, i) || !glued(t, i) || i == 0 || !number(t, i - 1)) return false;
+namespace {
+
+// "st", "nd", "rd" or "th" glued to the token before it.
+bool glued_suffix(Tokens t, size_t i) {
+    if (!word(t, i) || !glued(t, i) || i == 0) return false;
     const std::string& w = t[i].text;
     return w == "st" || w == "nd" || w == "rd" || w == "th";
 }
 
+}  // namespace
+
+bool ask_ordinal_suffix_at(Tokens t, size_t i) { return glued_suffix(t, i) && number(t, i - 1); }
+
 bool ask_ordinal_suffix_glued_at(Tokens t, size_t i) {
-    if (!word(t, i) || !glued(t, i) || i == 0) return false;
-    const std::string& w = t[i].text;
-    if (w != "st" && w != "nd" && w != "rd" && w != "th") return false;
-    return number(t, i - 1) || list(t, i - 1) || value_punct(t, i - 1, ")");
+    return glued_suffix(t, i) && (number(t, i - 1) || list(t, i - 1) || value_punct(t, i - 1, ")"));
 }
 
 bool ask_ordinal_pronoun_at(Tokens t, size_t i) {
