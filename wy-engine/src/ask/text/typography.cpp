@@ -808,12 +808,18 @@ Marked without_enclosing_quotes(Marked m) {
     const bool pair = (open == U'"' && shut == U'"') || (open == U'\u201C' && shut == U'\u201D') ||
                       (open == U'\u00AB' && shut == U'\u00BB');
     if (!pair) return m;
-    for (size_t i = a + 1; i + 1 < close; ++i)
+    // A quotation may be marked by a run of marks ("\"\"\"Is 97 prime?\"\"\""): each
+    // run is one mark, however long.
+    size_t inner = a + 1, shut_at = close - 1;
+    while (inner < shut_at && text[inner] == open) ++inner;
+    while (shut_at > inner && text[shut_at - 1] == shut) --shut_at;
+    if (shut_at < inner + 2) return m;
+    for (size_t i = inner; i < shut_at; ++i)
         if (text[i] == open || text[i] == shut) return m;
     Marked out;
     out.reserve(m.size());
     for (size_t i = 0; i < m.size(); ++i)
-        if (i != a && i != close - 1) out.copy(m, i);
+        if (i < a || (i >= inner && i < shut_at) || i >= close) out.copy(m, i);
     return out;
 }
 

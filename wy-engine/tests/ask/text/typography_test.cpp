@@ -184,6 +184,11 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Is 97 prime? (marks: 3)", "Is 97 prime?", "(marks: 3)"},
         {"\"Is 97 prime?\"", "Is 97 prime?", ""},
         {"\u201CIs 97 prime?\u201D", "Is 97 prime?", ""},
+        // A run of marks quotes as one mark does, however long.
+        {"\"\"Is 97 prime?\"\"", "Is 97 prime?", ""},
+        {"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"Is 97 prime?\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"", "Is 97 prime?", ""},
+        {"\u201C\u201CIs 97 prime?\u201D\u201D", "Is 97 prime?", ""},
+        {"\"\"Say \"hi\" to 97\"\"", "\"\"Say \"hi\" to 97\"\"", ""},  // a quote inside keeps every mark
         // What kind of item, a course's code, a place in brackets, a label's word after its number.
         {"Bonus question 2: Is 97 prime?", "Is 97 prime?", "Bonus question 2:"},
         {"Review problem 5 - Is 97 prime?", "Is 97 prime?", "Review problem 5 -"},
