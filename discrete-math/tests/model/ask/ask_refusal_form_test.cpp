@@ -108,6 +108,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Phi of a dozen dozen?", "{}", "does not give"},
+        // So is a value a base other than ten is said of, where no input takes a base.
+        {"Two's complement of -5 with 1000 (binary) bits.", "{}", "has no place"},
+        {"gcd between 1010100 (binary) and 36", "{}", "has no place"},
+        {"gcd of 777 in octal and 36", "{}", "has no place"},
         // So is a value a word doubles or halves, said before the noun that names it or after it.
         {"Double the number 7 and tell me if it is prime.", "{}", "does not give"},
         {"Is the number 7 doubled prime?", "{}", "does not give"},
@@ -130,6 +134,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "without 'and' or 'or'"},
         // A remark in brackets whose words are not read tells of the story: its number is no input's.
         {"Among 20 students (5 absent today), how many ways to choose a pair?", R"({"n":20})", "has no place"},
+        {"how many ways can 20 be written as a sum of 4 positive integers (I got 15.)", "{}", "has no place"},
         {"How many ways can 10 be written as a sum of 3 odd positive integers?", "{}", "10 has no place"},
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
         {"I love the number 7. Find the minterms of A & ~B | C for it.", R"({"formula":"A & ~B | C"})", "has no place"},

@@ -295,7 +295,7 @@ bool claim_term_sign(const QuestionTokens& t, size_t k) {
 // on after it ("a dozen and a half"). Its span as written.
 std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::vector<TokenClaim>& claims,
                                           const WrittenValues& written, size_t k, const std::string& input,
-                                          bool input_counts_things) {
+                                          bool input_counts_things, bool input_reads_bases) {
     size_t first = k, last = k + 1;
     bool partial = false;
     for (const WrittenValue& v : written.values)
@@ -409,6 +409,17 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
         (!input_counts_things || !ask_in_list(kAnyThings, ask_fold_word(t[last].text))) &&
         std::isalpha(static_cast<unsigned char>(t[last].raw[0])))
         partial = true, ++last;
+    // "1000 (binary)", "777 in octal": a base other than ten said of the number makes its digits
+    // another number, unless the capability reads the base (a conversion's from_base).
+    {
+        size_t b = last;
+        if (b < t.size() && (t[b].raw == "(" || (t[b].kind == TokenKind::WordToken && t[b].text == "in"))) ++b;
+        const long long base = b < t.size() && t[b].kind == TokenKind::WordToken ? ask_base_word(t[b].text) : 0;
+        if (!input_reads_bases && base != 0 && base != 10) {
+            partial = true, last = b + 1;
+            if (last < t.size() && t[last].raw == ")") ++last;
+        }
+    }
     // "and a half": a number in words after "and" goes on with this one.
     size_t next = last;
     while (next < t.size() && t[next].kind == TokenKind::WordToken &&
@@ -724,6 +735,8 @@ struct FormJudge {
             if (t[open].kind != TokenKind::PunctToken || t[open].raw != "(") continue;
             size_t close = open + 1;
             while (close < t.size() && t[close].kind != TokenKind::PunctToken) ++close;
+            // A remark may end its own sentence inside the brackets: "(I got 15.)".
+            if (close + 1 < t.size() && claim_sentence_end(t[close]) && !t[close + 1].raw.empty() && t[close + 1].raw[0] == ')') ++close;
             if (close >= t.size() || t[close].raw.empty() || t[close].raw[0] != ')') continue;
             bool unread_words = false;
             for (size_t k = open + 1; k < close; ++k)
@@ -1110,10 +1123,15 @@ struct FormJudge {
         // A value the asker's own sentence claims too ("n = 33 ... My teacher used n = 55.") may be the one
         // the form would hold: which the question gives is not known.
         if (std::any_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
+        // A capability with a numeral's base among its inputs reads a base said of a number.
+        const bool reads_bases = procedure && std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [](const InputDecl& d) {
+            return d.min && d.max && d.min->value >= 2 && d.max->value <= 36;
+        });
         for (size_t k : at)
             if (t[k].kind == TokenKind::NumberToken || ask_reads_number_word(t[k]))
                 if (std::optional<std::string> part =
-                        partly_claimed(t, claims, written, k, input, !procedure || ask_input_counts_things(*procedure, input))) {
+                        partly_claimed(t, claims, written, k, input, !procedure || ask_input_counts_things(*procedure, input),
+                                       reads_bases)) {
                     partly = *part;
                     return false;
                 }
