@@ -70,13 +70,16 @@ TEST(AskPartVerdicts, KeptVerdictsAreTheVerdictsJudgedAnew) {
 
 TEST(AskPartVerdicts, AWordIsWrittenElsewhereOnlyOutsideThePart) {
     // Each row: a part about people, and whether it stays the asker's aside; it is
-    // the question's own where the rest of the question counts people.
+    // the question's own where the rest of the question counts people or other persons.
     const struct {
         JudgedPart part;
         bool aside;
     } rows[] = {
         {{"People are indistinguishable. In how many ways can 5 chairs be arranged in a row?", 0, 4}, true},
         {{"People are indistinguishable. In how many ways can 5 people be arranged in a row?", 0, 4}, false},
+        // persons in general are the persons the question counts, by whatever word it names them
+        {{"People are indistinguishable. In how many ways can 3 of 11 guests be seated in a row?", 0, 4}, false},
+        {{"Everyone is identical. In how many ways can 3 of 12 runners finish first, second and third?", 0, 4}, false},
         // the part's word written twice inside it is still written nowhere else
         {{"People, people are indistinguishable. In how many ways can 5 chairs be arranged in a row?", 0, 6}, true},
         {{"People, people are indistinguishable. In how many ways can 5 people be arranged in a row?", 0, 6}, false},

@@ -350,11 +350,19 @@ struct Part {
     // or where it is what a verb makes of them or holds of them ("made
     // positive", "I hate repeats"): a quality of what is counted or of the
     // result, whoever says it.
+    // Persons named by no kind of their own ("People are indistinguishable.") are any the
+    // question counts, whatever word it names them by ("11 guests").
     bool said_of_the_question(size_t i, Run before) const {
+        static constexpr std::string_view kAnyPersons[] = {"people", "persons", "everyone", "everybody"};
+        const auto persons_counted = [&] {
+            for (const std::string& w : ask_word_class("counted_persons").words)
+                if (written_elsewhere(ask_fold_bare_word(w))) return true;
+            return false;
+        };
         for (size_t k = before.first; k < before.last; ++k) {
             const Piece& b = pieces[k];
-            if (!owned(b) && (b.kind == Kind::Plain || b.kind == Kind::Data) && written_elsewhere && written_elsewhere(b.folded))
-                return true;
+            if (owned(b) || (b.kind != Kind::Plain && b.kind != Kind::Data) || !written_elsewhere) continue;
+            if (written_elsewhere(b.folded) || (among(kAnyPersons, b.text) && persons_counted())) return true;
         }
         const Piece& verb = pieces[before.last - 1];
         return before.last == i && !verb.joined && verb.kind == Kind::Plain && verb.owner.empty() &&
