@@ -183,6 +183,7 @@ TEST(AskNumbers, DigitsWithLettersReadInTheBaseNamed) {
         {"What is 0x1F in decimal?", "base_convert", "result", R"("31")"},
         // A base named besides the prefix, or a word in capitals beside the run, leaves the digits unsure.
         {"Convert 0xFF from hex to decimal.", "base_convert", nullptr, nullptr, "'0xFF'"},
+        {"Convert 0b11111111 from hex to decimal.", "base_convert", nullptr, nullptr, "'0b11111111'"},  // "0b" is hex digits too
         {"Convert THE FF from base 16 to base 2.", "base_convert", nullptr, nullptr, ""},
         {"Convert 7f from hex to decimal.", "base_convert", "result", R"("127")"},
         {"Convert AB12 from base 12 to decimal.", "base_convert", "result", R"("18878")"},

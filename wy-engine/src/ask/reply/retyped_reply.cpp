@@ -203,6 +203,9 @@ std::optional<Replied> reply_with_digit_runs(const ModelPack& pack, const std::s
     const std::vector<NamedBase> bases = ask_named_bases(tokens);
     const bool given_base = std::any_of(bases.begin(), bases.end(), [](const NamedBase& b) { return b.side == BaseSide::Given; });
     const std::optional<QuestionTokens> prefixed = given_base || bases.size() > 1 ? std::nullopt : ask_with_prefixed_digits(tokens);
+    // Nor is a prefix read as digits of the base named besides ("0b11111111 from hex"): which of
+    // the two bases the digits are written in is not known.
+    if (!prefixed && ask_with_prefixed_numbers(tokens)) return std::nullopt;
     const std::optional<QuestionTokens> runs = ask_with_digit_runs(prefixed ? *prefixed : tokens);
     if (!runs) return std::nullopt;
     Replied replied = ask_reply_to_question(pack, index, *runs);
