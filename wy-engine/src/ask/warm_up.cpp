@@ -1,5 +1,8 @@
 // The reader made ready before the first question: see ask.hpp.
+#include <cstddef>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "ask/ask.hpp"
 #include "ask/choose/question_account.hpp"
@@ -37,12 +40,37 @@ void warm_up_stages(const ModelPack& pack, const AskIndex& index) {
     }
 }
 
+// Memory the allocator takes from the system is paid for on its first write,
+// a page at a time, and on a virtual machine a page can cost tens of
+// microseconds: a long question whose reading reaches past all the memory the
+// process has written to before pays that hundreds of times, more than its
+// reading costs. The warm-up writes once to more heap than a long run of
+// questions reaches past its own and gives it back, so the allocator keeps it
+// written to and hands it out again. Blocks of a middling size come from the
+// free memory the allocator already holds before it takes more, so they reach
+// both.
+void touch_question_memory() {
+    constexpr size_t kBlock = size_t{64} << 10;
+    constexpr size_t kBlocks = 128;  // 8 MiB: the benchmark's natural questions, in a row, first wrote to 6
+    constexpr size_t kPage = 4096;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    blocks.reserve(kBlocks);
+    for (size_t b = 0; b < kBlocks; ++b) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        volatile char* block = blocks.back().get();  // written for its pages' sake: no write may be left out
+        for (size_t at = 0; at < kBlock; at += kPage) block[at] = 0;
+    }
+}
+
 }  // namespace
 
 void ask_warm_up(const ModelPack& pack) {
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
     (void)ask_spell_dictionary();
-    std::call_once((*index->memo).warmed_up, [&] { warm_up_stages(pack, *index); });
+    std::call_once((*index->memo).warmed_up, [&] {
+        warm_up_stages(pack, *index);
+        touch_question_memory();
+    });
 }
 
 }  // namespace wy
