@@ -10,6 +10,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "answer.hpp"
@@ -1627,8 +1628,8 @@ TEST(AskRefusalForm, AWalkOverDocumentedQuestions) {
 }
 
 // Documented questions with one of their values written otherwise: beside an aside that holds a number
-// of its own, after a label "n = ...", taken back by a later phrase or a bracketed remark (with the
-// question's own mark after it or not), or with a multiplier, a base prefix or an ordinal suffix. A form
+// of its own, after a label "n = ...", taken back by a later phrase, a bracketed remark (with the
+// question's own mark after it or not) or a pause, or with a multiplier, a base prefix or an ordinal suffix. A form
 // holds only values the account claims for their input outside the aside, the label and the value taken
 // back; an answer is the documented one where the value stands, the corrected question's where a
 // correction replaces it, and never the bare value's where a multiplier or a base changes it.
@@ -1640,19 +1641,21 @@ TEST(AskRefusalForm, AFormWalkOfValuesWrittenOtherwise) {
     // A correction of the value at a spot, written after the question: {before, after} the new value.
     const std::pair<const char*, const char*> corrections[] = {
         {" Sorry, I meant ", "."}, {" Oops, typo: ", "."}, {" [sorry: ", "]"}, {" (typo: ", ")"}, {" Actually, make that ", "."},
-        {" No wait, ", "."},
+        {" No wait, ", "."}, {" - um - ", ""},
     };
     static const std::regex number(R"((^|[\s(,=])(\d+)(?=[\s),.?]|$))");
     const auto asked = [](const std::string& q) { return ask_question(dm_model(), q); };
     testing::Draws draws(3131);
     std::vector<std::string> faults;
-    for (int round = 0; round < 360 && faults.size() < 8; ++round) {
+    for (int round = 0; round < 400 && faults.size() < 8; ++round) {
         const testing::DocumentedAnswer& d = documented[draws.integer(0, static_cast<int64_t>(documented.size()) - 1)];
         const std::string& q = d.question;
         std::vector<std::pair<size_t, size_t>> spots;
         for (std::sregex_iterator it(q.begin(), q.end(), number), end; it != end; ++it)
             spots.push_back({static_cast<size_t>(it->position(2)), static_cast<size_t>(it->length(2))});
-        const int64_t how = draws.integer(0, 3);
+        // An aside, a label, a correction (drawn more often: it has the most ways), a marked value.
+        const int64_t drawn = draws.integer(0, 5);
+        const int64_t how = drawn <= 1 ? drawn : drawn <= 4 ? 2 : 3;
         std::string changed, fault;
         size_t from = 0, to = 0;  // what the form may not take a value from, in `changed`
         bool whole = false;       // a span claimed over all of it counts
@@ -1674,9 +1677,12 @@ TEST(AskRefusalForm, AFormWalkOfValuesWrittenOtherwise) {
                 const auto& [open, close] = corrections[draws.integer(0, std::size(corrections) - 1)];
                 std::string body = q;
                 std::string mark;
-                // With the question's own mark after the remark, or not.
-                if (!body.empty() && body.back() == '?' && draws.integer(0, 1) == 1) body.pop_back(), mark = "?";
-                changed = body + open + other + close + mark;
+                // A bracketed remark with the question's own mark after it, or not.
+                const bool bracket = std::string_view(close) == "]" || std::string_view(close) == ")";
+                if (bracket && !body.empty() && body.back() == '?' && draws.integer(0, 1) == 1) body.pop_back(), mark = "?";
+                // A pause is said right after the value it takes back.
+                if (std::string_view(open) == " - um - ") changed = q.substr(0, at + length) + open + other + q.substr(at + length);
+                else changed = body + open + other + close + mark;
                 from = at, to = at + length;
                 const JsonValue in_place = asked(q.substr(0, at) + other + q.substr(at + length));
                 if (testing::solved(in_place)) expected = in_place;
