@@ -630,6 +630,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // its value is not the first capability's.
         {"What is phi(36), and if you feel like it, is 91 prime?", R"({"n":36})", "has no place"},
         {"What is the Legendre symbol (6/11), and if you feel like it, is 91 prime?", "{}", "'if'"},
+        // A first question opened by a verb that requests the answer asks as one opened by a question word.
+        {"Compute the Legendre symbol (6/11), and is 91 prime?", "{}", "a is not read"},
+        {"Compute phi(36), and is 91 prime?", R"({"n":36})", "has no place"},
         // A value a bracketed remark takes back, whether the question's mark closes the sentence after
         // the remark or not, and one said again after a pause set aside: the first is not the one meant.
         {"Lucas number 15 [sorry: 16]?", "{}", "is not a list of numbers"},
