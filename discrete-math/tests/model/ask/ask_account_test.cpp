@@ -127,6 +127,8 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         // "Make that", "make it" put the value after them in place of the one asked.
         {"What is phi(36)? Make that 40.", "phi", "16"},
         {"How many primes not exceeding 1000? Wait, make it 1011.", "count", "169"},
+        // The question's mark after the correction closes the whole sentence: the part before it asks.
+        {"Is 51 prime sorry 53?", "is_prime", "true"},
     };
     for (const auto& c : answered) {
         SCOPED_TRACE(c.q);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "answer.hpp"
@@ -17,6 +18,7 @@
 #include "documented_answers.hpp"
 #include "model/dm_model.hpp"
 #include "property.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
@@ -633,6 +635,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // its value is not the first capability's.
         {"What is phi(36), and if you feel like it, is 91 prime?", R"({"n":36})", "has no place"},
         {"What is the Legendre symbol (6/11), and if you feel like it, is 91 prime?", "{}", "'if'"},
+        // A first question opened by a verb that requests the answer asks as one opened by a question word.
+        {"Compute the Legendre symbol (6/11), and is 91 prime?", "{}", "a is not read"},
+        {"Compute phi(36), and is 91 prime?", R"({"n":36})", "has no place"},
+        // A value a bracketed remark takes back, whether the question's mark closes the sentence after
+        // the remark or not, and one said again after a pause set aside: the first is not the one meant.
+        {"Lucas number 15 [sorry: 16]?", "{}", "is not a list of numbers"},
+        {"Lucas number 15 [sorry: 16]", "{}", "is not a list of numbers"},
+        {"What is the Fibonacci number with index 40 - um - 41?", "{}", "has no place"},
+        {"Lowest common multiple of 12, 18, 30 - um - 31 and 42.", "{}", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1622,6 +1633,93 @@ TEST(AskRefusalForm, AWalkOverDocumentedQuestions) {
                       << text_at(r, "message");
     }
     EXPECT_GT(asked, 50u);  // the walk reaches replies that ask
+}
+
+// Documented questions with one of their values written otherwise: beside an aside that holds a number
+// of its own, after a label "n = ...", taken back by a later phrase, a bracketed remark (with the
+// question's own mark after it or not) or a pause, or with a multiplier, a base prefix or an ordinal suffix. A form
+// holds only values the account claims for their input outside the aside, the label and the value taken
+// back; an answer is the documented one where the value stands, the corrected question's where a
+// correction replaces it, and never the bare value's where a multiplier or a base changes it.
+TEST(AskRefusalForm, AFormWalkOfValuesWrittenOtherwise) {
+    const auto& documented = testing::documented_answers();
+    const char* const asides[] = {"I love the number 7. ", "My lucky number is 13. ", "(Room 214, before lunch.) ",
+                                  "Fun fact: I am 19 today. "};
+    const char* const labels[] = {"Q8 (n = 12): ", "Problem 3 [k = 4]. ", "Exercise 2 (n = 30) - "};
+    // A correction of the value at a spot, written after the question: {before, after} the new value.
+    const std::pair<const char*, const char*> corrections[] = {
+        {" Sorry, I meant ", "."}, {" Oops, typo: ", "."}, {" [sorry: ", "]"}, {" (typo: ", ")"}, {" Actually, make that ", "."},
+        {" No wait, ", "."}, {" - um - ", ""},
+    };
+    static const std::regex number(R"((^|[\s(,=])(\d+)(?=[\s),.?]|$))");
+    const auto asked = [](const std::string& q) { return ask_question(dm_model(), q); };
+    testing::Draws draws(3131);
+    std::vector<std::string> faults;
+    for (int round = 0; round < 400 && faults.size() < 8; ++round) {
+        const testing::DocumentedAnswer& d = documented[draws.integer(0, static_cast<int64_t>(documented.size()) - 1)];
+        const std::string& q = d.question;
+        std::vector<std::pair<size_t, size_t>> spots;
+        for (std::sregex_iterator it(q.begin(), q.end(), number), end; it != end; ++it)
+            spots.push_back({static_cast<size_t>(it->position(2)), static_cast<size_t>(it->length(2))});
+        // An aside, a label, a correction (drawn more often: it has the most ways), a marked value.
+        const int64_t drawn = draws.integer(0, 5);
+        const int64_t how = drawn <= 1 ? drawn : drawn <= 4 ? 2 : 3;
+        std::string changed, fault;
+        size_t from = 0, to = 0;  // what the form may not take a value from, in `changed`
+        bool whole = false;       // a span claimed over all of it counts
+        JsonValue expected;       // the reading an answer must have, where one is known
+        bool bare_is_wrong = false;
+        if (how == 0 || how == 1) {
+            const std::string part = how == 0 ? asides[draws.integer(0, std::size(asides) - 1)] : labels[draws.integer(0, std::size(labels) - 1)];
+            changed = part + q, from = 0, to = part.size();
+            expected = d.reply;
+        } else {
+            if (spots.empty()) continue;
+            const auto [at, length] = spots[draws.integer(0, static_cast<int64_t>(spots.size()) - 1)];
+            const std::string written = q.substr(at, length);
+            if (written.size() > 9) continue;
+            if (how == 2) {
+                // The value said once only, so the correction can replace no other.
+                if (q.find(written) != at || q.find(written, at + length) != std::string::npos) continue;
+                const std::string other = std::to_string(std::stoll(written) + 1);
+                const auto& [open, close] = corrections[draws.integer(0, std::size(corrections) - 1)];
+                std::string body = q;
+                std::string mark;
+                // A bracketed remark with the question's own mark after it, or not.
+                const bool bracket = std::string_view(close) == "]" || std::string_view(close) == ")";
+                if (bracket && !body.empty() && body.back() == '?' && draws.integer(0, 1) == 1) body.pop_back(), mark = "?";
+                // A pause is said right after the value it takes back.
+                if (std::string_view(open) == " - um - ") changed = q.substr(0, at + length) + open + other + q.substr(at + length);
+                else changed = body + open + other + close + mark;
+                from = at, to = at + length;
+                const JsonValue in_place = asked(q.substr(0, at) + other + q.substr(at + length));
+                if (testing::solved(in_place)) expected = in_place;
+            } else {
+                // A value with a multiplier or a base prefix is another number: read whole, or asked
+                // for; an ordinal suffix writes the same number.
+                const int64_t kind = draws.integer(0, 2);
+                if (kind == 1 && written.size() < 2) continue;
+                const std::string put = kind == 0 ? written + "k" : kind == 1 ? "0x" + written : written + "th";
+                changed = q.substr(0, at) + put + q.substr(at + length);
+                from = at, to = at + put.size(), whole = true;
+                bare_is_wrong = kind != 2 && written != "0";
+                if (kind == 2) expected = d.reply;
+            }
+        }
+        const JsonValue r = asked(changed);
+        if (text_at(r, "outcome") == "NEEDS_INPUT") {
+            for (const Held& h : held_inputs(r, changed, from, to, whole))
+                if (!h.claimed_outside) fault = "the form holds " + h.input + ", claimed by no span outside the part it may not take";
+        } else if (testing::solved(r)) {
+            if (bare_is_wrong && testing::same_reading(r, d.reply)) fault = "answered on the bare value";
+            else if (!bare_is_wrong && (expected.is_null() || !testing::same_reading(r, expected)))
+                fault = expected.is_null() ? "answered where the corrected question is not" : "not the reading of the question as meant";
+        }
+        if (!fault.empty())
+            faults.push_back("round " + std::to_string(round) + ": " + changed + "\n  " + fault + "\n  " + text_at(r, "inputs") +
+                             "\n  " + text_at(r, "message"));
+    }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 }  // namespace

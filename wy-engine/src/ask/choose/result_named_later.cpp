@@ -125,10 +125,15 @@ bool counts_things(const OutputDecl& o) {
                                        m.find(": number of ") + 2 == at);
 }
 
-// The index of the part that asks: the first that asks, else the first.
+// The index of the part that asks: the first that asks, else the first. A question mark closes its
+// whole sentence, not the part a correction opened inside it ("Lucas number 15 [sorry: 16]?" asks with
+// "Lucas number 15", and the remark takes its value back): that sentence's first part asks.
 size_t asking_part(const QuestionTokens& t, const std::vector<std::pair<size_t, size_t>>& parts) {
-    for (size_t k = 0; k < parts.size(); ++k)
-        if (asks(t, parts[k])) return k;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        size_t first = k;
+        while (first > 0 && correcting(t, parts[first].first) && !later_sentence_end(t[parts[first - 1].second - 1])) --first;
+        if (asks(t, {parts[first].first, parts[k].second})) return first;
+    }
     return 0;
 }
 

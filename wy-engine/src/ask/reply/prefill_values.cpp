@@ -800,7 +800,7 @@ struct FormJudge {
     // to it by "or" that the reading left unread. Neither is the value given.
     bool alternative(size_t k) const {
         const auto unread_number = [&](size_t j) {
-            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+            return j < t.size() && (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed;
         };
         const auto is_or = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::WordToken && t[j].text == "or"; };
         // "or 8", "or maybe 6", "or rather 12": up to two words between.
@@ -1491,6 +1491,16 @@ bool prefill_moved_by_offset(const QuestionTokens& t, const std::vector<TokenCla
     return offset && !(by.kind == TokenKind::NumberToken && t[k - 2].text != "more" && by.value >= t[k].value);
 }
 
+// Whether the value at k is followed by a number no step read, with nothing between but what the
+// typography or an aside took: one said again in its place after a pause set aside ("the index 40 -
+// um - 41") or a second value beside it ("number 15 16"). Which of the two is meant the question does
+// not settle. A sign between ("gcd(12, 18)^2", "= 10") relates the two, and is judged where it is read.
+bool prefill_followed_by_unread_number(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    size_t j = k + 1;
+    while (j < t.size() && (claims[j].role == ClaimRole::Typography || claims[j].role == ClaimRole::Aside)) ++j;
+    return j < t.size() && (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed;
+}
+
 // The word that tells apart things of one kind the question names, as compared: a capital letter
 // standing alone ("G", "H"; not the article "A" nor "I"), an ordinal word ("the second number") or a
 // name owning the thing ("Bob's number"). None for another word.
@@ -1954,6 +1964,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                                    return prefill_applied_to_unread_number(t, claims, k);
                                                })) ||
                                               (number && at.size() == 1 && prefill_moved_by_offset(t, claims, at.front())) ||
+                                              (number && at.size() == 1 && prefill_followed_by_unread_number(t, claims, at.front())) ||
+                                              (list && prefill_followed_by_unread_number(t, claims, at.back())) ||
                                               prefill_labelled_otherwise(t, claims, at.front()) ||
                                               (number && at.size() == 1 && prefill_other_things_number(procedure, t, claims, at.front(), in.name)) ||
                                               prefill_named_again_unread(t, claims, at.back(), in.name) ||
@@ -2122,7 +2134,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // One entry of a list the question writes ("from 1, 5 and 10 cent coins"), the others
         // left unread: the value written is the list, not its entry.
         const auto unread_number = [&](size_t j) {
-            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+            return j < t.size() && (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed;
         };
         const bool list_entry = number && at.size() == 1 && t[at[0]].kind == TokenKind::NumberToken &&
                                 ((at[0] + 2 < t.size() && joining(t[at[0] + 1]) && unread_number(at[0] + 2)) ||
@@ -2255,7 +2267,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                 ++words;
             if (words == 0 || words > 2 || !mark(j)) return false;
             ++j;
-            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+            return j < t.size() && (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed;
         }();
         // A value worked out from an expression that is the left operand of an operation on a number no
         // step read ("$c = 3^{17} \bmod 3233$"): the question gives the whole expression's value, which
@@ -2271,7 +2283,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             if (j >= t.size() || claims[j].role == ClaimRole::Value || !ask_in_list(kOperations, ask_lower(t[j].raw))) return false;
             for (++j; j < t.size() && claims[j].role == ClaimRole::Typography; ++j) {
             }
-            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+            return j < t.size() && (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed;
         }();
         std::string part;
         const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||

@@ -18,6 +18,7 @@
 #include "ask/choose/documented_inside.hpp"
 #include "ask/choose/opened_on.hpp"
 #include "ask/choose/word_path.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/forms.hpp"
 #include "ask/parts/left_aside.hpp"
 #include "ask/reply/reply_inputs.hpp"
@@ -48,8 +49,8 @@ std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens
         return word(k, wh) || (word(k, verbs) && word(k + 1, of_it)) ||
                (word(k, verbs) && t[k].text != "are" && k + 1 < t.size() && t[k + 1].kind == TokenKind::NumberToken);
     };
-    // Whether the sentence holding `i` asks before it: its first word is a question word or a
-    // verb that asks ("What is phi(36), and is 91 prime?"); a condition before "and" ("If p is T
+    // Whether the sentence holding `i` asks before it: its first word is a question word, a verb
+    // that asks ("What is phi(36), and is 91 prime?") or one that requests the answer; a condition before "and" ("If p is T
     // and q is F, what is ...", "With p true and q false, ...") asks nothing of its own. A colon
     // ends an opening remark as a full stop does ("Quick one: What is ..., and is 48 prime?").
     const auto asked_before = [&](size_t i) {
@@ -58,7 +59,9 @@ std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens
                               (t[start - 1].raw == "." || t[start - 1].raw == "?" || t[start - 1].raw == "!" || t[start - 1].raw == ":")))
             --start;
         while (start < i && t[start].kind != TokenKind::WordToken) ++start;
-        return start < i && (word(start, wh) || word(start, verbs));
+        // A verb that asks for the answer asks as a question word does ("Compute phi(36), and is 91 prime?").
+        static const WordClass& request_verbs = ask_word_class("request_verbs");
+        return start < i && (word(start, wh) || word(start, verbs) || request_verbs.has(t[start].text));
     };
     for (size_t i = 1; i + 1 < t.size(); ++i) {
         if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return std::pair{i, i + 1};
