@@ -38,7 +38,7 @@ namespace {
 // ends (its "and" or mark) and the first word of the second, none where the
 // question asks one thing: "are" after "and" may go on with a condition
 // ("primes that are odd and are below 100").
-std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens& t) {
+std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens& t, bool* by_request = nullptr) {
     static const std::unordered_set<std::string_view> wh = {"what", "whats", "which", "how", "who", "when", "where", "why"};
     static const std::unordered_set<std::string_view> verbs = {"is", "are", "does", "do", "can"};
     static const std::unordered_set<std::string_view> of_it = {"it", "this", "that", "there", "they", "the", "a", "an"};
@@ -61,7 +61,11 @@ std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens
         while (start < i && t[start].kind != TokenKind::WordToken) ++start;
         // A verb that asks for the answer asks as a question word does ("Compute phi(36), and is 91 prime?").
         static const WordClass& request_verbs = ask_word_class("request_verbs");
-        return start < i && (word(start, wh) || word(start, verbs) || request_verbs.has(t[start].text));
+        if (start >= i) return false;
+        if (word(start, wh) || word(start, verbs)) return true;
+        if (!request_verbs.has(t[start].text)) return false;
+        if (by_request) *by_request = true;
+        return true;
     };
     for (size_t i = 1; i + 1 < t.size(); ++i) {
         if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return std::pair{i, i + 1};
@@ -83,7 +87,8 @@ std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens
 
 std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                                                       const QuestionTokens& tokens, const JsonValue& reply) {
-    const std::optional<std::pair<size_t, size_t>> at = second_question_at(tokens);
+    bool by_request = false;
+    const std::optional<std::pair<size_t, size_t>> at = second_question_at(tokens, &by_request);
     if (!at) return std::nullopt;
     const std::optional<size_t> second = at->second;
     size_t end = at->first;  // the "and" or the mark
@@ -93,6 +98,10 @@ std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, con
     const JsonValue read = ask_reply_to_words(pack, index, first);
     const Procedure* p = ask_replied_procedure(pack, read);
     if (!p) return std::nullopt;
+    // A request ("Count the 3-cycles in ..., and is 91 prime?") read alone by its words may
+    // open another capability than the whole question's reading, with fewer of its values: the
+    // split stands only where both readings agree on what is asked.
+    if (by_request && p->key != ask_reply_text(reply, "capability")) return std::nullopt;
     // Where the first question's capability is already open, the reply still says the second question
     // joined to it by "and" is not worked out with the first ("What is the gcd of 30 and 45, and what is the
     // lcm of 12 and 18?"), unless it says so already.
