@@ -106,6 +106,7 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
          {"What is the|asking", "10th|replaced", "Fibonacci|result", "number|asking", "?|end", "Oops|asking", ",|end",
           "I meant the|asking", "12th|value:n", ".|end"}},
         // A value written again as it was stays the one read.
+        {"Is 91 prime [sorry: 97]", {"Is|asking", "91|replaced", "prime|result", "[|end", "sorry|asking", ":|end", "97|value:n", "]|end"}},
         {"What is 17 mod 5? Sorry, 17 mod 6.",
          {"What is|asking", "17|value:a", "mod|capability", "5|replaced", "?|end", "Sorry|asking", ",|end", "17|value:a",
           "mod|capability", "6|value:m", ".|end"}},
@@ -124,6 +125,10 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         {"Is 51 prime? Oops, I meant 53. Thanks!", "is_prime", "true"},
         {"Compute C(10, 3). Oops, I meant C(10, 4).", "combinations", "210"},
         {"How many derangements of 5 items? Oops, 6 items.", "derangements", "265"},
+        // A correction in brackets is set off by them as by commas, square ones too (which hold no list).
+        {"how many ways to choose 4 from 9 (typo: 4 from 10)", "combinations", "210"},
+        {"Lucas number 15 [sorry: 16]", "lucas", "2207"},
+        {"What is the Lucas number 15 [oops, 16]?", "lucas", "2207"},
         // "Make that", "make it" put the value after them in place of the one asked.
         {"What is phi(36)? Make that 40.", "phi", "16"},
         {"How many primes not exceeding 1000? Wait, make it 1011.", "count", "169"},
@@ -151,6 +156,8 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         // A "!" glued to the value written anew may be its factorial: 7! is no prime.
         "Is 5 prime? Make that 7!",
         "What is phi(36)? I meant 40!",
+        // A bracket that opens the correction and never closes sets nothing off.
+        "Is 91 prime [sorry: 97", "Lucas number 15 (sorry: 16",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

@@ -32,7 +32,15 @@ struct CorrectedValues {
         size_t repeats = SIZE_MAX;
     };
     std::vector<Claim> claims;
+    // The question's tokens the claims count in where a bracket holding the correction was cut into
+    // its words ("[sorry: 16]"); empty where they are the question's own.
+    QuestionTokens question;
 };
+
+// The question with every bracket that holds a word that takes back ("[sorry: 16]", which the
+// tokens hold as one list) cut into the tokens it holds, each keeping its bytes of the question:
+// such a bracket sets a correction off, and holds no list. Empty where there is none.
+QuestionTokens ask_correction_brackets_cut(const QuestionTokens& tokens);
 
 // The question with the values a later part takes back replaced, where that part writes exactly as many
 // values, each of the kind of the one it replaces, and nothing but words that take back, marks and words
