@@ -92,6 +92,29 @@ TEST(AskAccount, AQuotedTextIsItsTextInputsOrUnread) {
     expect_spans(cases);
 }
 
+// A correction the question's last words take back leaves the question as first written: the
+// correction and the words taking it back are set aside whole and named, and name no other result.
+TEST(AskAccount, ACorrectionTakenBackIsLeftAsideWhole) {
+    const Accounted cases[] = {
+        {"What is gcd(17, 88)? Oops, I meant the lcm. No, it's right as written.",
+         {"What is|asking", "gcd|result", "(17, 88)|value:numbers", "?|end", "Oops, I meant the lcm. No, it's right as written.|aside"}},
+        {"Is 91 prime? Sorry, I meant 97. Scratch that.",
+         {"Is|asking", "91|value:n", "prime|result", "?|end", "Sorry, I meant 97. Scratch that.|aside"}},
+    };
+    expect_spans(cases, true);
+    const JsonValue r = ask_question(dm_model(), cases[0].q);
+    EXPECT_EQ(output_value(r, "gcd"), "1");
+    const JsonValue* aside = r.find("left_aside");
+    ASSERT_TRUE(aside && aside->is_array() && aside->items().size() == 1);
+    EXPECT_EQ(aside->items()[0].as_string(), "Oops, I meant the lcm. No, it's right as written.");
+    // Words that take back only where they end the question, after a correction: otherwise the reply asks.
+    for (const char* q : {"Is 91 prime? Oops, I meant 97. Scratch that. Is 98 prime?", "Is 91 prime? Scratch that.",
+                          "Is 91 prime? Oops, I meant 97. Scratch that, 99."}) {
+        SCOPED_TRACE(q);
+        EXPECT_NE(text_at(ask_question(dm_model(), q), "outcome"), "SOLVED");
+    }
+}
+
 // A later part that takes back the values asked of and writes as many in their place: the part that
 // asks is answered with them, the values taken back claimed as replaced, never as the inputs' values.
 TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {

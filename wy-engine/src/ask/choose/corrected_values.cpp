@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ask/choose/result_named_later.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/words/correcting_words.hpp"
 
 namespace wy {
@@ -191,6 +192,32 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end(), corrected_is_value)) return std::nullopt;
     out.tokens.insert(out.tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end());
     return out;
+}
+
+std::optional<CorrectionTakenBack> ask_correction_taken_back(const QuestionTokens& tokens) {
+    const WordClass& retracting = ask_word_class("retracting_words");
+    const auto sentence_end = [&](size_t k) {
+        return tokens[k].kind == TokenKind::PunctToken && (tokens[k].raw == "." || tokens[k].raw == "?" || tokens[k].raw == "!");
+    };
+    // The words that take the correction back end the question: nothing but marks after them.
+    size_t back = tokens.size();
+    while (back > 0 && tokens[back - 1].kind == TokenKind::PunctToken) --back;
+    size_t taken_back = SIZE_MAX;
+    for (size_t j = 0; j < back && taken_back == SIZE_MAX; ++j)
+        if (tokens[j].kind == TokenKind::WordToken && j + retracting.at(tokens, j, back) == back && retracting.at(tokens, j, back) > 0)
+            taken_back = j;
+    if (taken_back == SIZE_MAX) return std::nullopt;
+    // The correction opens a sentence after the one that asks, and is made before the words taking it back.
+    for (size_t i = 1; i < taken_back; ++i) {
+        if (!sentence_end(i - 1) || !corrected_takes_back(tokens, i)) continue;
+        // A word that declines before it takes nothing back.
+        if (ask_declines_at(tokens, i - 1)) return std::nullopt;
+        CorrectionTakenBack out;
+        out.tokens.assign(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        out.first = i;
+        return out;
+    }
+    return std::nullopt;
 }
 
 void ask_claim_corrected_values(JsonValue& reply, const QuestionTokens& typed, const CorrectedValues& corrected) {

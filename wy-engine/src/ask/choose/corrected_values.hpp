@@ -47,6 +47,15 @@ QuestionTokens ask_correction_brackets_cut(const QuestionTokens& tokens);
 // of the part that asks; none otherwise.
 std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& tokens);
 
+// A correction the question takes back in its last words ("Is 91 prime? Oops, I meant 97. No, it's
+// right as written."): the question before it, and the token the correction opens at. The question
+// stands as first written; the correction and the words taking it back are set aside together.
+struct CorrectionTakenBack {
+    QuestionTokens tokens;
+    size_t first = 0;
+};
+std::optional<CorrectionTakenBack> ask_correction_taken_back(const QuestionTokens& tokens);
+
 // The reply's account with the claims of `corrected` added, each a span of the question as it shows
 // (the spans the reading claimed for `corrected.tokens` kept). The repeated words claim the role and
 // input the reading gave the word they repeat; one the reading claimed nothing of is left unclaimed.
