@@ -107,6 +107,20 @@ TEST(AskAccount, ACorrectionTakenBackIsLeftAsideWhole) {
     const JsonValue* aside = r.find("left_aside");
     ASSERT_TRUE(aside && aside->is_array() && aside->items().size() == 1);
     EXPECT_EQ(aside->items()[0].as_string(), "Oops, I meant the lcm. No, it's right as written.");
+    const struct {
+        const char* q;
+        const char* output;
+        const char* value;
+    } answered[] = {
+        {"Is 97 prime? sorry, I think I meant \u2026 No, it's right as written.", "is_prime", "true"},
+        {"What is gcd(12, 18)? sorry, I think I meant \u2026 no, it's right as written.", "gcd", "6"},
+    };
+    for (const auto& c : answered) {
+        SCOPED_TRACE(c.q);
+        const JsonValue answer = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(answer, "outcome"), "SOLVED") << text_at(answer, "message");
+        EXPECT_EQ(output_value(answer, c.output), c.value);
+    }
     // Words that take back only where they end the question, after a correction: otherwise the reply asks.
     for (const char* q : {"Is 91 prime? Oops, I meant 97. Scratch that. Is 98 prime?", "Is 91 prime? Scratch that.",
                           "Is 91 prime? Oops, I meant 97. Scratch that, 99."}) {

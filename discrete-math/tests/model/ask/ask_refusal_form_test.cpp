@@ -1361,8 +1361,6 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"For the 18rd time, what is gcd(12, 18)?", "'18rd time'", "no place"},
         {"For the 18th time, what is gcd(12, 18)?", "'18th time'", "no place"},
         // A correction the asker takes back names no other result.
-        {"Is 97 prime? sorry, I think I meant \u2026 No, it's right as written.", "'No'", "names another result"},
-        {"What is gcd(12, 18)? sorry, I think I meant \u2026 no, it's right as written.", "'no'", "names another result"},
         {"How many divisors does 36 have? Sorry, I meant \u2026 No wait, it's right.", "", "names another result"},
         // A second question is said to be one, never read as the first one's words.
         {"What is the Legendre symbol (6/11), and if you feel like it, is 91 prime?", "'is 91 prime' is a second question", "'feel'"},
