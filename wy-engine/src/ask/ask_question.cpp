@@ -215,8 +215,26 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                 // Only a reading whose claims cover the whole question stands: one that reads the values
                 // across the correction ("edges 1-2, 2-3, 3-1 ... I meant 1-2, 2-3, 3-4") does not.
                 JsonValue whole = as_corrected.reply;
-                if (ask_complete_account(whole, question, plain.typed, shown, as_corrected.left_aside.spans).empty())
+                const QuestionTokens shown_cut = corrected->question.empty() ? QuestionTokens{} : ask_correction_brackets_cut(shown);
+                if (ask_complete_account(whole, question, plain.typed, shown_cut.empty() ? shown : shown_cut, as_corrected.left_aside.spans).empty()) {
                     replied = std::move(as_corrected);
+                    // The question shows as the correction reads it: a bracket that sets it off holds no list.
+                    if (!shown_cut.empty()) shown = shown_cut;
+                }
+            }
+        }
+    // A correction the question takes back ("Oops, I meant the lcm. No, it's right as written."): the
+    // question is read as first written, which stands only where it answers; the correction and the
+    // words taking it back are left aside together, named as typed.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<CorrectionTakenBack> kept = ask_correction_taken_back(tokens)) {
+            Replied as_written = answer_only(pack, index, kept->tokens);
+            if (ask_reply_text(as_written.reply, "outcome") == SOLVED) {
+                as_written.left_aside.texts.push_back(ask_typed_part(tokens, kept->first, tokens.size()));
+                as_written.left_aside.add_span(tokens, kept->first, tokens.size());
+                JsonValue whole = as_written.reply;
+                if (ask_complete_account(whole, question, plain.typed, shown, as_written.left_aside.spans).empty())
+                    replied = std::move(as_written);
             }
         }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked

@@ -92,6 +92,43 @@ TEST(AskAccount, AQuotedTextIsItsTextInputsOrUnread) {
     expect_spans(cases);
 }
 
+// A correction the question's last words take back leaves the question as first written: the
+// correction and the words taking it back are set aside whole and named, and name no other result.
+TEST(AskAccount, ACorrectionTakenBackIsLeftAsideWhole) {
+    const Accounted cases[] = {
+        {"What is gcd(17, 88)? Oops, I meant the lcm. No, it's right as written.",
+         {"What is|asking", "gcd|result", "(17, 88)|value:numbers", "?|end", "Oops, I meant the lcm. No, it's right as written.|aside"}},
+        {"Is 91 prime? Sorry, I meant 97. Scratch that.",
+         {"Is|asking", "91|value:n", "prime|result", "?|end", "Sorry, I meant 97. Scratch that.|aside"}},
+    };
+    expect_spans(cases, true);
+    const JsonValue r = ask_question(dm_model(), cases[0].q);
+    EXPECT_EQ(output_value(r, "gcd"), "1");
+    const JsonValue* aside = r.find("left_aside");
+    ASSERT_TRUE(aside && aside->is_array() && aside->items().size() == 1);
+    EXPECT_EQ(aside->items()[0].as_string(), "Oops, I meant the lcm. No, it's right as written.");
+    const struct {
+        const char* q;
+        const char* output;
+        const char* value;
+    } answered[] = {
+        {"Is 97 prime? sorry, I think I meant \u2026 No, it's right as written.", "is_prime", "true"},
+        {"What is gcd(12, 18)? sorry, I think I meant \u2026 no, it's right as written.", "gcd", "6"},
+    };
+    for (const auto& c : answered) {
+        SCOPED_TRACE(c.q);
+        const JsonValue answer = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(answer, "outcome"), "SOLVED") << text_at(answer, "message");
+        EXPECT_EQ(output_value(answer, c.output), c.value);
+    }
+    // Words that take back only where they end the question, after a correction: otherwise the reply asks.
+    for (const char* q : {"Is 91 prime? Oops, I meant 97. Scratch that. Is 98 prime?", "Is 91 prime? Scratch that.",
+                          "Is 91 prime? Oops, I meant 97. Scratch that, 99."}) {
+        SCOPED_TRACE(q);
+        EXPECT_NE(text_at(ask_question(dm_model(), q), "outcome"), "SOLVED");
+    }
+}
+
 // A later part that takes back the values asked of and writes as many in their place: the part that
 // asks is answered with them, the values taken back claimed as replaced, never as the inputs' values.
 TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
@@ -106,6 +143,7 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
          {"What is the|asking", "10th|replaced", "Fibonacci|result", "number|asking", "?|end", "Oops|asking", ",|end",
           "I meant the|asking", "12th|value:n", ".|end"}},
         // A value written again as it was stays the one read.
+        {"Is 91 prime [sorry: 97]", {"Is|asking", "91|replaced", "prime|result", "[|end", "sorry|asking", ":|end", "97|value:n", "]|end"}},
         {"What is 17 mod 5? Sorry, 17 mod 6.",
          {"What is|asking", "17|value:a", "mod|capability", "5|replaced", "?|end", "Sorry|asking", ",|end", "17|value:a",
           "mod|capability", "6|value:m", ".|end"}},
@@ -124,6 +162,10 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         {"Is 51 prime? Oops, I meant 53. Thanks!", "is_prime", "true"},
         {"Compute C(10, 3). Oops, I meant C(10, 4).", "combinations", "210"},
         {"How many derangements of 5 items? Oops, 6 items.", "derangements", "265"},
+        // A correction in brackets is set off by them as by commas, square ones too (which hold no list).
+        {"how many ways to choose 4 from 9 (typo: 4 from 10)", "combinations", "210"},
+        {"Lucas number 15 [sorry: 16]", "lucas", "2207"},
+        {"What is the Lucas number 15 [oops, 16]?", "lucas", "2207"},
         // "Make that", "make it" put the value after them in place of the one asked.
         {"What is phi(36)? Make that 40.", "phi", "16"},
         {"How many primes not exceeding 1000? Wait, make it 1011.", "count", "169"},
@@ -153,6 +195,8 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         // A "!" glued to the value written anew may be its factorial: 7! is no prime.
         "Is 5 prime? Make that 7!",
         "What is phi(36)? I meant 40!",
+        // A bracket that opens the correction and never closes sets nothing off.
+        "Is 91 prime [sorry: 97", "Lucas number 15 (sorry: 16",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

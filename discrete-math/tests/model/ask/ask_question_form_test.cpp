@@ -157,8 +157,8 @@ TEST(AskQuestionForm, WhatIsSaidOfTheThingsTellsResultsNamedAlike) {
 }
 
 // An equals sign with only the question's end after it asks for the value of
-// what stands before it, as "is" would; a mark or a sum written before the
-// sign still asks.
+// what stands before it, as "is" would, a letter's too; a mark or a sum written
+// before the sign still asks.
 TEST(AskQuestionForm, EqualsSignAtTheEndAsksTheValueBeforeIt) {
     const Asked table[] = {
         {"phi(48) = ?", "euler_phi", "phi", "16"},
@@ -169,6 +169,10 @@ TEST(AskQuestionForm, EqualsSignAtTheEndAsksTheValueBeforeIt) {
         {"phi(48) + 1 = ?", "euler_phi", nullptr, nullptr, "'phi(48) + 1' is arithmetic"},
         {"gcd(12, 18)^2 = ?", "gcd_lcm", nullptr, nullptr, "gcd(12, 18)^2"},
         {"phi(48)! = ?", "euler_phi", nullptr, nullptr, "phi(48)!"},
+        // A letter before the sign is asked for as "x is?" asks it.
+        {"5x = 3 mod 11, x=?", "linear_congruence", "smallest", "5"},
+        {"12x = 2 mod 45, x = ?", "linear_congruence", "smallest", "null"},
+        {"3^x \u2261 4 (mod 11), x = ?", "discrete_log", "x", "4"},
     };
     testing::expect_asked_or_refused(table);
 }

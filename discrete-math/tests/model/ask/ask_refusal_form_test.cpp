@@ -73,7 +73,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A value corrected where it is unclear which it replaces is not left in the form, and its
         // correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, I meant 40.", "{}", "names another result"},
-        {"how many ways to choose 4 from 9 (typo: 4 from 10)", "{}", "has no place"},
         // ... nor one taken back where it stands, by its name or not; words between that only relate
         // take nothing back.
         {"Diffie-Hellman key exchange with p = 23 (no, 25), g = 5, a = 6 and b = 15. Find the shared secret.",
@@ -85,10 +84,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // ... nor one said again as another number in brackets, where no word takes the first back.
         {"objects needed so that one of 7 (that's 8) boxes holds at least 4", R"({"at_least":4})", "has no place"},
         {"Convert -20 to two's complement using 8 (sorry, 9) bits.", R"({"bits":9})", "has no place"},
-        // A remark in square brackets that takes back, and a word of the asker's own set off between
-        // two values, leave it unclear which value is given: neither is the form's.
-        {"Lucas number 15 [sorry: 16]", "{}", "has no place"},
-        {"What is the Lucas number 15 [oops, 16]?", "{}", "has no place"},
+        // A word of the asker's own set off between two values leaves it unclear which value is given:
+        // neither is the form's.
         {"Fibonacci number with index 40, err, 41", "{}", "has no place"},
         // A value worked out from an expression is the form's only where the question asks no more of it.
         {"Compute $c = 3^{17} \\bmod 3233$ for RSA.", "{}", "has no place"},
@@ -1380,8 +1377,6 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"For the 18rd time, what is gcd(12, 18)?", "'18rd time'", "no place"},
         {"For the 18th time, what is gcd(12, 18)?", "'18th time'", "no place"},
         // A correction the asker takes back names no other result.
-        {"Is 97 prime? sorry, I think I meant \u2026 No, it's right as written.", "'No'", "names another result"},
-        {"What is gcd(12, 18)? sorry, I think I meant \u2026 no, it's right as written.", "'no'", "names another result"},
         {"How many divisors does 36 have? Sorry, I meant \u2026 No wait, it's right.", "", "names another result"},
         // A second question is said to be one, never read as the first one's words.
         {"What is the Legendre symbol (6/11), and if you feel like it, is 91 prime?", "'is 91 prime' is a second question", "'feel'"},

@@ -249,6 +249,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"What is phi(36) if 36 were 37?", "the values 36 and 37 are not read as n", "36, 36"},
         // A verb that asks names no result.
         {"What comes just after 97 in the primes?", "Check", "asks for the comes"},
+        {"What comes right after 97 in the primes?", "Check", "'right'"},
         // A verb that asks in some manner opens no asked result, nor is it a thing asked about.
         {"Please make Caesar encryption of HELLO with key 14", "the question says 'make Caesar encryption'", "asks for the make"},
         {"Please make a Caesar cipher of HELLO with key 14", "the question says 'make'", "asks about 'make'"},

@@ -35,6 +35,9 @@ const Worded kNumberTheoryWorded[] = {
     {"What's the first prime greater than 10?", "next_prime", R"({"n":10})", "prime", R"(11)"},
     {"smallest prime larger than 50", "next_prime", R"({"n":50})", "prime", R"(53)"},
     {"Can you find the next prime number after 13?", "next_prime", R"({"n":13})", "prime", R"(17)"},
+    // "right" or "directly" before "after" only says how near: the least prime above it.
+    {"What is the prime right after 97?", "next_prime", R"({"n":97})", "prime", R"(101)"},
+    {"What is the prime directly after 89?", "next_prime", R"({"n":89})", "prime", R"(97)"},
     {"the prime that comes after 7", "next_prime", R"({"n":7})", "prime", R"(11)"},
     {"what is the smallest prime bigger than 1000000", "next_prime", R"({"n":1000000})", "prime", R"(1000003)"},
     {"first prime number greater than 89", "next_prime", R"({"n":89})", "prime", R"(97)"},

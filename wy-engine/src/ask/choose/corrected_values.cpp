@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ask/choose/result_named_later.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/words/correcting_words.hpp"
 
 namespace wy {
@@ -37,7 +38,45 @@ bool corrected_takes_back(const QuestionTokens& t, size_t i) {
 
 }  // namespace
 
-std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& tokens) {
+QuestionTokens ask_correction_brackets_cut(const QuestionTokens& tokens) {
+    QuestionTokens out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        const bool bracket = t.kind == TokenKind::ListToken && t.raw.size() > 2 && t.raw.front() == '[' && t.raw.back() == ']';
+        QuestionTokens inside;
+        if (bracket) inside = ask_tokenize(std::string_view(t.raw).substr(1, t.raw.size() - 2));
+        bool takes_back = false;
+        for (size_t k = 0; k < inside.size() && !takes_back; ++k) takes_back = corrected_takes_back(inside, k);
+        if (!takes_back) {
+            if (!out.empty()) out.push_back(t);
+            continue;
+        }
+        if (out.empty()) out.assign(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        // Each piece keeps its place in the question: its bytes past the bracket's own.
+        const auto piece = [&](std::string raw, uint32_t begin, uint32_t end, bool space) {
+            QuestionToken p = ask_tokenize(raw).front();
+            p.at = t.at;
+            p.begin = begin;
+            p.end = end;
+            p.space_before = space;
+            return p;
+        };
+        out.push_back(piece("[", t.begin, t.begin + 1, t.space_before));
+        for (const QuestionToken& k : inside) {
+            QuestionToken p = k;
+            p.at = t.at;
+            p.begin = t.begin + 1 + k.begin;
+            p.end = t.begin + 1 + k.end;
+            out.push_back(std::move(p));
+        }
+        out.push_back(piece("]", t.end - 1, t.end, false));
+    }
+    return out;
+}
+
+std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& typed) {
+    const QuestionTokens cut = ask_correction_brackets_cut(typed);
+    const QuestionTokens& tokens = cut.empty() ? typed : cut;
     const std::optional<size_t> found = ask_values_corrected_at(tokens);
     if (!found) return std::nullopt;
     // The part that corrects opens at its first word that takes back and the marks before it
@@ -49,6 +88,14 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     while (c > 0 && (corrected_takes_back(tokens, c - 1) || sets_off(c - 1))) --c;
     // A word that declines before it ("Don't wait, 53.", "Not sorry, 53.") takes nothing back.
     if (c == 0 || ask_declines_at(tokens, c - 1)) return std::nullopt;
+    // A correction in brackets ("Lucas number 15 [sorry: 16]") is set off by them as by a comma:
+    // it ends where its bracket closes.
+    std::string_view closing;
+    const bool bracketed = tokens[c - 1].kind == TokenKind::PunctToken && (tokens[c - 1].raw == "(" || tokens[c - 1].raw == "[");
+    if (bracketed) {
+        closing = tokens[c - 1].raw == "(" ? ")" : "]";
+        if (c == 1) return std::nullopt;
+    }
     // A value with what is glued to it ("10th", "12th"): the unit a correction replaces whole.
     const auto unit_end = [&](size_t i, size_t limit) {
         size_t e = i + 1;
@@ -64,6 +111,7 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
             ++i;
         }
     CorrectedValues out;
+    out.question = cut;
     // The correction ends with the sentence that writes its values; what follows is read with the
     // part that asks ("... Oops, I meant 53. Thanks!").
     size_t last = c;
@@ -75,6 +123,12 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
             return std::nullopt;
         if (!given.empty() && t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "!" || t.raw == "?")) {
             out.claims.push_back({last++, ClaimRole::End, SIZE_MAX});
+            break;
+        }
+        if (!closing.empty() && t.kind == TokenKind::PunctToken && t.raw == closing) {
+            if (given.empty()) return std::nullopt;
+            out.claims.push_back({last++, ClaimRole::End, SIZE_MAX});
+            closing = {};
             break;
         }
         if (corrected_is_value(t)) {
@@ -102,8 +156,10 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
         if (tokens[taken[j].first].kind != tokens[given[j].first].kind ||
             taken[j].second - taken[j].first != given[j].second - given[j].first)
             return std::nullopt;
+    if (!closing.empty()) return std::nullopt;  // a bracket the correction opens and never closes
     // Marks that set the correction off close no sentence of the part that asks.
     size_t end = c;
+    if (bracketed) out.claims.push_back({--end, ClaimRole::End, SIZE_MAX});
     while (end > 0 && sets_off(end - 1)) out.claims.push_back({--end, ClaimRole::End, SIZE_MAX});
     if (end == 0 || taken.back().second > end) return std::nullopt;
     bool changed = false;
@@ -138,7 +194,34 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     return out;
 }
 
-void ask_claim_corrected_values(JsonValue& reply, const QuestionTokens& tokens, const CorrectedValues& corrected) {
+std::optional<CorrectionTakenBack> ask_correction_taken_back(const QuestionTokens& tokens) {
+    const WordClass& retracting = ask_word_class("retracting_words");
+    const auto sentence_end = [&](size_t k) {
+        return tokens[k].kind == TokenKind::PunctToken && (tokens[k].raw == "." || tokens[k].raw == "?" || tokens[k].raw == "!");
+    };
+    // The words that take the correction back end the question: nothing but marks after them.
+    size_t back = tokens.size();
+    while (back > 0 && tokens[back - 1].kind == TokenKind::PunctToken) --back;
+    size_t taken_back = SIZE_MAX;
+    for (size_t j = 0; j < back && taken_back == SIZE_MAX; ++j)
+        if (tokens[j].kind == TokenKind::WordToken && j + retracting.at(tokens, j, back) == back && retracting.at(tokens, j, back) > 0)
+            taken_back = j;
+    if (taken_back == SIZE_MAX) return std::nullopt;
+    // The correction opens a sentence after the one that asks, and is made before the words taking it back.
+    for (size_t i = 1; i < taken_back; ++i) {
+        if (!sentence_end(i - 1) || !corrected_takes_back(tokens, i)) continue;
+        // A word that declines before it takes nothing back.
+        if (ask_declines_at(tokens, i - 1)) return std::nullopt;
+        CorrectionTakenBack out;
+        out.tokens.assign(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        out.first = i;
+        return out;
+    }
+    return std::nullopt;
+}
+
+void ask_claim_corrected_values(JsonValue& reply, const QuestionTokens& typed, const CorrectedValues& corrected) {
+    const QuestionTokens& tokens = corrected.question.empty() ? typed : corrected.question;
     const std::optional<JsonValue> read = ask_reply_account(reply);
     if (!read || !read->is_array()) return;
     JsonValue spans = *read;

@@ -32,12 +32,29 @@ struct CorrectedValues {
         size_t repeats = SIZE_MAX;
     };
     std::vector<Claim> claims;
+    // The question's tokens the claims count in where a bracket holding the correction was cut into
+    // its words ("[sorry: 16]"); empty where they are the question's own.
+    QuestionTokens question;
 };
+
+// The question with every bracket that holds a word that takes back ("[sorry: 16]", which the
+// tokens hold as one list) cut into the tokens it holds, each keeping its bytes of the question:
+// such a bracket sets a correction off, and holds no list. Empty where there is none.
+QuestionTokens ask_correction_brackets_cut(const QuestionTokens& tokens);
 
 // The question with the values a later part takes back replaced, where that part writes exactly as many
 // values, each of the kind of the one it replaces, and nothing but words that take back, marks and words
 // of the part that asks; none otherwise.
 std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& tokens);
+
+// A correction the question takes back in its last words ("Is 91 prime? Oops, I meant 97. No, it's
+// right as written."): the question before it, and the token the correction opens at. The question
+// stands as first written; the correction and the words taking it back are set aside together.
+struct CorrectionTakenBack {
+    QuestionTokens tokens;
+    size_t first = 0;
+};
+std::optional<CorrectionTakenBack> ask_correction_taken_back(const QuestionTokens& tokens);
 
 // The reply's account with the claims of `corrected` added, each a span of the question as it shows
 // (the spans the reading claimed for `corrected.tokens` kept). The repeated words claim the role and

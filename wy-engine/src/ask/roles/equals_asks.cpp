@@ -8,9 +8,11 @@ std::optional<QuestionTokens> ask_with_equals_asking(const QuestionTokens& token
     while (e > 0 && tokens[e - 1].kind == TokenKind::PunctToken && tokens[e - 1].raw == "?") --e;
     if (e < 2 || tokens[e - 1].kind != TokenKind::PunctToken || tokens[e - 1].raw != "=") return std::nullopt;
     // What the sign asks the value of closes there: a number, a list or a
-    // call's arguments ("17", "(12, 18)", "phi(48)", "10!/(2! 3! 5!)").
+    // call's arguments ("17", "(12, 18)", "phi(48)", "10!/(2! 3! 5!)"), or a
+    // letter asked for as "x is?" asks it ("12x = 2 mod 45, x = ?").
     const QuestionToken& before = tokens[e - 2];
-    const bool closes = before.kind == TokenKind::NumberToken || before.kind == TokenKind::ListToken ||
+    const bool letter = before.kind == TokenKind::WordToken && ask_char_count(before.raw) == 1;
+    const bool closes = letter || before.kind == TokenKind::NumberToken || before.kind == TokenKind::ListToken ||
                         (before.kind == TokenKind::PunctToken && (before.raw == ")" || before.raw == "]"));
     if (!closes) return std::nullopt;
     QuestionTokens out = tokens;

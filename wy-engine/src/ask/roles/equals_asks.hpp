@@ -4,6 +4,7 @@
 // "phi(48) is?" asks, "gcd(12, 18) =" what "gcd(12, 18) is".
 //
 //   "C(100, 3) = ?"        -> the tokens of "C(100, 3) is ?", the "=" read as "is"
+//   "12x = 2 mod 45, x = ?" -> "... x is ?", the letter asked for
 //   "x + y = 10"           -> none: a value stands after the sign
 //   "= ?"                  -> none: nothing stands before it
 #include <optional>

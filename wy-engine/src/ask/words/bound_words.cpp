@@ -58,6 +58,10 @@ const std::vector<BoundPhrase>& before_phrases() {
             {{"strictly", "lower", "than"}, K::Below},              {{"strictly", "above"}, K::Above},
             {{"strictly", "more", "than"}, K::Above},               {{"strictly", "larger", "than"}, K::Above},
             {{"strictly", "bigger", "than"}, K::Above},             {{"strictly", "higher", "than"}, K::Above},
+            // "right" or "directly" before "after" says how near, which a strict lower bound's first value
+            // beyond it is already: "the prime right after 97" is the least above 97. Before "before" it
+            // may ask for the one value next to the bound where a count reads them all: no such bound.
+            {{"right", "after"}, K::Above},                         {{"directly", "after"}, K::Above},
         };
         std::stable_sort(p.begin(), p.end(), [](const BoundPhrase& a, const BoundPhrase& b) {
             return a.words.size() > b.words.size();
