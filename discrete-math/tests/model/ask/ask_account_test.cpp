@@ -165,6 +165,7 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         // A correction in brackets is set off by them as by commas, square ones too (which hold no list).
         {"how many ways to choose 4 from 9 (typo: 4 from 10)", "combinations", "210"},
         {"Lucas number 15 [sorry: 16]", "lucas", "2207"},
+        {"Lucas number 15 [sorry: 16]?", "lucas", "2207"},
         {"What is the Lucas number 15 [oops, 16]?", "lucas", "2207"},
         // "Make that", "make it" put the value after them in place of the one asked.
         {"What is phi(36)? Make that 40.", "phi", "16"},

@@ -635,10 +635,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A first question opened by a verb that requests the answer asks as one opened by a question word.
         {"Compute the Legendre symbol (6/11), and is 91 prime?", "{}", "a is not read"},
         {"Compute phi(36), and is 91 prime?", R"({"n":36})", "has no place"},
-        // A value a bracketed remark takes back, whether the question's mark closes the sentence after
-        // the remark or not, and one said again after a pause set aside: the first is not the one meant.
-        {"Lucas number 15 [sorry: 16]?", "{}", "is not a list of numbers"},
-        {"Lucas number 15 [sorry: 16]", "{}", "is not a list of numbers"},
+        // ... where the request read alone opens the same capability: read by its words alone, this one
+        // opens the cycle rank and loses its edges.
+        {"count the 3-cycles in the graph A-B, B-C, C-A, C-D, D-E, E-C And is 91 prime?",
+         R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"],["D","E"],["E","C"]]})", "not read as edges"},
+        // A value said again after a pause set aside: the first is not the one meant.
         {"What is the Fibonacci number with index 40 - um - 41?", "{}", "has no place"},
         {"Lowest common multiple of 12, 18, 30 - um - 31 and 42.", "{}", "has no place"},
     };
