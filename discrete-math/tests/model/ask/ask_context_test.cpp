@@ -114,6 +114,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
          "How many lattice paths go from (0, 0) to (5, 3) moving only right and up?"},
         {"Convert 255 into hex right away please.", "Convert 255 into hex."},
         {"All right, is 221 a prime?", "Is 221 a prime?"},
+        // The asker's contraction typed without its apostrophe is the asker all the same.
+        {"lol im stuck. Compute L_38, the Lucas number.", "Compute L_38, the Lucas number."},
+        {"ive tried everything. Is 221 a prime?", "Is 221 a prime?"},
         // "bit" of "a bit" with its "a" left out.
         {"Bit embarrassed to ask. Convert 255 into hex.", "Convert 255 into hex."},
         // The mark that ends thanks left aside is no factorial of the number before them.

@@ -1186,7 +1186,10 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name && !says_manner())
                 verdict.known = verdict.known || kinds.weighted;
             p.possessive = possessive && from > text.size();
-            const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+            std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+            // "im stuck", "ive tried": the asker's contraction typed without its apostrophe, no
+            // other word of the language.
+            if (head == "im" || head == "ive") head = "i";
             // A part opened by an intent with no subject ("Will add it ...") is the asker's.
             p.asker = head == "i" || head == "we";
             // So is one opened by an ability denied ("Can't figure it out"): what it cannot do is the asker's.
