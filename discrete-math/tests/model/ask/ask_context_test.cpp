@@ -109,6 +109,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Catalan(9) lol", "Catalan(9)"},
         {"gcd(84, 36) btw", "gcd(84, 36)"},
         {"btw is 221 a prime?", "Is 221 a prime?"},
+        // Chat that ends a sentence typed without its mark, before the capital that opens the next.
+        {"Need help asap 🙏 How many derangements of 5 objects?", "How many derangements of 5 objects?"},
+        {"help pls Is 221 a prime?", "Is 221 a prime?"},
         // "right" of a time or of being correct, around the question whose input it names.
         {"How many lattice paths go from (0, 0) to (5, 3) moving only right and up? Hope I did it right.",
          "How many lattice paths go from (0, 0) to (5, 3) moving only right and up?"},

@@ -574,7 +574,12 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
             continue;
         }
         size_t body_end = s;
-        while (body_end < a.limit && !aside_sentence_end(t, body_end)) ++body_end;
+        // A word of chat right before a capital that opens a sentence ends its own as a mark
+        // would: "Need help asap How many ...", the chat typed without the mark that ends it.
+        const auto chat_closes = [&](size_t k) {
+            return k > s && k < a.limit && opens_sentence(t[k]) && chat_at(t, k - 1, s, k);
+        };
+        while (body_end < a.limit && !aside_sentence_end(t, body_end) && !chat_closes(body_end)) ++body_end;
         size_t e = body_end;
         while (e < a.limit && end_mark(t[e])) ++e;
         // "(Sorry if this is a dumb question.) Is ...": a sentence ended inside its
