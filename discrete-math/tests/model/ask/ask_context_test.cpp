@@ -129,6 +129,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Find the gcd of 84 and 126, with full working.", "Find the gcd of 84 and 126."},
         {"Q6 (3 marks): Find the inverse of 17 modulo 43 (with working).", "Find the inverse of 17 modulo 43."},
         {"Find the lcm of 6 and 10, showing your working.", "Find the lcm of 6 and 10."},
+        // Kept to the answer alone: no working, nothing of the question's things.
+        {"Is 221 a prime? (show the answer only)", "Is 221 a prime?"},
+        {"Convert 255 into hex. (the answer only)", "Convert 255 into hex."},
         // A word the model also has ("steps" of a lattice path) that a manner verb takes says how to answer.
         {"What is the 2892nd prime? Please show steps.", "What is the 2892nd prime?"},
         {"Express 216/127 as a simple continued fraction. Explain step by step.",
@@ -704,6 +707,7 @@ const char* const kChanges[] = {
     "When you're done, double it.", "Leave out the last.",
     "Keep it under 100.", "Going to need it doubled.", "Will you halve it?",
     "Only the right half.", "Right-shift it first.",
+    "Show the answer only in binary.", "Show the answer only if it is odd.",
 };
 
 std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }

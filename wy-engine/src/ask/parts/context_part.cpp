@@ -547,6 +547,11 @@ struct Part {
                     at = backward(i);
                     if (at && said_of_the_question(i, *at)) return Sense::Anywhere;
                 }
+                // "only the answer", "(the answer only)": kept to the answer alone, it says how
+                // the reply is laid out, nothing of a value or of what is counted.
+                if (p.text == "only" && at && at->last == at->first + 1 && pieces[at->first].kind == Kind::Answer &&
+                    pieces[at->first].owner.empty())
+                    return Sense::Nothing;
                 return borne(at, depth);
             }
             case Kind::Negation: {
