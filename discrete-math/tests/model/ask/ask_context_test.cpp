@@ -521,6 +521,11 @@ TEST(AskContext, ValuesSetBeforeTheQuestionAreItsOwn) {
         {"graph 1-2 2-3 3-4, is it a tree?", "graph 1-2 2-3 3-4. Is it a tree?"},
         {"graph 1-2 2-3 3-1, is it a tree?", "graph 1-2 2-3 3-1. Is it a tree?"},
         {"the graph [[1, 2], [2, 3]], is it connected?", "the graph [[1, 2], [2, 3]]. Is it connected?"},
+        // A thing named and given whole after "for" or "given", closed by a colon or a dash.
+        {"For the graph [[1, 2], [2, 3], [3, 1]]: How many triangles does it have?",
+         "For the graph [[1, 2], [2, 3], [3, 1]]. How many triangles does it have?"},
+        {"hey, for the graph (1, 2), (2, 3), (3, 1) \u2014 What is the independence number?",
+         "For the graph (1, 2), (2, 3), (3, 1). What is the independence number?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set_before);
