@@ -176,6 +176,11 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // A documented question with its own result asked after it by that result's symbol.
         {"RSA with primes 17 and 11 and public exponent 7, what is d?", "rsa_keygen", "d", "23", "23.0"},
         {"Given that x ≡ 1 (mod 2) and x ≡ 2 (mod 3), find x.", "crt", "x", "5", "5.0"},
+        // A graph's name first, then the result's own name whole: one of its words ("clique") is
+        // another result's symbol, and the name as a whole is the asked one.
+        {"Let G have edges 1-2, 2-3, 3-1, 3-4. What is the clique number?", "clique_number", "clique_number", "3", "3.0"},
+        {"Let G have edges [[0, 4], [0, 5], [4, 3], [3, 5], [3, 2], [5, 1], [2, 1]]. What is the clique number?",
+         "clique_number", "clique_number", "2", "2.0"},
     };
     expect_asked(table);
     // A name after the verb that no value is given to is asked, not read as the given.
@@ -186,6 +191,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         {"Let d = 61. Solve Pell's equation and give all solutions.", "pell_equation", nullptr, nullptr, "'all'"},
         {"RSA with primes 17 and 11 and public exponent 7, what is d mod 5?", "rsa_keygen", nullptr, nullptr, "'d'"},
         {"Prüfer sequence 5, 1, 1, 5: what is the sequence?", "prufer_decode", nullptr, nullptr, "the input sequence"},
+        // The other result still asked after the asked one's name is another result named.
+        {"Let G have edges 1-2, 2-3, 3-1, 3-4. What is the clique number? And the clique?", "clique_number", nullptr,
+         nullptr, "'And the clique' names the clique result"},
     };
     testing::expect_asked_or_refused(asked);
 }

@@ -109,11 +109,17 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Catalan(9) lol", "Catalan(9)"},
         {"gcd(84, 36) btw", "gcd(84, 36)"},
         {"btw is 221 a prime?", "Is 221 a prime?"},
+        // Chat that ends a sentence typed without its mark, before the capital that opens the next.
+        {"Need help asap 🙏 How many derangements of 5 objects?", "How many derangements of 5 objects?"},
+        {"help pls Is 221 a prime?", "Is 221 a prime?"},
         // "right" of a time or of being correct, around the question whose input it names.
         {"How many lattice paths go from (0, 0) to (5, 3) moving only right and up? Hope I did it right.",
          "How many lattice paths go from (0, 0) to (5, 3) moving only right and up?"},
         {"Convert 255 into hex right away please.", "Convert 255 into hex."},
         {"All right, is 221 a prime?", "Is 221 a prime?"},
+        // The asker's contraction typed without its apostrophe is the asker all the same.
+        {"lol im stuck. Compute L_38, the Lucas number.", "Compute L_38, the Lucas number."},
+        {"ive tried everything. Is 221 a prime?", "Is 221 a prime?"},
         // "bit" of "a bit" with its "a" left out.
         {"Bit embarrassed to ask. Convert 255 into hex.", "Convert 255 into hex."},
         // The mark that ends thanks left aside is no factorial of the number before them.
@@ -123,6 +129,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Find the gcd of 84 and 126, with full working.", "Find the gcd of 84 and 126."},
         {"Q6 (3 marks): Find the inverse of 17 modulo 43 (with working).", "Find the inverse of 17 modulo 43."},
         {"Find the lcm of 6 and 10, showing your working.", "Find the lcm of 6 and 10."},
+        // Kept to the answer alone: no working, nothing of the question's things.
+        {"Is 221 a prime? (show the answer only)", "Is 221 a prime?"},
+        {"Convert 255 into hex. (the answer only)", "Convert 255 into hex."},
         // A word the model also has ("steps" of a lattice path) that a manner verb takes says how to answer.
         {"What is the 2892nd prime? Please show steps.", "What is the 2892nd prime?"},
         {"Express 216/127 as a simple continued fraction. Explain step by step.",
@@ -512,6 +521,11 @@ TEST(AskContext, ValuesSetBeforeTheQuestionAreItsOwn) {
         {"graph 1-2 2-3 3-4, is it a tree?", "graph 1-2 2-3 3-4. Is it a tree?"},
         {"graph 1-2 2-3 3-1, is it a tree?", "graph 1-2 2-3 3-1. Is it a tree?"},
         {"the graph [[1, 2], [2, 3]], is it connected?", "the graph [[1, 2], [2, 3]]. Is it connected?"},
+        // A thing named and given whole after "for" or "given", closed by a colon or a dash.
+        {"For the graph [[1, 2], [2, 3], [3, 1]]: How many triangles does it have?",
+         "For the graph [[1, 2], [2, 3], [3, 1]]. How many triangles does it have?"},
+        {"hey, for the graph (1, 2), (2, 3), (3, 1) \u2014 What is the independence number?",
+         "For the graph (1, 2), (2, 3), (3, 1). What is the independence number?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set_before);
@@ -698,6 +712,7 @@ const char* const kChanges[] = {
     "When you're done, double it.", "Leave out the last.",
     "Keep it under 100.", "Going to need it doubled.", "Will you halve it?",
     "Only the right half.", "Right-shift it first.",
+    "Show the answer only in binary.", "Show the answer only if it is odd.",
 };
 
 std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }

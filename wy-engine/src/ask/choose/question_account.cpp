@@ -2321,7 +2321,19 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, end) + "' names the " +
                 o.symbol + " result");
     };
+    // The asked result's own name written whole after the values, its words in turn ("Let G have
+    // edges [...]. What is the clique number?"), is the question asking for it: a word of that name
+    // that is another result's symbol ("clique") names no other result there.
+    std::vector<char> names_target(claims.size(), 0);
+    if (const std::vector<std::string> name = ask_words(ask_underscores_to_blanks(target_lower)); name.size() >= 2)
+        for (size_t i = from; i + name.size() <= claims.size(); ++i) {
+            size_t k = 0;
+            while (k < name.size() && a.word(i + k) && lower_at(i + k) == name[k]) ++k;
+            if (k == name.size()) std::fill(names_target.begin() + static_cast<std::ptrdiff_t>(i),
+                                            names_target.begin() + static_cast<std::ptrdiff_t>(i + k), 1);
+        }
     for (size_t i = from; i < claims.size(); ++i) {
+        if (names_target[i]) continue;
         // A word claimed as the asked result's that is another result's own symbol ("Clique number
         // in [...] ok clique", "minimal DNF of ... ok literals") names that result, not the asked one.
         // Only where this word stands apart from the name before it ("Does [...] have a Hamiltonian

@@ -77,7 +77,24 @@ bool request_opening(const QuestionTokens& t, size_t first, size_t colon) {
 // "n = 4:", "(p = 11, q = 13)", "x = 100 -": an opening that only sets values, names each given its
 // number, closed by a mark before the sentence that asks of them.
 bool settings_opening(const QuestionTokens& t, size_t first, size_t close) {
-    if (close <= first || !(aside_punct(t[close], ":") || aside_punct(t[close], ")") || aside_punct(t[close], "-"))) return false;
+    const bool dash = aside_punct(t[close], "-") || aside_punct(t[close], "\u2014") || aside_punct(t[close], "\u2013");
+    if (close <= first || !(aside_punct(t[close], ":") || aside_punct(t[close], ")") || dash)) return false;
+    // "For the graph [[1, 2], [2, 3]]:", "given the edges 1-2, 2-3 —": a thing named and given whole,
+    // the values the sentence after asks of.
+    // After a greeting ("hey, for the graph ...").
+    size_t opens = first + ask_harmless_opening(t, first, close);
+    while (opens < close && aside_punct(t[opens], ",")) ++opens;
+    if (!aside_punct(t[close], ")") && t[opens].kind == TokenKind::WordToken && (t[opens].text == "for" || t[opens].text == "given")) {
+        size_t k = opens + 1;
+        if (k < close && t[k].kind == TokenKind::WordToken && (t[k].text == "the" || t[k].text == "a" || t[k].text == "this")) ++k;
+        const size_t named = k;
+        while (k < close && k < named + 2 && t[k].kind == TokenKind::WordToken) ++k;
+        // One list, or pairs typed one after another ("(1, 2), (2, 3)").
+        bool lists = k > named && k < close;
+        for (size_t j = k; lists && j < close; ++j)
+            lists = (j - k) % 2 == 0 ? t[j].kind == TokenKind::ListToken : aside_punct(t[j], ",");
+        if (lists && (close - k) % 2 == 1) return true;
+    }
     size_t k = first;
     if (aside_punct(t[k], "(")) {
         if (!aside_punct(t[close], ")")) return false;
@@ -574,7 +591,12 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
             continue;
         }
         size_t body_end = s;
-        while (body_end < a.limit && !aside_sentence_end(t, body_end)) ++body_end;
+        // A word of chat right before a capital that opens a sentence ends its own as a mark
+        // would: "Need help asap How many ...", the chat typed without the mark that ends it.
+        const auto chat_closes = [&](size_t k) {
+            return k > s && k < a.limit && opens_sentence(t[k]) && chat_at(t, k - 1, s, k);
+        };
+        while (body_end < a.limit && !aside_sentence_end(t, body_end) && !chat_closes(body_end)) ++body_end;
         size_t e = body_end;
         while (e < a.limit && end_mark(t[e])) ++e;
         // "(Sorry if this is a dumb question.) Is ...": a sentence ended inside its

@@ -555,6 +555,11 @@ struct Part {
                     at = backward(i);
                     if (at && said_of_the_question(i, *at)) return Sense::Anywhere;
                 }
+                // "only the answer", "(the answer only)": kept to the answer alone, it says how
+                // the reply is laid out, nothing of a value or of what is counted.
+                if (p.text == "only" && at && at->last == at->first + 1 && pieces[at->first].kind == Kind::Answer &&
+                    pieces[at->first].owner.empty())
+                    return Sense::Nothing;
                 return borne(at, depth);
             }
             case Kind::Negation: {
@@ -1194,7 +1199,10 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name && !says_manner())
                 verdict.known = verdict.known || kinds.weighted;
             p.possessive = possessive && from > text.size();
-            const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+            std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+            // "im stuck", "ive tried": the asker's contraction typed without its apostrophe, no
+            // other word of the language.
+            if (head == "im" || head == "ive") head = "i";
             // A part opened by an intent with no subject ("Will add it ...") is the asker's.
             p.asker = head == "i" || head == "we";
             // So is one opened by an ability denied ("Can't figure it out"): what it cannot do is the asker's.

@@ -154,7 +154,11 @@ struct Reader {
         // "only" restricts what follows, unless that is the asker's own ("only an hour").
         if (q.text == "only") {
             const size_t j = next_content(i, e);
-            return j < e && (owned(j) || cls(j) == AskerWord::Time || cls(j) == AskerWord::Activity);
+            if (j < e && (owned(j) || cls(j) == AskerWord::Time || cls(j) == AskerWord::Activity)) return true;
+            // "only the answer", "(the answer only)": kept to the answer, it says how the reply is
+            // laid out, with no working, and nothing of the question's things.
+            if (j < e && p[j].kind == PieceKind::Answer && p[j].owner.empty()) return true;
+            return j >= e && i > 0 && !q.mark_before && p[i - 1].kind == PieceKind::Answer && p[i - 1].owner.empty();
         }
         switch (q.kind) {
             case PieceKind::Grammar:
@@ -518,7 +522,7 @@ struct Reader {
         for (size_t x = j; x < e; ++x) {
             const PartPiece& q = p[x];
             if (q.kind == PieceKind::Pronoun || q.kind == PieceKind::Answer || q.kind == PieceKind::Grammar) continue;
-            if (ask_is_manner_word(q.text)) continue;
+            if (ask_is_manner_word(q.text) || (q.text == "only" && covered(x, e))) continue;
             const AskerWord c = cls(x);
             if (c == AskerWord::Exchange || c == AskerWord::Time || c == AskerWord::Judgement ||
                 c == AskerWord::Discourse)
