@@ -224,9 +224,18 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
         const JsonValue* inputs = reply.find("inputs");
         return !inputs || inputs->members().empty();
     };
+    // A call's name is read so only where the page open is one the question neither names nor writes a
+    // documented notation of ("PrimePi(1000) prime?" stays on the primality test, its call a question
+    // of its own).
+    const auto named_as_typed = [&](const JsonValue& reply) {
+        const std::string key = ask_reply_text(reply, "capability");
+        if (ask_reply_text(reply, "reading") == "form") return true;
+        const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
+        return std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
+    };
     for (const Rewording named : {ask_with_call_names_apart, ask_with_subscript_calls})
         if (ask_reply_text(replied.reply, "outcome") != NEEDS_INPUT ||
-            (named == ask_with_subscript_calls && !holds_no_value(replied.reply)))
+            (named == ask_with_subscript_calls ? !holds_no_value(replied.reply) : named_as_typed(replied.reply)))
             continue;
         else if (const std::optional<QuestionTokens> called = named(tokens)) {
             Replied as_called = ask_reply_to_tokens(pack, index, *called);
