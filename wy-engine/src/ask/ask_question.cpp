@@ -19,6 +19,7 @@
 #include "ask/choose/condition_capability.hpp"
 #include "ask/choose/corrected_values.hpp"
 #include "ask/choose/labelled_inputs.hpp"
+#include "ask/choose/named_capability.hpp"
 #include "ask/choose/opened_on.hpp"
 #include "ask/choose/outside_model.hpp"
 #include "ask/parts/left_aside.hpp"
@@ -40,6 +41,7 @@
 #include "ask/roles/equals_asks.hpp"
 #include "ask/values/equivalence_sign.hpp"
 #include "ask/text/label_cells.hpp"
+#include "ask/values/call_names.hpp"
 #include "ask/values/count_compounds.hpp"
 #include "ask/values/subscript_bases.hpp"
 #include "ask/step_budget.hpp"
@@ -119,6 +121,28 @@ std::vector<std::string> inputs_named_before_unread_values(const JsonValue& repl
 
 // The reply to the question retyped, where it stands only if it answers: a reply that asks is
 // dropped, so the reading does not make its page.
+// Where the sentence that asks begins, the last one, closed by a question mark, where the reading
+// left that sentence aside whole: a part set aside is one that frames the question, and the sentence
+// that asks is the question itself.
+std::optional<size_t> asking_sentence_left_aside(const QuestionTokens& t, const LeftAside& left_aside) {
+    const auto end_mark = [&](size_t k) {
+        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "!" || t[k].raw == "?");
+    };
+    size_t last = t.size();
+    bool asks = false;
+    for (; last > 0 && end_mark(last - 1); --last)
+        if (t[last - 1].raw == "?") asks = true;
+    if (!asks || last == 0) return std::nullopt;
+    size_t first = last;
+    while (first > 0 && !end_mark(first - 1)) --first;
+    if (first == 0) return std::nullopt;
+    const bool aside = std::any_of(left_aside.spans.begin(), left_aside.spans.end(), [&](const auto& s) {
+        return s.first <= t[first].begin && s.second >= t[last - 1].end;
+    });
+    if (!aside) return std::nullopt;
+    return first;
+}
+
 Replied answer_only(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const AskAnswerOfUse only_an_answer;
     return ask_reply_to_tokens(pack, index, tokens);
@@ -190,6 +214,38 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
             if (ask_reply_text(as_plainer.reply, "outcome") == SOLVED) replied = std::move(as_plainer);
         }
     }
+    // A call's name written as program code writes it names what its words name ("EulerPhi(x)" as
+    // "Euler Phi(x)"), and a letter's index the sequence the letter abbreviates, as its call does
+    // ("B_6" as "B(6)", "L_{11}" as "L(11)"): read so, the reply answers, or opens the capability
+    // the call names.
+    // A letter's index is read so only where the reply holds no value: one that reads the index as a
+    // value ("3 in Z_26") stays.
+    const auto holds_no_value = [](const JsonValue& reply) {
+        const JsonValue* inputs = reply.find("inputs");
+        return !inputs || inputs->members().empty();
+    };
+    // A call's name is read so only where the page open is one the question neither names nor writes a
+    // documented notation of ("PrimePi(1000) prime?" stays on the primality test, its call a question
+    // of its own).
+    const auto named_as_typed = [&](const JsonValue& reply) {
+        const std::string key = ask_reply_text(reply, "capability");
+        if (ask_reply_text(reply, "reading") == "form") return true;
+        const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
+        return std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
+    };
+    for (const Rewording named : {ask_with_call_names_apart, ask_with_subscript_calls})
+        if (ask_reply_text(replied.reply, "outcome") != NEEDS_INPUT ||
+            (named == ask_with_subscript_calls ? !holds_no_value(replied.reply) : named_as_typed(replied.reply)))
+            continue;
+        else if (const std::optional<QuestionTokens> called = named(tokens)) {
+            Replied as_called = ask_reply_to_tokens(pack, index, *called);
+            const std::string key = ask_reply_text(as_called.reply, "capability");
+            if (ask_reply_text(as_called.reply, "outcome") == SOLVED)
+                replied = std::move(as_called);
+            else if (!key.empty() && key != ask_reply_text(replied.reply, "capability"))
+                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, *called, replied.reply, key))
+                    replied.reply = std::move(*opened);
+        }
     // A count joined to its noun ("choose 5 cards from a 52-card deck") is read as one standing before
     // it ("a 52 card deck"), where the form already holds every value that reading reads and the reply
     // was left to tell the capability, no result named: the hyphen only hid which capability the words
@@ -264,6 +320,23 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
         if (std::optional<JsonValue> opened = ask_opened_on_first_question(pack, index, tokens, replied.reply))
             replied.reply = std::move(*opened);
+    // A reading that asks back having set aside the sentence that asks ("Sofia turned 31 today. Is her
+    // age prime?" read for the story's words) opens the capability that sentence asks of, read alone.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<size_t> asking = asking_sentence_left_aside(tokens, replied.left_aside)) {
+            QuestionTokens alone(tokens.begin() + static_cast<std::ptrdiff_t>(*asking), tokens.end());
+            for (size_t k = 0; k < alone.size(); ++k) alone[k].at = static_cast<uint16_t>(k);
+            alone.front().space_before = true;
+            const std::string key = ask_reply_text(ask_reply_to_tokens(pack, index, alone).reply, "capability");
+            // Only a capability the sentence names ("prime"): a word of asking alone ("Is she right?") names none.
+            const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, alone);
+            const bool names_it = std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
+            if (!key.empty() && names_it && key != ask_reply_text(replied.reply, "capability"))
+                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, key)) {
+                    replied.reply = std::move(*opened);
+                    replied.left_aside = {};
+                }
+        }
     // A condition the capability opened does not write may be another's
     // ("necklaces ... if flipping is allowed" are bracelets): that one opens.
     // What a question asking of two results leaves over is the other one's.

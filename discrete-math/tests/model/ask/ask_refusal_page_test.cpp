@@ -55,6 +55,16 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question says 'My locker combination is 7919.'"},
         {"My PIN code is 1009. Is it prime?", "is_prime", "{}", "the question says 'My PIN code is 1009.'"},
         {"The lottery number was 221. Is that prime?", "is_prime", R"({"n":221})", "the question says 'lottery'"},
+        // The sentence that asks is never set aside for a story's words ("turned" of bracelets turned over).
+        {"Sofia turned 31 today. Is her age prime?", "is_prime", "{}", "the question says 'Sofia turned 31 today.'"},
+        // A call's name written as code writes it names what its words name, over a letter's label.
+        {"Let b = 36. EulerPhi(x)", "euler_phi", "{}", "the question says 'Let b = 36.'"},
+        // A letter's index names the sequence the letter abbreviates, as its call does.
+        {"Find $B_{6}$.", "bell", "{}", "the value 6 is not read as n"},
+        {"What is B_6?", "bell", "{}", "the value 6 is not read as n"},
+        {"L_11 Lucas sequence (L0=2, L1=1)", "lucas", "{}", "the question asks about 'L0'"},
+        // ... but an index read as a value stays one ("Z_26" is the modulus).
+        {"Find the inverse of 3 in Z_26 for the affine cipher.", "mod_inverse", R"({"a":3,"m":26})", ""},
         // "coefficient of x" names the binomial expansion more closely than Bezout's "coefficients".
         {"What is the coefficient of x^2 y^3 in (2x+3y)^5?", "binomial_term", "{}", "a, b, n and k are not read"},
         {"coefficient of x^2 y^3 in (x + 2y)^5", "binomial_term", "{}", "a, b, n and k are not read"},

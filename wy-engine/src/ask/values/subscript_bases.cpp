@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/values/written_values.hpp"
+
 namespace wy {
 
 namespace {
@@ -119,6 +121,44 @@ std::optional<QuestionTokens> ask_with_subscript_bases(const QuestionTokens& tok
         }
         subscript_push_base(tokens, i, base, out);
         i += base;
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    return out;
+}
+
+std::optional<QuestionTokens> ask_with_subscript_calls(const QuestionTokens& tokens) {
+    QuestionTokens out;
+    bool changed = false;
+    const auto punct = [&](size_t k, std::string_view raw) {
+        return k < tokens.size() && subscript_punct_is(tokens[k], raw) && !tokens[k].space_before;
+    };
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        out.push_back(tokens[i]);
+        const QuestionToken& letter = tokens[i];
+        if (letter.kind != TokenKind::WordToken || ask_char_count(letter.raw) != 1 || !punct(i + 1, "_")) continue;
+        // The index: a number glued to the mark, or one in the brackets or braces a longer index is written in.
+        size_t index = i + 2, close = 0;
+        if (punct(i + 2, "(") || punct(i + 2, "{")) {
+            index = i + 3;
+            close = i + 4;
+            if (!punct(close, tokens[i + 2].raw == "(" ? ")" : "}")) continue;
+        }
+        if (index >= tokens.size() || tokens[index].kind != TokenKind::NumberToken || tokens[index].space_before) continue;
+        if (!close && (!ask_subscript_index_at(tokens, index) || ask_family_index_at(tokens, index))) continue;
+        QuestionToken open = tokens[i + 1];
+        open.raw = open.text = "(";
+        if (close) open.end = tokens[i + 2].end;
+        out.push_back(std::move(open));
+        out.push_back(tokens[index]);
+        QuestionToken shut = tokens[close ? close : index];
+        shut.kind = TokenKind::PunctToken;
+        shut.raw = shut.text = ")";
+        shut.value = std::nan("");
+        shut.space_before = false;
+        if (!close) shut.begin = shut.end;  // made up: it spans nothing typed
+        out.push_back(std::move(shut));
+        i = close ? close : index;
         changed = true;
     }
     if (!changed) return std::nullopt;

@@ -20,4 +20,10 @@ namespace wy {
 // number's digits carry a subscript base.
 std::optional<QuestionTokens> ask_with_subscript_bases(const QuestionTokens& tokens);
 
+// A letter's index, where no equation in the sentence makes the letter an unknown, read as that
+// letter's function of the index: "B_6" and "B₆" as "B(6)", "L_{11}" as "L(11)", the name of a
+// sequence the letter abbreviates. The tokens keep their places (the "_" becomes the "(", the
+// index's close, or the index itself, the ")"); none where no letter carries a number's index.
+std::optional<QuestionTokens> ask_with_subscript_calls(const QuestionTokens& tokens);
+
 }  // namespace wy
