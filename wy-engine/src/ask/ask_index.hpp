@@ -70,9 +70,9 @@ class AskIndexMemoSlot {
 public:
     AskIndexMemoSlot();
     AskIndexMemoSlot(const AskIndexMemoSlot&);
-    AskIndexMemoSlot(AskIndexMemoSlot&&) noexcept = default;
+    AskIndexMemoSlot(AskIndexMemoSlot&&) noexcept;
     AskIndexMemoSlot& operator=(const AskIndexMemoSlot&);
-    AskIndexMemoSlot& operator=(AskIndexMemoSlot&&) noexcept = default;
+    AskIndexMemoSlot& operator=(AskIndexMemoSlot&&) noexcept;
     ~AskIndexMemoSlot() = default;
     AskIndexMemo& operator*() const { return *memo_; }
 

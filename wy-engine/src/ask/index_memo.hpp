@@ -6,6 +6,7 @@
 // the words the input reader compares of each procedure, the variants of a
 // capability, and the words that name results.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,13 @@
 #include "ask/word_hash.hpp"
 
 namespace wy {
+
+// A number that changes whenever tables a question is read with are made
+// anew: an ask index or its copy, or the meaning words of a pack. What is
+// kept by a table's address across questions is kept with this number, so a
+// table made later at the same address never finds what an earlier one kept.
+uint64_t ask_tables_generation();
+void ask_new_tables();
 
 // What a form needs of a question read through it with fillers: as many
 // values, and every word and sign of it that could not go unsaid.

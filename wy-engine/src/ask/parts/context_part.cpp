@@ -18,6 +18,7 @@
 #include "ask/parts/part_about.hpp"
 #include "ask/parts/person_names.hpp"
 #include "ask/parts/without_bearing.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/step_budget.hpp"
@@ -198,9 +199,12 @@ bool context_mark(const QuestionToken& t) {
     return pos == t.raw.size() && ask_is_harmless_symbol(c);
 }
 
-// What a judging works out of one word, kept for the question being read on this thread and the
-// tables it was read from: the question's parts overlap and its readings judge the same words
-// again and again. Outside a question, or past what is kept, the value is worked out in `scratch`.
+// What a judging works out of one word, kept on this thread for the tables it was read from:
+// the question's parts overlap, its readings judge the same words again and again, and the
+// questions that follow write many of its words again. What is kept depends on the word and the
+// tables alone. It is dropped only between questions (a value handed out stays while its
+// question is read): once tables were made anew since, or once it is full. Outside a question,
+// or past what is kept, the value is worked out in `scratch`.
 template <class Value>
 class KeptByWord {
 public:
@@ -208,7 +212,12 @@ public:
     Value& get(const void* words, const void* index, const std::string& key, std::optional<Value>& scratch, Make make) {
         const uint64_t serial = ask_question_serial();
         if (serial == 0) return scratch.emplace(make());
-        if (serial != serial_ || words != words_ || index != index_) by_key_.clear(), serial_ = serial, words_ = words, index_ = index;
+        if (serial != serial_) {
+            const uint64_t generation = ask_tables_generation();
+            if (generation != generation_ || by_key_.size() >= kKept) by_key_.clear(), generation_ = generation;
+            serial_ = serial;
+        }
+        if (words != words_ || index != index_) by_key_.clear(), words_ = words, index_ = index;
         if (const auto it = by_key_.find(key); it != by_key_.end()) return it->second;
         if (by_key_.size() >= kKept) return scratch.emplace(make());
         return by_key_.emplace(key, make()).first->second;
@@ -217,6 +226,7 @@ public:
 private:
     static constexpr size_t kKept = 4096;  // far more than the words of the longest question
     uint64_t serial_ = 0;
+    uint64_t generation_ = 0;
     const void* words_ = nullptr;
     const void* index_ = nullptr;
     std::unordered_map<std::string, Value> by_key_;

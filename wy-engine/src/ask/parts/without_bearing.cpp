@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ask/parts/context_part.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/asker_words.hpp"
@@ -116,10 +117,13 @@ struct EverydayWord {
     std::vector<ModelWord> stems;
 };
 
-// Per thread, for the question being read: a question's parts overlap and it is
-// read again and again, and each reading judges the same words in part after part.
+// Per thread: a question's parts overlap and it is read again and again, each reading
+// judges the same words in part after part, and the questions that follow write many of
+// them again. What is kept depends on the word and the index alone; it is dropped between
+// questions once tables were made anew since, or once it is full.
 struct KeptEverydayWords {
     uint64_t serial = 0;
+    uint64_t generation = 0;
     const AskIndex* index = nullptr;
     std::unordered_map<std::string, EverydayWord> by_word;
 };
@@ -159,7 +163,12 @@ bool ask_everyday_word(const PartPiece& q, const AskIndex& index, const std::fun
         return everyday_word(e, q, index, elsewhere);
     }
     KeptEverydayWords& kept = t_everyday_words;
-    if (kept.serial != serial || kept.index != &index) kept.by_word.clear(), kept.serial = serial, kept.index = &index;
+    if (kept.serial != serial) {
+        const uint64_t generation = ask_tables_generation();
+        if (generation != kept.generation || kept.by_word.size() >= kKeptEverydayWords) kept.by_word.clear(), kept.generation = generation;
+        kept.serial = serial;
+    }
+    if (kept.index != &index) kept.by_word.clear(), kept.index = &index;
     std::string key = q.text + '\n' + q.folded;
     auto it = kept.by_word.find(key);
     if (it == kept.by_word.end()) {

@@ -9,6 +9,7 @@
 
 #include "ask/tokens.hpp"
 #include "ask/ask_index.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
@@ -70,6 +71,7 @@ std::vector<std::string> name_parts(const std::string& name) {
 }
 
 MeaningWords build(const ModelPack& pack) {
+    ask_new_tables();
     MeaningWords m;
     // Inputs of many capabilities mean the same ("the number of vertices"): each meaning is cut once.
     std::unordered_map<std::string_view, std::vector<std::string>> cut;
