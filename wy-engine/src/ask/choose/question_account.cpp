@@ -2233,6 +2233,65 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
     a.doubt("the question says '" + written(a.t, first, end) + "', which this reading does not account for");
 }
 
+// A result of another capability named after the asked result's values, joined to it by words
+// that only join ("What is phi(36) also prime", "gcd(20, 28) as well as the totient"): a second
+// result asked, which this reading does not give. Said as a property of the result ("Is phi(36)
+// also prime?") it asks the same: the answer given would be of the first result only.
+void other_capability_result_after(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure || !a.doubts.empty()) return;
+    size_t values_end = 0;
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
+    while (values_end > 0 && values_end < a.t.size() && a.t[values_end].kind == TokenKind::PunctToken &&
+           (a.t[values_end].raw == ")" || a.t[values_end].raw == "]"))
+        ++values_end;
+    if (values_end == 0 || values_end >= a.t.size()) return;
+    size_t end = a.t.size();
+    while (end > values_end && a.t[end - 1].kind == TokenKind::PunctToken && sentence_end(a.t[end - 1])) --end;
+    if (end == values_end) return;
+    const WordClass& joiners = ask_word_class("result_joiners");
+    const std::vector<WordSet> own_names = whole_name_sets(*a.procedure);
+    // The words before the join, as read: a name written again there restates what is asked.
+    WordSet before;
+    for (size_t j = 0; j < end; ++j) {
+        if (j >= values_end && a.word(j) && joiners.at(a.t, j, end) > 0) {
+            size_t k = j;
+            while (k < end) {
+                if (a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == ",") {
+                    ++k;
+                    continue;
+                }
+                const size_t taken = a.word(k) ? joiners.at(a.t, k, end) : 0;
+                if (taken == 0) break;
+                k += taken;
+            }
+            WordSet said;
+            bool names_only = k < end;
+            for (; k < end && names_only; ++k) {
+                names_only = a.word(k);
+                if (!names_only) break;
+                const std::string w = ask_lower(a.t[k].text);
+                if (said.empty() && (w == "the" || w == "a" || w == "an" || w == "its")) continue;
+                for (std::string& piece : ask_words(a.t[k].text)) said.insert(std::move(piece));
+            }
+            const auto whole = [&](const std::vector<WordSet>& sets) {
+                return std::any_of(sets.begin(), sets.end(), [&](const WordSet& set) { return set == said; });
+            };
+            if (names_only && !said.empty() && !whole(own_names) &&
+                std::none_of(said.begin(), said.end(), [&](const std::string& w) { return before.count(w) > 0; })) {
+                const std::shared_ptr<const WholeNames> names = ask_whole_names(a.pack, a.index);
+                for (size_t q = 0; q < a.pack.procedures.size(); ++q)
+                    if (a.pack.procedures[q].key != a.procedure->key && whole(names->of[q])) {
+                        a.doubt("the question says '" + written(a.t, j, end) + "', which this reading does not account for");
+                        return;
+                    }
+            }
+        }
+        if (a.word(j))
+            for (std::string& piece : ask_words(a.t[j].text)) before.insert(std::move(piece));
+    }
+}
+
 // Where a reading that names no result asks: the capability's name or a result's, the first
 // written ("Does [...] have bridges?"); where none is, the first word of asking before the values
 // ("What is 3 to the power of 200 mod 13"); else none (the token count).
@@ -3201,6 +3260,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     quoted_text_not_read(a, reading.claims);
     result_named_after(a, reading.claims);
     capability_named_beside(a, reading.claims);
+    other_capability_result_after(a, reading.claims);
     list_without_joiner(a, reading.claims);
     joined_other_result(a, reading.claims);
     result_joined_to_another(a, reading.claims);
