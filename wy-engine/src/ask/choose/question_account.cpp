@@ -2252,9 +2252,16 @@ void other_capability_result_after(Account& a, const std::vector<TokenClaim>& cl
     const WordClass& joiners = ask_word_class("result_joiners");
     const std::vector<WordSet> own_names = whole_name_sets(*a.procedure);
     // The words before the join, as read: a name written again there restates what is asked.
-    WordSet before;
-    for (size_t j = 0; j < end; ++j) {
-        if (j >= values_end && a.word(j) && joiners.at(a.t, j, end) > 0) {
+    const auto written_before = [&](size_t j, const std::string& w) {
+        for (size_t i = 0; i < j; ++i)
+            if (a.word(i)) {
+                const std::vector<std::string> pieces = ask_words(a.t[i].text);
+                if (std::find(pieces.begin(), pieces.end(), w) != pieces.end()) return true;
+            }
+        return false;
+    };
+    for (size_t j = values_end; j < end; ++j) {
+        if (a.word(j) && joiners.at(a.t, j, end) > 0) {
             size_t k = j;
             while (k < end) {
                 if (a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == ",") {
@@ -2278,7 +2285,7 @@ void other_capability_result_after(Account& a, const std::vector<TokenClaim>& cl
                 return std::any_of(sets.begin(), sets.end(), [&](const WordSet& set) { return set == said; });
             };
             if (names_only && !said.empty() && !whole(own_names) &&
-                std::none_of(said.begin(), said.end(), [&](const std::string& w) { return before.count(w) > 0; })) {
+                std::none_of(said.begin(), said.end(), [&](const std::string& w) { return written_before(j, w); })) {
                 const std::shared_ptr<const WholeNames> names = ask_whole_names(a.pack, a.index);
                 for (size_t q = 0; q < a.pack.procedures.size(); ++q)
                     if (a.pack.procedures[q].key != a.procedure->key && whole(names->of[q])) {
@@ -2287,8 +2294,6 @@ void other_capability_result_after(Account& a, const std::vector<TokenClaim>& cl
                     }
             }
         }
-        if (a.word(j))
-            for (std::string& piece : ask_words(a.t[j].text)) before.insert(std::move(piece));
     }
 }
 
