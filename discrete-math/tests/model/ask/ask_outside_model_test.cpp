@@ -28,6 +28,8 @@ TEST(AskOutsideModel, NobodysWordsAreRefusedWithoutACapability) {
              "How many diagonals does a decagon have?",  // no capability counts diagonals
              "What is the capital of France?",  // "capital" only says how a cipher writes its result
              "Quick one: What is the capital of Spain?",  // asked after an aside
+             "Homework help - What is f(3) if f(x) = x^2?",  // a function of anybody's
+             "Homework help - what is c(7, 2)?",  // a letter no capability's name writes so
          }) {
         SCOPED_TRACE(q);
         const JsonValue r = ask_question(dm_model(), q);
@@ -49,6 +51,9 @@ TEST(AskOutsideModel, AQuestionInTheModelsWordsKeepsItsReading) {
         {"A 3 kg object moves 4 steps right and 2 steps up: how many lattice paths?", "lattice_paths"},
         {"In how many ways can a convex octagon be cut into triangles by its diagonals?", "catalan"},
         {"What is its kinetic energy, 3 kg at 4 m/s, as a prme?", nullptr},  // named, typed wrong: some capability
+        // A call the model writes, framed by words of nobody's: the question is written in its notation.
+        {"**Exercise 2.4** pow(72, 4302, 416) ??", "mod_pow"},
+        {"Homework help pls: 1. What is C(17, 5)?", "combinations"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -22,6 +22,30 @@ bool telling(const std::string& lower, const std::string& folded) {
            !ask_is_harmless_word(lower) && !ask_is_question_frame_word(lower);
 }
 
+// A function's name written against its bracket, as a call: "pow(72, 4302, 416)", "C(17, 5)".
+// A name of two letters or more is the model's where it is one of its words; a letter alone only
+// where a capability's name writes it so, case and all ("Combinations C(n, k)"): "f(x)" is
+// anybody's function.
+bool writes_a_call(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::WordToken || tokens[i + 1].space_before || tokens[i + 1].raw.rfind("(", 0) != 0)
+            continue;
+        if (ask_char_count(tokens[i].raw) == 1) {
+            const std::string call = tokens[i].raw + "(";
+            if (std::any_of(pack.procedures.begin(), pack.procedures.end(), [&](const Procedure& p) {
+                    const size_t at = p.name.find(call);
+                    return at != std::string::npos && (at == 0 || p.name[at - 1] == ' ');
+                }))
+                return true;
+            continue;
+        }
+        const std::string folded = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+        if (!ask_is_stop_word(folded) && (index.word_weights.count(folded) > 0 || ask_model_writes(index, folded)))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ask_outside_the_model(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
@@ -35,7 +59,10 @@ bool ask_outside_the_model(const ModelPack& pack, const AskIndex& index, const Q
             written.push_back(piece);
         }
     }
-    if (written.empty()) return false;  // nothing to judge it by
+    if (written.empty() && !writes_a_call(pack, index, tokens)) return false;  // nothing to judge it by
+    // A call whose name the model writes ("pow(72, 4302, 416)", "χ(G)") is the model's notation:
+    // the question is written in it, whatever words frame it ("Homework help - Find χ(G).").
+    if (writes_a_call(pack, index, tokens)) return false;
     // What it asks for; a question that asks for no named thing is judged by all its words.
     std::vector<std::string> asked;
     for (const std::string& h : ask_asked_head_words(tokens))
