@@ -2161,15 +2161,21 @@ std::vector<WordSet> whole_name_sets(const Procedure& q) {
     return sets;
 }
 
-void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) {
-    if (!a.procedure) return;
+// Where the question's values end: past the last value, number or list, and past the call's
+// closing bracket, which belongs to the values ("lambda(36), ...").
+size_t end_of_values(const Account& a, const std::vector<TokenClaim>& claims) {
     size_t values_end = 0;
     for (size_t i = 0; i < claims.size(); ++i)
         if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
-    // The call's closing bracket belongs to the values ("lambda(36), ...").
     while (values_end > 0 && values_end < a.t.size() && a.t[values_end].kind == TokenKind::PunctToken &&
            (a.t[values_end].raw == ")" || a.t[values_end].raw == "]"))
         ++values_end;
+    return values_end;
+}
+
+void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure) return;
+    const size_t values_end = end_of_values(a, claims);
     if (values_end == 0 || values_end >= a.t.size() || a.t[values_end].kind != TokenKind::PunctToken || a.t[values_end].raw != ",")
         return;
     size_t end = a.t.size();
@@ -2239,12 +2245,7 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
 // also prime?") it asks the same: the answer given would be of the first result only.
 void other_capability_result_after(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.procedure || !a.doubts.empty()) return;
-    size_t values_end = 0;
-    for (size_t i = 0; i < claims.size(); ++i)
-        if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
-    while (values_end > 0 && values_end < a.t.size() && a.t[values_end].kind == TokenKind::PunctToken &&
-           (a.t[values_end].raw == ")" || a.t[values_end].raw == "]"))
-        ++values_end;
+    const size_t values_end = end_of_values(a, claims);
     if (values_end == 0 || values_end >= a.t.size()) return;
     size_t end = a.t.size();
     while (end > values_end && a.t[end - 1].kind == TokenKind::PunctToken && sentence_end(a.t[end - 1])) --end;
