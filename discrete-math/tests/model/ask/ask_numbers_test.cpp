@@ -181,6 +181,9 @@ TEST(AskNumbers, DigitsWithLettersReadInTheBaseNamed) {
         {"Convert FF from hex to decimal.", "base_convert", "result", R"("255")"},
         {"convert 0xFF to decimal", "base_convert", "result", R"("255")"},
         {"What is 0x1F in decimal?", "base_convert", "result", R"("31")"},
+        // A prefixed number standing as a base names that base: it is no digits to convert.
+        {"255 base 0xA to base 7", "base_convert", "result", R"("513")"},
+        {"255 base 0x10 to base 7", "base_convert", "result", R"("1512")"},
         // A base named besides the prefix, or a word in capitals beside the run, leaves the digits unsure.
         {"Convert 0xFF from hex to decimal.", "base_convert", nullptr, nullptr, "'0xFF'"},
         {"Convert 0b11111111 from hex to decimal.", "base_convert", nullptr, nullptr, "'0b11111111'"},  // "0b" is hex digits too

@@ -162,7 +162,9 @@ std::optional<Replied> reply_with_prefixed_numbers(const ModelPack& pack, const 
     // prefix names ("Convert 0xFF to decimal" is "Convert FF from base 16 to decimal"), where
     // the question names no other base for them.
     if (const Procedure* opened = ask_replied_procedure(pack, as_written); opened && takes_text(*opened)) {
-        const std::vector<NamedBase> bases = ask_named_bases(tokens);
+        // A prefixed number that stands as a base ("255 base 0xA to base 7") names that base: the
+        // bases are found with the prefixed numbers read as the numbers they write.
+        const std::vector<NamedBase> bases = ask_named_bases(*numbers);
         const bool given_base = std::any_of(bases.begin(), bases.end(), [](const NamedBase& b) { return b.side == BaseSide::Given; });
         const std::optional<QuestionTokens> digits = given_base || bases.size() > 1 ? std::nullopt : ask_with_prefixed_digits(tokens);
         if (digits) {
@@ -200,12 +202,13 @@ std::optional<Replied> reply_with_digit_runs(const ModelPack& pack, const std::s
         return std::nullopt;
     // A base prefix first names the base of the digits after it ("0xFF" is "FF from base 16"), where
     // the question names no other base for them ("0xFF from hex" names the base twice).
-    const std::vector<NamedBase> bases = ask_named_bases(tokens);
+    const std::optional<QuestionTokens> numbers = ask_with_prefixed_numbers(tokens);
+    const std::vector<NamedBase> bases = ask_named_bases(numbers ? *numbers : tokens);
     const bool given_base = std::any_of(bases.begin(), bases.end(), [](const NamedBase& b) { return b.side == BaseSide::Given; });
     const std::optional<QuestionTokens> prefixed = given_base || bases.size() > 1 ? std::nullopt : ask_with_prefixed_digits(tokens);
     // Nor is a prefix read as digits of the base named besides ("0b11111111 from hex"): which of
     // the two bases the digits are written in is not known.
-    if (!prefixed && ask_with_prefixed_numbers(tokens)) return std::nullopt;
+    if (!prefixed && numbers) return std::nullopt;
     const std::optional<QuestionTokens> runs = ask_with_digit_runs(prefixed ? *prefixed : tokens);
     if (!runs) return std::nullopt;
     Replied replied = ask_reply_to_question(pack, index, *runs);
