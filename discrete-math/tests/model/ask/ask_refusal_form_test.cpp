@@ -133,6 +133,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "without 'and' or 'or'"},
         // A remark in brackets whose words are not read tells of the story: its number is no input's.
         {"Among 20 students (5 absent today), how many ways to choose a pair?", R"({"n":20})", "has no place"},
+        // A number said of a word no step read ("room 314", "the key says 99"), where another number stands
+        // unread, is not known to be the input's.
+        {"how many ways can 4 students out of 13 be chosen \u2014 room 314 \u2014", R"({"n":13})", "has no place"},
+        {"<b>number of equivalence relations on a 9-element set Answer key says 99.</b>", "{}", "has no place"},
         {"how many ways can 20 be written as a sum of 4 positive integers (I got 15.)", "{}", "has no place"},
         {"How many ways can 10 be written as a sum of 3 odd positive integers?", "{}", "10 has no place"},
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.

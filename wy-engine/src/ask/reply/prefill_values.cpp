@@ -1686,6 +1686,24 @@ bool prefill_other_things_number(const Procedure& procedure, const QuestionToken
            prefill_argument_of_other_call(t, claims, k, input);
 }
 
+// Whether the one number at k closes a clause right after a word no step read that it may be said of
+// ("room 314 —", "the key says 99."), while another number of the question stands unread ("4 students
+// out of 13 ... room 314"): which of the two is the input's value the reading did not settle. A word
+// that names the input, a number glued to the word ("x" of "0x1F"), a number words go on to count
+// ("length 4 from the digits") or a value put in the place of one taken back ("actually 22") is no
+// such saying.
+bool prefill_said_of_unread_word(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const WordSet& given) {
+    if (k == 0 || t[k].kind != TokenKind::NumberToken || t[k - 1].kind != TokenKind::WordToken || !t[k].space_before) return false;
+    if (k + 1 < t.size() && t[k + 1].kind != TokenKind::PunctToken) return false;
+    const QuestionToken& w = t[k - 1];
+    if (claims[k - 1].role != ClaimRole::Unclaimed || ask_is_stop_word(w.text) || given.count(ask_fold_word(w.text))) return false;
+    for (size_t j = k >= 4 ? k - 4 : 0; j < k; ++j)
+        if (ask_corrects_at(t, j)) return false;
+    for (size_t j = 0; j < t.size(); ++j)
+        if (j != k && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed) return true;
+    return false;
+}
+
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input
 // ("maxterms 1, 3, 5, 7" read as minterms): the values are that word's.
 bool prefill_named_opposite(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const std::string& input) {
@@ -1951,6 +1969,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
+                                              (number && at.size() == 1 && prefill_said_of_unread_word(t, claims, at.front(), judge.input_words)) ||
                                               (number && prefill_approximated(t, claims, at.front())) ||
                                               // A list holding a value said roughly is taken whole or not at all.
                                               (list && std::any_of(at.begin(), at.end(),
