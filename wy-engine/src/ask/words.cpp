@@ -83,7 +83,7 @@ struct GreekName {
 constexpr GreekName kGreekNames[] = {
     {"σ", "sigma"}, {"μ", "mu"},     {"µ", "mu"},    {"λ", "lambda"}, {"α", "alpha"}, {"β", "beta"},
     {"ρ", "rho"},   {"θ", "theta"},  {"ω", "omega"}, {"δ", "delta"},  {"Δ", "delta"}, {"π", "pi"},
-    {"τ", "tau"},
+    {"τ", "tau"},   {"χ", "chi"},
 };
 
 bool ends_with(std::string_view s, std::string_view tail) {

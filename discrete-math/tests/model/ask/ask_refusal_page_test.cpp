@@ -387,6 +387,43 @@ TEST(AskRefusalPage, NoPageWhereNothingTellsTheCapabilitiesApart) {
     }
 }
 
+// A page opens only on a capability some word of the question names: its name, a keyword, a symbol,
+// a call's name, or a word of its texts few others share. A story the model holds nothing of, scored
+// on a common word ("every", "ways", "two"), opens no page; a Greek letter is its name ("χ" as "chi").
+TEST(AskRefusalPage, NoPageOfACapabilityNoWordNames) {
+    const struct {
+        const char* question;
+        const char* capability;  // empty: no page
+    } cases[] = {
+        {"Two bells ring every 12 and 15 minutes. If they ring together now, after how many minutes will they ring "
+         "together again?",
+         ""},
+        {"Two lighthouses flash every 8 and 12 seconds. After how many seconds do they flash together again?", ""},
+        {"How many ways can 8 rooks be placed on a chessboard so that no two attack each other?", ""},
+        // The letter of the chromatic number, alone or before the graph it is asked of.
+        {"Homework help - Find \u03C7(G).", "chromatic_number"},
+        {"Find \u03C7(G) for G.", "chromatic_number"},
+        {"\u03C7(G) where G has edges 1-2, 2-3, 3-4, 4-5, 5-1 made positive", "chromatic_number"},
+        // Named by words of its texts few capabilities share, with no value read.
+        {"A die is rolled 5 times. How many outcomes are there?", "sequences_with_repetition"},
+        {"my prof asked us how many 4-person study groups you can form out of a class of twenty-two. no repeats "
+         "obviously",
+         "combinations"},
+        {"What is EulerPhi[36]?", "euler_phi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        if (*c.capability) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+            EXPECT_EQ(text_at(r, "capability"), c.capability);
+        } else {
+            EXPECT_EQ(text_at(r, "outcome"), "OUT_OF_SCOPE");
+            EXPECT_EQ(text_at(r, "capability"), "null");
+        }
+    }
+}
+
 // Where no reading answers, what the question gives decides the page over a word another
 // capability shares: a graph named by its shape ("the path 1-2, 2-3, 3-4") is the given, no
 // Euler path; a letter bound to a number asks what the number in its place asks; numbers asked

@@ -29,6 +29,8 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/words/name_words.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -682,6 +684,53 @@ bool opens_with_name_of(const ModelPack& pack, const QuestionTokens& tokens, con
     return !writes(o->name) && std::none_of(o->keywords.begin(), o->keywords.end(), writes);
 }
 
+bool holds_word(const AskCapability& c, const std::string& w) {
+    return std::any_of(c.word_fields.begin(), c.word_fields.end(), [&](const WordField& f) { return f.words.contains(w); });
+}
+
+// A word held by this many capabilities or fewer tells them from the rest.
+constexpr long kFewHolders = 4;
+
+// Whether a word of the question, as the question uses it, is a word the capability names itself by:
+// its name, its key, a keyword, a result's or an input's symbol, a call's name its texts write, or a
+// word of its texts few others share. A number word ("Two bells") and a word the model writes only as
+// a name but the question types as a word of the language ("bells") name nothing.
+bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens, const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p) return true;
+    WordSet own;
+    const auto add = [&](std::string_view text) {
+        for (const std::string& w : ask_words(text)) own.insert(ask_fold_word(w));
+    };
+    add(p->name);
+    std::string spaced = p->key;
+    std::replace(spaced.begin(), spaced.end(), '_', ' ');
+    add(spaced);
+    for (const std::string& k : p->keywords) add(k);
+    for (const OutputDecl& o : p->outputs) add(o.symbol);
+    for (const InputDecl& in : p->inputs) add(in.symbol);
+    std::optional<size_t> capability;
+    for (size_t c = 0; c < index.capabilities.size() && !capability; ++c)
+        if (index.capabilities[c].key == key) capability = c;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::WordToken || ask_reads_number_word(tokens[i]) ||
+            ask_name_typed_as_word(index, tokens, i))
+            continue;
+        const std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+        if (ask_is_stop_word(w)) continue;
+        if (own.contains(w)) return true;
+        // A word of its texts that few capabilities share ("die", "rolled" of sequences; not "every").
+        if (capability && holds_word(index.capabilities[*capability], w) &&
+            std::count_if(index.capabilities.begin(), index.capabilities.end(),
+                          [&](const AskCapability& c) { return holds_word(c, w); }) <= kFewHolders)
+            return true;
+        // A call's name ("sqrtmod(5, 13)", "χ(G)") names what its capability's texts call so.
+        if (i + 1 < tokens.size() && tokens[i + 1].text == "(" && capability && ask_capability_says(index, *capability, w))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 
@@ -954,6 +1003,22 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         for (const Reading& r : readings)
             if (r.score == readings[0].score && tied.size() < ASK_ALTERNATIVE_LIMIT) tied.push_back(r.key);
         reply.set("alternatives", ask_alternatives_json(pack, tied));
+        return reply;
+    }
+    // A page is opened only on what the question is about. A best reading that reads no value, finds no
+    // result of its capability named and no word of the question that names the capability ("Two bells
+    // ring every 12 and 15 minutes ..." of Logical equivalence of two formulas, scored on "two") holds
+    // nothing the question says: no page is opened.
+    if (complete.empty() && best_reading != named && best_reading->inputs.empty() &&
+        std::any_of(best_reading->doubt.begin(), best_reading->doubt.end(),
+                    [](const std::string& d) { return d == "the question does not name a result this capability gives"; }) &&
+        !named_by_a_word(pack, index, tokens, best_reading->key)) {
+        JsonValue reply = ask_reply_without_reading(
+            OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented example.");
+        std::vector<std::string> keys;
+        for (const Reading& r : readings)
+            if (keys.size() < ASK_ALTERNATIVE_LIMIT) keys.push_back(r.key);
+        reply.set("alternatives", ask_alternatives_json(pack, keys));
         return reply;
     }
     const Reading& best = *best_reading;
