@@ -1651,7 +1651,7 @@ TEST(AskRefusalForm, AFormWalkOfValuesWrittenOtherwise) {
     // A correction of the value at a spot, written after the question: {before, after} the new value.
     const std::pair<const char*, const char*> corrections[] = {
         {" Sorry, I meant ", "."}, {" Oops, typo: ", "."}, {" [sorry: ", "]"}, {" (typo: ", ")"}, {" Actually, make that ", "."},
-        {" No wait, ", "."}, {" - um - ", ""},
+        {" No wait, ", "."}, {" - um - ", ""}, {" [oops, ", "]"},
     };
     static const std::regex number(R"((^|[\s(,=])(\d+)(?=[\s),.?]|$))");
     const auto asked = [](const std::string& q) { return ask_question(dm_model(), q); };
