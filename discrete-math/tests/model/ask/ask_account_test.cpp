@@ -167,9 +167,16 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         {"Lucas number 15 [sorry: 16]", "lucas", "2207"},
         {"Lucas number 15 [sorry: 16]?", "lucas", "2207"},
         {"What is the Lucas number 15 [oops, 16]?", "lucas", "2207"},
+        // ... or when the bracket opens a part of its own after the question.
+        {"Is 91 prime? [oops, 97]", "is_prime", "true"},
+        {"Is 91 prime? (sorry, 97)", "is_prime", "true"},
+        {"Totient of 48. [sorry: 50]", "phi", "20"},
         // "Make that", "make it" put the value after them in place of the one asked.
         {"What is phi(36)? Make that 40.", "phi", "16"},
         {"How many primes not exceeding 1000? Wait, make it 1011.", "count", "169"},
+        // Marks typed together close one sentence, however many.
+        {"fib(40) make that 39.?", "fibonacci", "63245986"},
+        {"Lucas number 10, make that 16.?", "lucas", "2207"},
         // The question's mark after the correction closes the whole sentence: the part before it asks.
         {"Is 51 prime sorry 53?", "is_prime", "true"},
     };
@@ -194,7 +201,7 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         "What is phi(36)? Don't make that 40.",
         "Is 51 prime? Don't wait, 53.",
         // A "!" glued to the value written anew may be its factorial: 7! is no prime.
-        "Is 5 prime? Make that 7!",
+        "Is 5 prime? Make that 7!", "Is 5 prime? Make that 7!?",
         "What is phi(36)? I meant 40!",
         // A bracket that opens the correction and never closes sets nothing off.
         "Is 91 prime [sorry: 97", "Lucas number 15 (sorry: 16",

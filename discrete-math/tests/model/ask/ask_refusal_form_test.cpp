@@ -417,6 +417,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the chromatic index of the graph with edges 1-2, 2-3, 3-1?", R"({"edges":[[1,2],[2,3],[3,1]]})",
          "has no place"},
         {"Minimize the function with maxterms 1, 3, 5, 7 of 3 variables.", R"({"variables":3})", "is read as"},
+        // Values right after the name of a list the capability gives are that list's, not its input.
+        {"Let G have edges 12, 14, 23, 25, 26. Find the Prufer sequence of this tree.", "{}", "has no place"},
         // A number a word past "to the" turns to its other side is no value of the input as written.
         {"Encrypt HELLO with a Caesar shift of 3 to the left.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         // A list a later word takes values out of is not the list meant.
@@ -646,6 +648,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A value said again after a pause set aside: the first is not the one meant.
         {"What is the Fibonacci number with index 40 - um - 41?", "{}", "has no place"},
         {"Lowest common multiple of 12, 18, 30 - um - 31 and 42.", "{}", "has no place"},
+        // ... or one in brackets after it, which may take its place as well as remark on it.
+        {"Lucas number 15 [16]?", "{}", "has no place"},
+        {"how many committees of 3 [2] can be formed from 11 people", R"({"n":11})", "has no place"},
+        {"RSA key pair for p = 61, q = 53, e = 17 [16]?", R"({"p":61,"q":53})", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1649,7 +1655,7 @@ TEST(AskRefusalForm, AFormWalkOfValuesWrittenOtherwise) {
     // A correction of the value at a spot, written after the question: {before, after} the new value.
     const std::pair<const char*, const char*> corrections[] = {
         {" Sorry, I meant ", "."}, {" Oops, typo: ", "."}, {" [sorry: ", "]"}, {" (typo: ", ")"}, {" Actually, make that ", "."},
-        {" No wait, ", "."}, {" - um - ", ""},
+        {" No wait, ", "."}, {" - um - ", ""}, {" [oops, ", "]"},
     };
     static const std::regex number(R"((^|[\s(,=])(\d+)(?=[\s),.?]|$))");
     const auto asked = [](const std::string& q) { return ask_question(dm_model(), q); };

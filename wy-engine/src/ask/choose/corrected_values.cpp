@@ -25,6 +25,12 @@ bool corrected_is_separator(const QuestionTokens& t, size_t i) {
     return !dash || i + 1 >= t.size() || t[i + 1].space_before;
 }
 
+// A mark that ends a sentence, alone or doubled as typed ("?", ".", ".?", "?!").
+bool corrected_ends_sentence(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && !t.raw.empty() &&
+           t.raw.find_first_not_of(".!?") == std::string::npos;
+}
+
 // A word of the part that takes back: "Sorry", "oops", "typo", "wait", "no", "I meant", "I mean", "make that".
 bool corrected_takes_back(const QuestionTokens& t, size_t i) {
     if (t[i].kind != TokenKind::WordToken) return false;
@@ -85,6 +91,10 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
         return corrected_is_separator(tokens, k) && tokens[k].raw != "?" && tokens[k].raw != "." && tokens[k].raw != "!";
     };
     size_t c = *found;
+    // A part that opens with its bracket ("Is 91 prime? [oops, 97]") takes back from the word inside.
+    if (c + 1 < tokens.size() && tokens[c].kind == TokenKind::PunctToken && (tokens[c].raw == "(" || tokens[c].raw == "[") &&
+        corrected_takes_back(tokens, c + 1))
+        ++c;
     while (c > 0 && (corrected_takes_back(tokens, c - 1) || sets_off(c - 1))) --c;
     // A word that declines before it ("Don't wait, 53.", "Not sorry, 53.") takes nothing back.
     if (c == 0 || ask_declines_at(tokens, c - 1)) return std::nullopt;
@@ -119,9 +129,9 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
         const QuestionToken& t = tokens[last];
         // "Make that 40!": a "!" glued to the value written anew may be its factorial as well as the
         // sentence's end; which value it writes is not plain.
-        if (!given.empty() && given.back().second == last && t.kind == TokenKind::PunctToken && t.raw == "!" && !t.space_before)
+        if (!given.empty() && given.back().second == last && t.kind == TokenKind::PunctToken && t.raw.front() == '!' && !t.space_before)
             return std::nullopt;
-        if (!given.empty() && t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "!" || t.raw == "?")) {
+        if (!given.empty() && corrected_ends_sentence(t)) {
             out.claims.push_back({last++, ClaimRole::End, SIZE_MAX});
             break;
         }

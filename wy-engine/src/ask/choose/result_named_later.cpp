@@ -71,7 +71,8 @@ std::vector<std::pair<size_t, size_t>> parts_of(const QuestionTokens& t) {
             out.emplace_back(start, i);
             start = i;
         }
-        if (later_sentence_end(t[i])) {
+        // Marks typed together (".?", "?!") close one sentence, the last of them.
+        if (later_sentence_end(t[i]) && !(i + 1 < t.size() && later_sentence_end(t[i + 1]) && !t[i + 1].space_before)) {
             out.emplace_back(start, i + 1);
             start = i + 1;
         }

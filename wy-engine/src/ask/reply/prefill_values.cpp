@@ -1493,12 +1493,21 @@ bool prefill_moved_by_offset(const QuestionTokens& t, const std::vector<TokenCla
 
 // Whether the value at k is followed by a number no step read, with nothing between but what the
 // typography or an aside took: one said again in its place after a pause set aside ("the index 40 -
-// um - 41") or a second value beside it ("number 15 16"). Which of the two is meant the question does
-// not settle. A sign between ("gcd(12, 18)^2", "= 10") relates the two, and is judged where it is read.
+// um - 41"), a second value beside it ("number 15 16") or one in brackets after it ("number 15 [16]",
+// "15 (16)"), which may put another in its place as well as remark on it. Which of the two is meant the
+// question does not settle. A sign between ("gcd(12, 18)^2", "= 10") relates the two, and is judged
+// where it is read.
 bool prefill_followed_by_unread_number(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
     size_t j = k + 1;
-    while (j < t.size() && (claims[j].role == ClaimRole::Typography || claims[j].role == ClaimRole::Aside)) ++j;
-    return j < t.size() && (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed;
+    const auto opens_bracket = [&](size_t i) { return t[i].kind == TokenKind::PunctToken && (t[i].raw == "(" || t[i].raw == "["); };
+    while (j < t.size() && (claims[j].role == ClaimRole::Typography || claims[j].role == ClaimRole::Aside || opens_bracket(j))) ++j;
+    if (j >= t.size()) return false;
+    // One number in brackets, which no step read as a value whatever else claimed it.
+    const bool bracketed_number = t[j].kind == TokenKind::ListToken && claims[j].role != ClaimRole::Value && t[j].raw.size() > 2 &&
+                                  (t[j].raw.front() == '[' || t[j].raw.front() == '(') &&
+                                  t[j].raw.find_first_not_of("0123456789", 1) == t[j].raw.size() - 1;
+    return bracketed_number ||
+           ((t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed);
 }
 
 // The word that tells apart things of one kind the question names, as compared: a capital letter
@@ -1711,6 +1720,19 @@ bool prefill_named_opposite(const QuestionTokens& t, const std::vector<TokenClai
     return ask_opposite_openings(ask_fold_word(t[k - 1].text), ask_fold_word(ask_lower(input)));
 }
 
+// Whether the values at k follow, right after, a word read as the name of a result the capability
+// gives as a list, and no word of the input's ("edges 12, 14, 23" read as a Prüfer sequence to decode
+// into edges): the values are that result's entries as the question writes them, given to be worked
+// from the other way, not the input's.
+bool prefill_named_list_result(const Procedure& procedure, const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k,
+                               const std::string& input) {
+    if (k == 0 || t[k - 1].kind != TokenKind::WordToken || claims[k - 1].role != ClaimRole::Result) return false;
+    const std::string word = ask_fold_word(t[k - 1].text);
+    const InputDecl* decl = declared(procedure, input);
+    if (ask_input_words(input, decl ? decl->meaning : std::string()).count(word)) return false;
+    return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                       [&](const OutputDecl& o) { return o.kind == "list" && ask_fold_word(ask_lower(o.symbol)) == word; });
+}
 
 // The bases a question offers as alternatives, one of them `base` ("binary or
 // octal", "base 2 or base 8", "binary, octal or hex"), each quoted as typed
@@ -1975,6 +1997,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                               (list && std::any_of(at.begin(), at.end(),
                                                                    [&](size_t k) { return prefill_approximated(t, claims, k); })) ||
                                               prefill_named_opposite(t, claims, at.front(), in.name) ||
+                                              (list && prefill_named_list_result(procedure, t, claims, at.front(), in.name)) ||
                                               prefill_divided_by(t, at.front(), declared(procedure, in.name)) ||
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
                                               (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())) ||
