@@ -225,6 +225,30 @@ char32_t fold_ascii_lookalike(char32_t c) {
     return 0;
 }
 
+// A pictograph typed between two blanks, after a word and before another, ends
+// its sentence as a full stop would: in a chat message it stands where the stop
+// is left out ("so lost 😭 Number of ..."), so what comes before is a part
+// of its own. After a number or a mark, or before one, it is only a blank.
+bool emoji_ends_sentence(std::string_view text, size_t pos, char32_t c, const Chars& out) {
+    const bool pictograph = (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
+    if (!pictograph || out.empty() || out.back() != U' ') return false;
+    size_t k = out.size();
+    while (k > 0 && out[k - 1] == U' ') --k;
+    if (k == 0 || !ask_is_alphabetic(out[k - 1])) return false;
+    // The next visible character, past blanks and further pictographs, opens a word.
+    bool blank_after = false;
+    while (pos < text.size()) {
+        const char32_t d = utf8_decode_at(text, pos);
+        if (d == U' ') {
+            blank_after = true;
+            continue;
+        }
+        if (ask_is_invisible(d) || ask_is_harmless_symbol(d)) continue;
+        return blank_after && ask_is_alphabetic(d);
+    }
+    return false;
+}
+
 // The first 2000 characters, with typographic look-alikes folded. Characters
 // that show nothing are left out ("HEL\u200bLO" is HELLO) and an emoji is a
 // blank; a combining mark stays, on a letter as its accent, on anything else
@@ -239,7 +263,7 @@ char32_t fold_ascii_lookalike(char32_t c) {
 void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
     char32_t c = utf8_decode_at(text, pos);
     // An emoji or another symbol that is no operator says nothing the question asks.
-    if (ask_is_harmless_symbol(c)) c = U' ';
+    if (ask_is_harmless_symbol(c)) c = emoji_ends_sentence(text, pos, c, out) ? U'.' : U' ';
     if (ask_is_invisible(c)) return;
     if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) return;
     in_power = false;

@@ -357,6 +357,12 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         // what the asker does next, after "then"
         {"I'm making tea, then I'll check back. Is 221 a prime?", "Is 221 a prime?",
          {"I'm making tea, then I'll check back."}},
+        // a pictograph between the chat and a question typed on in small letters ends the chat as a
+        // stop would; the text left aside is the typed one, with no stop it does not hold
+        {"lol i'm so lost \U0001F62D fib(35)", "fib(35)", {"lol i'm so lost"}},
+        {"I am lost \U0001F605 what is 17 mod 5?", "What is 17 mod 5?", {"I am lost"}},
+        {"so confused \U0001F92F\U0001F92F how many derangements of 5 objects?", "How many derangements of 5 objects?",
+         {"so confused"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);

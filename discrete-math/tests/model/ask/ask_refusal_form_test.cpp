@@ -159,6 +159,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // the graph's all the same, never consumed as that number.
         {"How many spanning trees does G have, E = 1-2, 2-3, 3-1?", R"({"edges":[[1,2],[2,3],[3,1]]})", "edges is not read"},
         {"chromatic number of G = {{1,2}, {2,3}, {3,1}}", R"({"edges":[[1,2],[2,3],[3,1]]})", "edges is not read"},
+        // Pairs of names in brackets, unread whatever the reading took their outer bracket for, may be the edges.
+        {"Determine whether [(B, C), (A, F), (B, F)] forms a tree.", "{}", "does not give"},
         // A count of things is no bare number: the integer partitions of 7 are no partitions of 7 items.
         {"How many partitions of 7 items are there?", "{}", "has no place"},
         {"How many partitions of seven items are there?", "{}", "has no place"},

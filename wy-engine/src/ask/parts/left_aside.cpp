@@ -51,7 +51,9 @@ std::string ask_typed_part(const QuestionTokens& t, size_t first, size_t last) {
             --last;
     std::string out;
     for (size_t i = first; i < last; ++i) {
-        if (i > first && t[i].space_before) out += ' ';
+        // A stop the typed text does not hold (a pictograph that ended the sentence) is left out with it.
+        if (t[i].kind == TokenKind::PunctToken && t[i].raw == "." && t[i].end > t[i].begin + 1) continue;
+        if (!out.empty() && t[i].space_before) out += ' ';
         out += t[i].raw;
     }
     return out;

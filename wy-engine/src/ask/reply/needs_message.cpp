@@ -1570,13 +1570,23 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                               reading.claims[j].role != ClaimRole::Value;
         }
     // Nor one that writes a set or a list of entries left unread ("over the
-    // alphabet {a,b,c,d}" of the number of symbols): its entries may give it.
+    // alphabet {a,b,c,d}" of the number of symbols), or a pair of short names or
+    // numbers opened by a bracket left unread ("whether [(B, C), (A, F)] forms a
+    // tree", the outer bracket taken as typography): its entries may give it.
     bool collection_unread = false;
     if (reading.claims.size() == question.size())
-        for (size_t k = 0; k < question.size() && !collection_unread; ++k)
+        for (size_t k = 0; k < question.size() && !collection_unread; ++k) {
+            const auto short_entry = [&](size_t j) {
+                return j < question.size() &&
+                       (question[j].kind == TokenKind::NumberToken ||
+                        (question[j].kind == TokenKind::WordToken && ask_char_count(question[j].raw) <= 3));
+            };
+            const bool pair_opened = question[k].kind == TokenKind::PunctToken && question[k].raw == "(" && short_entry(k + 1) &&
+                                     k + 2 < question.size() && question[k + 2].raw == "," && short_entry(k + 3);
             collection_unread = reading.claims[k].role == ClaimRole::Unclaimed &&
                                 ((question[k].kind == TokenKind::PunctToken && (question[k].raw == "{" || question[k].raw == "[")) ||
-                                 question[k].kind == TokenKind::ListToken);
+                                 question[k].kind == TokenKind::ListToken || pair_opened);
+        }
     // Nor one that writes digits inside a word left unread ("ROT13" of the
     // shift): the digits may give it.
     bool digits_in_word = false;
