@@ -423,6 +423,11 @@ TEST(AskFreeWording, GraphNamedByALetter) {
         {"Is the graph G with edges (1,2), (2,3) connected?", "connected_components", "is_connected", "true"},
         {"Diameter of G with edges 1-2, 2-3, 3-4?", "graph_diameter", "diameter", "3"},
         {"Let G have edges (1,2), (2,3), (3,1). Is G bipartite?", "bipartite", "is_bipartite", "false"},
+        // "Consider" only sets the graph before the question, as "Let" does; what it is said of is read.
+        {"Consider the graph G with edges (1,2), (2,3), (3,1). Is G bipartite?", "bipartite", "is_bipartite", "false"},
+        {"Consider the graph with edges 1-2, 2-3, 3-4, 4-1. What is its chromatic number?", "chromatic_number",
+         "chromatic_number", "2"},
+        {"Consider order. How many ways to choose 3 of 10?", "combinations", nullptr, nullptr, "'order'"},
         {"Is G connected, with edges G-H, H-I?", "connected_components", nullptr, nullptr, "'G'"},
         // "whose edges are" gives the edges as "with edges" does.
         {"What's the degree sequence of a graph whose edges are (1,5), (4,6), (5,6), (6,7)?", "graph_degrees",
