@@ -428,6 +428,12 @@ TEST(AskFreeWording, GraphNamedByALetter) {
         {"Consider the graph with edges 1-2, 2-3, 3-4, 4-1. What is its chromatic number?", "chromatic_number",
          "chromatic_number", "2"},
         {"Consider order. How many ways to choose 3 of 10?", "combinations", nullptr, nullptr, "'order'"},
+        // A letter set equal to the edges read names them; "G = (V, E)" names the graph by its two sets.
+        {"Let G = (V, E) with E = {{1,2}, {2,3}, {3,1}}. What is the chromatic number?", "chromatic_number",
+         "chromatic_number", "3"},
+        {"The graph G = (V, E) has E = {(1, 2), (2, 3)}. Is it connected?", "connected_components", "is_connected", "true"},
+        {"Let E = 5. What is the chromatic number of the graph with edges 1-2, 2-3?", "chromatic_number", nullptr, nullptr,
+         "'Let E = 5.'"},
         {"Is G connected, with edges G-H, H-I?", "connected_components", nullptr, nullptr, "'G'"},
         // "whose edges are" gives the edges as "with edges" does.
         {"What's the degree sequence of a graph whose edges are (1,5), (4,6), (5,6), (6,7)?", "graph_degrees",

@@ -849,6 +849,36 @@ void graph_names(Account& a) {
         said.erase(std::remove_if(said.begin(), said.end(), [&](const std::string& d) { return ask_lower(d) == ask_lower(doubt); }),
                    said.end());
     };
+    // "E = {{1,2}, {2,3}}": a lone capital set equal to the very run the reading read as the edges
+    // names them, as "edges" does, wherever the question writes it again. "G = (V, E)" writes the
+    // graph as the pair of its vertex set and that edge set, and so names the graph. A sign or a
+    // word between the letter and the run, or a letter that is a vertex, names nothing read.
+    const auto opens_edges = [&](size_t k) {
+        return k < a.t.size() && a.read[k] && std::any_of(edges->written.begin(), edges->written.end(), [&](const auto& w) {
+                   return w.first == a.t[k].begin;
+               });
+    };
+    const auto sign = [&](size_t k, std::string_view raw) { return k < a.t.size() && a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == raw; };
+    std::string edge_set;
+    for (size_t k = 0; k + 2 < a.t.size() && edge_set.empty(); ++k)
+        if (lone_capital(k) && sign(k + 1, "=") && opens_edges(k + 2)) edge_set = a.t[k].raw;
+    if (!edge_set.empty()) {
+        for (size_t k = 0; k + 6 < a.t.size(); ++k) {
+            if (!lone_capital(k) || !sign(k + 1, "=") || !sign(k + 2, "(") || !lone_capital(k + 3) || a.t[k + 3].raw == edge_set ||
+                !sign(k + 4, ",") || a.t[k + 5].raw != edge_set || !sign(k + 6, ")"))
+                continue;
+            if (!named.empty() && named != a.t[k].raw) continue;
+            named = a.t[k].raw;
+            for (size_t j = k + 1; j <= k + 6; ++j) a.read[j] = true;
+            now_read("'" + a.t[k + 3].raw + "' is not read");
+        }
+        for (size_t k = 0; k < a.t.size(); ++k) {
+            if (!lone_capital(k) || a.t[k].raw != edge_set) continue;
+            a.read[k] = true;
+            if (sign(k + 1, "=") && opens_edges(k + 2)) a.read[k + 1] = true;
+        }
+        now_read("'" + edge_set + "' is not read");
+    }
     // "a graph whose edges are 1-2, 2-3": "whose" ties the graph to its edges as "with" does.
     for (size_t k = 1; k + 1 < a.t.size(); ++k)
         if (a.word(k) && a.t[k].text == "whose" && !a.read[k] && a.word(k + 1) && ask_fold_word(a.t[k + 1].text) == "edge" &&
