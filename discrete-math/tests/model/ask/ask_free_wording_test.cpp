@@ -434,6 +434,15 @@ TEST(AskFreeWording, GraphNamedByALetter) {
         {"The graph G = (V, E) has E = {(1, 2), (2, 3)}. Is it connected?", "connected_components", "is_connected", "true"},
         {"Let E = 5. What is the chromatic number of the graph with edges 1-2, 2-3?", "chromatic_number", nullptr, nullptr,
          "'Let E = 5.'"},
+        // "undirected" is what these capabilities assume of the graph; said to a directed one it is
+        // not read, and "directed" said to an undirected one neither.
+        {"Consider the undirected graph G = (V, E) with E = [[3, 4], [3, 2], [3, 0], [4, 1], [0, 2], [2, 1]]. What is the "
+         "chromatic number?",
+         "chromatic_number", "chromatic_number", "3"},
+        {"Consider the undirected graph G with edges 1-2, 2-3, 3-4. How many bridges does it have?", "bridges", "count", "3"},
+        {"Consider the undirected graph G with edges 1-2, 2-3. Give a topological sort.", "topological_sort", nullptr, nullptr,
+         "'undirected graph'"},
+        {"Is the directed graph with edges 1-2, 2-3, 3-1 bipartite?", "bipartite", nullptr, nullptr, "'directed graph'"},
         {"Is G connected, with edges G-H, H-I?", "connected_components", nullptr, nullptr, "'G'"},
         // "whose edges are" gives the edges as "with edges" does.
         {"What's the degree sequence of a graph whose edges are (1,5), (4,6), (5,6), (6,7)?", "graph_degrees",

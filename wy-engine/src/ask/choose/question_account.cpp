@@ -1208,8 +1208,24 @@ void telling_phrases(Account& a) {
     // path read both words.
     // Whether each word is a qualifier, as the question's facts hold it.
     const auto qualifier = [&](size_t i) { return a.q.qualifiers[i] == 1; };
+    // A condition the capability itself assumes, written of the same thing with one more word of it
+    // between ("undirected simple graph" of "the undirected graph"), is the capability's own.
+    const auto assumed = [&](const std::string& q, const std::string& w) {
+        if (!a.procedure) return false;
+        for (const std::string& text : a.procedure->assumptions) {
+            const std::vector<std::string> ws = ask_words(text);
+            for (size_t k = 0; k + 1 < ws.size(); ++k)
+                if (ws[k] == q && (ws[k + 1] == w || (k + 2 < ws.size() && ws[k + 2] == w))) return true;
+        }
+        return false;
+    };
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
+        if (qualifier(i) && assumed(words[i], words[i + 1])) {
+            a.read[i] = true;
+            a.flagged[i] = false;
+            continue;
+        }
         const bool qualified = qualifier(i) || (words[i] == "at" && qualifier(i + 1));
         const std::string_view same = ask_same_qualifier(words[i]);
         if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])) &&
