@@ -434,6 +434,10 @@ TEST(AskFreeWording, GraphNamedByALetter) {
         {"The graph G = (V, E) has E = {(1, 2), (2, 3)}. Is it connected?", "connected_components", "is_connected", "true"},
         {"Let E = 5. What is the chromatic number of the graph with edges 1-2, 2-3?", "chromatic_number", nullptr, nullptr,
          "'Let E = 5.'"},
+        // A list after a letter that names only number inputs elsewhere (RSA's e, Diffie-Hellman's g) is
+        // the graph's all the same, never consumed as that number.
+        {"How many spanning trees does G have, E = 1-2, 2-3, 3-1?", "spanning_tree_count", "spanning_trees", "3"},
+        {"chromatic number of G = {{1,2}, {2,3}, {3,1}}", "chromatic_number", "chromatic_number", "3"},
         // "undirected" is what these capabilities assume of the graph; said to a directed one it is
         // not read, and "directed" said to an undirected one neither.
         {"Consider the undirected graph G = (V, E) with E = [[3, 4], [3, 2], [3, 0], [4, 1], [0, 2], [2, 1]]. What is the "
