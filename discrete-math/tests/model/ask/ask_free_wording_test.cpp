@@ -423,6 +423,30 @@ TEST(AskFreeWording, GraphNamedByALetter) {
         {"Is the graph G with edges (1,2), (2,3) connected?", "connected_components", "is_connected", "true"},
         {"Diameter of G with edges 1-2, 2-3, 3-4?", "graph_diameter", "diameter", "3"},
         {"Let G have edges (1,2), (2,3), (3,1). Is G bipartite?", "bipartite", "is_bipartite", "false"},
+        // "Consider" only sets the graph before the question, as "Let" does; what it is said of is read.
+        {"Consider the graph G with edges (1,2), (2,3), (3,1). Is G bipartite?", "bipartite", "is_bipartite", "false"},
+        {"Consider the graph with edges 1-2, 2-3, 3-4, 4-1. What is its chromatic number?", "chromatic_number",
+         "chromatic_number", "2"},
+        {"Consider order. How many ways to choose 3 of 10?", "combinations", nullptr, nullptr, "'order'"},
+        // A letter set equal to the edges read names them; "G = (V, E)" names the graph by its two sets.
+        {"Let G = (V, E) with E = {{1,2}, {2,3}, {3,1}}. What is the chromatic number?", "chromatic_number",
+         "chromatic_number", "3"},
+        {"The graph G = (V, E) has E = {(1, 2), (2, 3)}. Is it connected?", "connected_components", "is_connected", "true"},
+        {"Let E = 5. What is the chromatic number of the graph with edges 1-2, 2-3?", "chromatic_number", nullptr, nullptr,
+         "'Let E = 5.'"},
+        // A list after a letter that names only number inputs elsewhere (RSA's e, Diffie-Hellman's g) is
+        // the graph's all the same, never consumed as that number.
+        {"How many spanning trees does G have, E = 1-2, 2-3, 3-1?", "spanning_tree_count", "spanning_trees", "3"},
+        {"chromatic number of G = {{1,2}, {2,3}, {3,1}}", "chromatic_number", "chromatic_number", "3"},
+        // "undirected" is what these capabilities assume of the graph; said to a directed one it is
+        // not read, and "directed" said to an undirected one neither.
+        {"Consider the undirected graph G = (V, E) with E = [[3, 4], [3, 2], [3, 0], [4, 1], [0, 2], [2, 1]]. What is the "
+         "chromatic number?",
+         "chromatic_number", "chromatic_number", "3"},
+        {"Consider the undirected graph G with edges 1-2, 2-3, 3-4. How many bridges does it have?", "bridges", "count", "3"},
+        {"Consider the undirected graph G with edges 1-2, 2-3. Give a topological sort.", "topological_sort", nullptr, nullptr,
+         "'undirected graph'"},
+        {"Is the directed graph with edges 1-2, 2-3, 3-1 bipartite?", "bipartite", nullptr, nullptr, "'directed graph'"},
         {"Is G connected, with edges G-H, H-I?", "connected_components", nullptr, nullptr, "'G'"},
         // "whose edges are" gives the edges as "with edges" does.
         {"What's the degree sequence of a graph whose edges are (1,5), (4,6), (5,6), (6,7)?", "graph_degrees",

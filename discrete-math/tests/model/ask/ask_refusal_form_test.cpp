@@ -155,10 +155,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many integers within [1, 1000] are divisible by 3 or 5?", "{}", "has no place"},
         // ... but a row of numbers is no rival to the edges a graph is given by.
         {"Are vertices 1 and 2 adjacent in the graph 1-2, 2-3?", R"({"edges":[[1,2],[2,3]]})", "does not give edges"},
-        // A list after a letter that names only number inputs elsewhere (RSA's e, Diffie-Hellman's g) is
-        // the graph's all the same, never consumed as that number.
-        {"How many spanning trees does G have, E = 1-2, 2-3, 3-1?", R"({"edges":[[1,2],[2,3],[3,1]]})", "edges is not read"},
-        {"chromatic number of G = {{1,2}, {2,3}, {3,1}}", R"({"edges":[[1,2],[2,3],[3,1]]})", "edges is not read"},
         // Pairs of names in brackets, unread whatever the reading took their outer bracket for, may be the edges.
         {"Determine whether [(B, C), (A, F), (B, F)] forms a tree.", "{}", "does not give"},
         // A count of things is no bare number: the integer partitions of 7 are no partitions of 7 items.

@@ -105,8 +105,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Roads join Paris-Lyon, Lyon-Nice, Nice-Paris and Paris-Lille. Can a tour use every road exactly once and return "
          "to its start?",
          "'Roads join Paris-Lyon, Lyon-Nice, Nice-Paris and Paris-Lille", "[["},
-        {"Consider the graph with edges 1-2, 2-3, 3-1, 3-4. How many bridges does it have? What is its girth?",
-         "'Consider the graph with edges 1-2, 2-3, 3-1, 3-4.'", "[["},
+        {"Consider the graph with edges 1-2, 2-3, 3-1, 3-4. How many bridges does it have? What is its girth?", "'girth'", "[["},
         {"Alice's number is 60 and Bob's is 84. What is phi of Alice's number?", "'Alice's'", "'alice'"},
         // A participle said of the value is no result asked for.
         {"Consider the graph with edges 1-2, 2-3, 3-4, 4-1. Is the same graph with the edge 1-3 added bipartite?",

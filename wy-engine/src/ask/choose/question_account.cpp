@@ -849,6 +849,36 @@ void graph_names(Account& a) {
         said.erase(std::remove_if(said.begin(), said.end(), [&](const std::string& d) { return ask_lower(d) == ask_lower(doubt); }),
                    said.end());
     };
+    // "E = {{1,2}, {2,3}}": a lone capital set equal to the very run the reading read as the edges
+    // names them, as "edges" does, wherever the question writes it again. "G = (V, E)" writes the
+    // graph as the pair of its vertex set and that edge set, and so names the graph. A sign or a
+    // word between the letter and the run, or a letter that is a vertex, names nothing read.
+    const auto opens_edges = [&](size_t k) {
+        return k < a.t.size() && a.read[k] && std::any_of(edges->written.begin(), edges->written.end(), [&](const auto& w) {
+                   return w.first == a.t[k].begin;
+               });
+    };
+    const auto sign = [&](size_t k, std::string_view raw) { return k < a.t.size() && a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == raw; };
+    std::string edge_set;
+    for (size_t k = 0; k + 2 < a.t.size() && edge_set.empty(); ++k)
+        if (lone_capital(k) && sign(k + 1, "=") && opens_edges(k + 2)) edge_set = a.t[k].raw;
+    if (!edge_set.empty()) {
+        for (size_t k = 0; k + 6 < a.t.size(); ++k) {
+            if (!lone_capital(k) || !sign(k + 1, "=") || !sign(k + 2, "(") || !lone_capital(k + 3) || a.t[k + 3].raw == edge_set ||
+                !sign(k + 4, ",") || a.t[k + 5].raw != edge_set || !sign(k + 6, ")"))
+                continue;
+            if (!named.empty() && named != a.t[k].raw) continue;
+            named = a.t[k].raw;
+            for (size_t j = k + 1; j <= k + 6; ++j) a.read[j] = true;
+            now_read("'" + a.t[k + 3].raw + "' is not read");
+        }
+        for (size_t k = 0; k < a.t.size(); ++k) {
+            if (!lone_capital(k) || a.t[k].raw != edge_set) continue;
+            a.read[k] = true;
+            if (sign(k + 1, "=") && opens_edges(k + 2)) a.read[k + 1] = true;
+        }
+        now_read("'" + edge_set + "' is not read");
+    }
     // "a graph whose edges are 1-2, 2-3": "whose" ties the graph to its edges as "with" does.
     for (size_t k = 1; k + 1 < a.t.size(); ++k)
         if (a.word(k) && a.t[k].text == "whose" && !a.read[k] && a.word(k + 1) && ask_fold_word(a.t[k + 1].text) == "edge" &&
@@ -1178,8 +1208,24 @@ void telling_phrases(Account& a) {
     // path read both words.
     // Whether each word is a qualifier, as the question's facts hold it.
     const auto qualifier = [&](size_t i) { return a.q.qualifiers[i] == 1; };
+    // A condition the capability itself assumes, written of the same thing with one more word of it
+    // between ("undirected simple graph" of "the undirected graph"), is the capability's own.
+    const auto assumed = [&](const std::string& q, const std::string& w) {
+        if (!a.procedure) return false;
+        for (const std::string& text : a.procedure->assumptions) {
+            const std::vector<std::string> ws = ask_words(text);
+            for (size_t k = 0; k + 1 < ws.size(); ++k)
+                if (ws[k] == q && (ws[k + 1] == w || (k + 2 < ws.size() && ws[k + 2] == w))) return true;
+        }
+        return false;
+    };
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
+        if (qualifier(i) && assumed(words[i], words[i + 1])) {
+            a.read[i] = true;
+            a.flagged[i] = false;
+            continue;
+        }
         const bool qualified = qualifier(i) || (words[i] == "at" && qualifier(i + 1));
         const std::string_view same = ask_same_qualifier(words[i]);
         if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])) &&
