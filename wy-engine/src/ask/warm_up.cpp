@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "ask/ask.hpp"
@@ -32,12 +33,19 @@ void warm_up_stages(const ModelPack& pack, const AskIndex& index) {
     // the first question that needs it. A documented question of every
     // capability, asked as written and inside words about the asker (which
     // take it off the documented form and through every stage), builds them all.
+    std::string documented;
     for (const Procedure& p : pack.procedures) {
         if (p.questions.empty()) continue;
         const std::string& q = p.questions.front();
         (void)ask_question(pack, q);
         (void)ask_question(pack, "Hi! I'm revising for a test. " + q + " Thanks!");
+        documented = q;
     }
+    // The spelling stage builds its tables of the asker's words on the first
+    // word no dictionary knows that is near one of them, and searches the
+    // dictionary's suggestions for it: a word typed wrong ("Thnaks") and one
+    // of another language ("professore") take a question through it.
+    if (!documented.empty()) (void)ask_question(pack, "Il mio professore chiede: " + documented + " Thnaks!");
 }
 
 // Memory the allocator takes from the system is paid for on its first write,

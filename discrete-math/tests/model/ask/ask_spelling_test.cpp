@@ -14,6 +14,7 @@
 #include "answer.hpp"
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/words/fuzzy_match.hpp"
 #include "ask/words/spelling.hpp"
 #include "documented_answers.hpp"
@@ -287,6 +288,36 @@ TEST(AskSpelling, AQuestionInCapitalsReadsAsInLowerCase) {
         {"ENCRYPT HELLO WITH A CAESAR SHIFT OF 3.", "caesar_cipher", "result", R"("KHOOR")"},
     };
     testing::expect_asked_or_refused(cases);
+}
+
+// The readers remember what they made of a question's words, and the warm-up
+// leaves what it remembers of its own behind: a question of words typed wrong
+// or of another language replies the same when asked again and after the
+// warm-up, and counts the same steps.
+TEST(AskSpelling, WhatWasAskedBeforeChangesNoReplyNorItsSteps) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const ModelPack& pack = dm_model();
+    const char* const questions[] = {
+        "Il mio professore chiede: quanti divisori ha 36? How many divisors does 36 have? Thnaks!",
+        "Bir komitede 11 kişiden 5 kişi seçilecek. How many ways to choose 5 people from 11?",
+        "Sory, my techer asks: is 561 a prme number?",
+        "Compute the totinet of 36, plese.",
+    };
+    const auto asked = [&](const char* q) {
+        const AskStepBudget steps;
+        std::string reply = ask_question_json(pack, q);
+        return std::make_pair(std::move(reply), steps.spent());
+    };
+    std::vector<std::pair<std::string, uint64_t>> first;
+    for (const char* q : questions) first.push_back(asked(q));
+    for (bool warmed : {false, true}) {
+        if (warmed) ask_warm_up(pack);
+        for (size_t k = 0; k < std::size(questions); ++k) {
+            const auto [reply, spent] = asked(questions[k]);
+            EXPECT_EQ(reply, first[k].first) << questions[k] << (warmed ? ", after the warm-up" : ", asked again");
+            EXPECT_EQ(spent, first[k].second) << questions[k] << (warmed ? ", after the warm-up" : ", asked again");
+        }
+    }
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ std::vector<std::string> typed_words(std::string raw) {
 struct NameWordsOfToken {
     std::vector<std::string> words, notation;
     std::vector<std::vector<std::string>> typed_for;
+    std::vector<std::string> typed;  // by word: as the question types it, to be weighed as typed wrong
     std::vector<char> stop, notation_stop;  // by word: a stop word, as a word and as notation
 };
 
@@ -204,7 +205,12 @@ std::shared_ptr<const NameWordsOfToken> name_words_of(const AskIndex& index, con
     AskIndexMemo& memo = *index.memo;
     {
         const std::lock_guard<std::mutex> guard(memo.name_words_lock);
-        if (auto it = memo.name_words.find(AskTokenTextsView(t.raw, t.text)); it != memo.name_words.end()) return it->second;
+        if (auto it = memo.name_words.find(AskTokenTextsView(t.raw, t.text)); it != memo.name_words.end()) {
+            // Weighing the words counts in the question's steps as it did the first time.
+            for (size_t k = 0; k < it->second->words.size(); ++k)
+                ask_count_typed_for(index, it->second->typed[k], it->second->words[k]);
+            return it->second;
+        }
     }
     auto made = std::make_shared<NameWordsOfToken>();
     made->words = name_words(t.text);
@@ -214,7 +220,8 @@ std::shared_ptr<const NameWordsOfToken> name_words_of(const AskIndex& index, con
         made->notation.push_back("(" + word);
         made->stop.push_back(stop(word) ? 1 : 0);
         made->notation_stop.push_back(stop(made->notation.back()) ? 1 : 0);
-        made->typed_for.push_back(ask_typed_for(index, typed.size() == made->words.size() ? typed[k] : word, word));
+        made->typed.push_back(typed.size() == made->words.size() ? typed[k] : word);
+        made->typed_for.push_back(ask_typed_for(index, made->typed.back(), word));
     }
     std::shared_ptr<const NameWordsOfToken> out = std::move(made);
     const std::lock_guard<std::mutex> guard(memo.name_words_lock);

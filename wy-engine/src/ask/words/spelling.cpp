@@ -482,6 +482,10 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view t
     return out;
 }
 
+void ask_count_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded) {
+    if (weighed_as_typed_wrong(index, typed, folded)) count_weighing(std::string(typed) + '\n' + folded);
+}
+
 bool ask_is_word_of_language(std::string_view typed) {
     const SpellDictionary* d = ask_spell_dictionary();
     return d && could_be_english(*d, typed);

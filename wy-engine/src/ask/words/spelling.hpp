@@ -82,6 +82,11 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 // near model word to be judged against; remembered with the index.
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
 
+// Counts in the question's steps what weighing the word as above counts, for a
+// reader that remembers what it was typed for: a question spends the same
+// whatever was asked before.
+void ask_count_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
+
 // Whether the word is one of the language in any case it is written
 // ("converted", "colours"): read as a model word of its stem, it is that word
 // in another form, never typed wrong. False without the dictionary.
