@@ -416,8 +416,11 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                         ask_reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
                                             "the question otherwise reads as " +
                                                 ask_capability_name(pack, ask_reply_text(replied.reply, "capability")).first + "; " +
-                                                ask_condition_words(condition->said)))
+                                                ask_condition_words(condition->said))) {
                     replied.reply = std::move(*opened);
+                    // The page opened anew holds its own reading's claims, still to be written out.
+                    ask_complete_account(replied.reply, question, plain.typed, shown, replied.left_aside.spans);
+                }
     }
     // A form read from the question with a story set aside holds only what the whole question gives: a
     // count of the whole read from a smaller number, beside a larger one in the story, is not settled.

@@ -204,6 +204,10 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         const std::string message = text_at(r, "message");
         EXPECT_EQ(message.find(std::string("but ") + c.cause), message.find(", but ") + 2) << message;
         EXPECT_LE(causes(message), 2u) << message;
+        // The page opened holds its account written out, whichever reading opened it.
+        const JsonValue* account = r.find("account");
+        ASSERT_NE(account, nullptr);
+        EXPECT_TRUE(account->is_array());
     }
 }
 
