@@ -83,7 +83,7 @@ TEST(AskAccount, EachSpanAsTypedInItsRole) {
 TEST(AskAccount, AQuotedTextIsItsTextInputsOrUnread) {
     const Accounted cases[] = {
         {"Encrypt \"IS 97 PRIME?\" with Atbash",
-         {"Encrypt|capability", "\"|typography", "IS 97 PRIME|unclaimed", "?\"|end", "with|asking", "Atbash|unclaimed"}},
+         {"Encrypt|capability", "\"|typography", "IS 97 PRIME|unclaimed", "?\"|end", "with Atbash|unclaimed"}},
         {"Apply Atbash to \"WHAT IS GCD OF 4 AND 6\"",
          {"Apply|asking", "Atbash|unclaimed", "to|asking", "\"|typography", "WHAT IS GCD OF 4 AND 6|unclaimed", "\"|typography"}},
         {"Encrypt \"HELLO 12\" with Caesar",

@@ -79,10 +79,10 @@ TEST(AskCompoundRefusal, OpensTheCapabilityTheQuestionAsksFirst) {
          "'and also the number of divisors' is a second question"},
         {"Factor 360 and count its divisors.", "prime_factorization", R"({"n":360})", "'and count its divisors' is a second question"},
         // A condition going on after "and" is no second question.
-        {"How many primes are odd and are below 100?", "prime_counting", R"({"x":99})", "'odd'"},
+        {"How many primes are odd and are below 100?", "prime_counting", R"({"x":99})", "'odd and'"},
         // One result compared with a number, on no page its words name: the notation's page.
-        {"Is C(10, 3) bigger than 100?", "combinations", nullptr, "'bigger'"},
-        {"Is F(20) smaller than 10000?", "fibonacci", nullptr, "'smaller'"},
+        {"Is C(10, 3) bigger than 100?", "combinations", nullptr, "'bigger than 100'"},
+        {"Is F(20) smaller than 10000?", "fibonacci", nullptr, "'smaller than 10000'"},
         // A yes or no asked of each value listed: the predicate's page, the values named.
         {"Which of 91, 97 and 101 are prime?", "is_prime", "{}", "the values 91, 97 and 101 are not read as n"},
     };

@@ -180,6 +180,12 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "the asked 'Mi'"},
         // A negation in a sentence about the asker, before the one read, bears on nothing asked.
         {"I'm 42 years old and still can't do this: what is phi(36)?", "'still can't'", "changes the meaning"},
+        // An asked word inside a stretch another clause quotes as not read is said there, and a
+        // correction's opening set aside is quoted with the correction.
+        {"My CS teacher claims 1,000,003 is prime. Is she right?", "'CS teacher claims'", "asks about 'CS'"},
+        {"What is gcd(24, 36)? Sorry, typo: I meant 6.", "'Sorry, typo: I meant 6.'", "'I meant 6.'"},
+        // A negation whose clause holds what the reading asks bears on it.
+        {"Is 91 not prime?", "'not' changes the meaning", "the question says 'not'"},
         // A sentence left unread is quoted whole, however long.
         {"In the picture, vertices 1, 2, 3 form a triangle and vertex 4 hangs off vertex 3. Is it bipartite?",
          "'vertices 1, 2, 3 form a triangle and vertex 4 hangs off vertex 3.'", "\u2026"},

@@ -102,6 +102,17 @@ std::optional<std::string> unread_words_around(const std::vector<std::string>& u
     return std::nullopt;
 }
 
+// Where `words` stands in `span` as whole words, or npos.
+size_t whole_words_at(std::string_view span, std::string_view words) {
+    for (size_t at = span.find(words); at != std::string_view::npos; at = span.find(words, at + 1)) {
+        const size_t end = at + words.size();
+        if ((at == 0 || !word_byte(span[at - 1]) || !word_byte(words.front())) &&
+            (end == span.size() || !word_byte(span[end]) || !word_byte(words.back())))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 // A refusal's causes: the clauses between ", but " and ". Check the inputs", each said apart by "; ".
 struct RefusalCauses {
     std::string message;
@@ -256,6 +267,22 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
                 made = std::string(kSaysOpen) + std::string(*asked) + std::string(kSaysClose);
             else if (const std::optional<std::string> whole = unread_words_around(unread, *asked, elsewhere))
                 made = std::string(kSaysOpen) + *whole + std::string(kSaysClose);
+        } else if (asked && !asked->empty()) {
+            // Nor is a piece of a stretch no step read that another clause quotes with the piece ("sure" of
+            // "got 15 but not sure"): it is said there.
+            for (const std::string& span : unread) {
+                const size_t at = whole_words_at(span, *asked);
+                if (at == std::string::npos || span.size() == asked->size()) continue;
+                const bool said_there = std::any_of(elsewhere.begin(), elsewhere.end(), [&](const std::string& q) {
+                    return q.size() > asked->size() && span.find(q) != std::string::npos && whole_words_at(q, *asked) != std::string::npos;
+                });
+                if (said_there) {
+                    changed = true;
+                    made.clear();
+                    break;
+                }
+            }
+            if (made.empty()) continue;
         }
         // A stretch another clause says more of ("'3rd' is not read as n") is not said again as unaccounted.
         if (const std::optional<std::string_view> quote = clause_quote(made, kSaysOpen, kSaysClose);
@@ -269,6 +296,85 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
     }
     changed = values_said_in_unread_stretch(clauses) || changed;
     if (changed) said(clauses);
+}
+
+void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal) return;
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return;
+    struct Placed {
+        size_t begin, end;
+        std::string role;
+        const JsonValue* span;
+        bool unread_now = false;
+    };
+    std::vector<Placed> spans;
+    for (size_t at = 0; const JsonValue& span : account->items()) {
+        const std::string text = ask_reply_text(span, "text");
+        const size_t begin = typed.find(text, at);
+        if (text.empty() || begin == std::string_view::npos) return;
+        at = begin + text.size();
+        spans.push_back({begin, at, ask_reply_text(span, "role"), &span});
+    }
+    const auto blanks = [&](size_t from, size_t to) {
+        return from <= to && std::all_of(typed.begin() + static_cast<std::ptrdiff_t>(from), typed.begin() + static_cast<std::ptrdiff_t>(to),
+                                         [](char c) { return c == ' '; });
+    };
+    std::vector<std::string> clauses = refusal->clauses;
+    bool said = false, held = false;
+    for (std::string& clause : clauses) {
+        const std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose);
+        if (!quote || quote->empty() || quote->find('\'') != std::string_view::npos) continue;
+        size_t at = typed.find(*quote);
+        if (at == std::string_view::npos) continue;
+        const size_t end = at + quote->size();
+        size_t first = spans.size(), last = 0;
+        bool unread = false, only_unread = true;
+        for (size_t i = 0; i < spans.size(); ++i) {
+            if (spans[i].end <= at || spans[i].begin >= end) continue;
+            first = std::min(first, i), last = i;
+            const std::string& role = spans[i].role;
+            if (role == "unclaimed") unread = true;
+            else if (role != "typography" && role != "end" &&
+                     !(role == "asking" && ask_words(ask_reply_text(*spans[i].span, "text")).empty()))
+                only_unread = false;
+        }
+        // The quote must start and end where spans do: a piece of a span is no stretch of the account.
+        if (!unread || !only_unread || spans[first].begin != at || spans[last].end != end) continue;
+        for (size_t i = first; i <= last; ++i)
+            if (spans[i].role == "asking") spans[i].role = "unclaimed", spans[i].unread_now = held = true;
+        if (first > 0 && spans[first - 1].role == "aside" && blanks(spans[first - 1].end, at)) {
+            const std::string aside = ask_reply_text(*spans[first - 1].span, "text");
+            if (aside.ends_with(":")) {
+                clause = std::string(kSaysOpen) + std::string(typed.substr(spans[first - 1].begin, end - spans[first - 1].begin)) +
+                         std::string(kSaysClose);
+                said = true;
+            }
+        }
+    }
+    if (held) {
+        // Spans now unread beside unread ones are one span, as the account writes a run of one role.
+        JsonValue out = JsonValue::array();
+        for (size_t i = 0; i < spans.size();) {
+            size_t e = i + 1;
+            bool joined = spans[i].unread_now;
+            while (spans[i].role == "unclaimed" && e < spans.size() && spans[e].role == "unclaimed" && blanks(spans[e - 1].end, spans[e].begin))
+                joined = joined || spans[e].unread_now, ++e;
+            if (!joined) e = i + 1;
+            if (e == i + 1 && !spans[i].unread_now) {
+                out.push_back(*spans[i].span);
+            } else {
+                JsonValue span = JsonValue::object();
+                span.set("text", JsonValue::string(std::string(typed.substr(spans[i].begin, spans[e - 1].end - spans[i].begin))));
+                span.set("role", JsonValue::string("unclaimed"));
+                out.push_back(std::move(span));
+            }
+            i = e;
+        }
+        reply.set("account", std::move(out));
+    }
+    if (said) refusal->say(reply, clauses);
 }
 
 void ask_quote_adjacent_words_whole(JsonValue& reply, std::string_view typed) {
