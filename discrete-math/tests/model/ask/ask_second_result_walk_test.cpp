@@ -73,10 +73,32 @@ TEST(AskSecondResult, ResultOfAnotherCapabilityAfterTheAskedOneAsks) {
         "What is phi(36) also prime", "What is phi(36) also prime?", "Is phi(36) also prime?",
         "What is phi(36) ok prime", "What is phi(36) then prime", "What is phi(36) plus prime",
         "What is phi(36) too prime", "What is phi(36) and then prime", "Compute gcd(20, 28) also prime",
-        "Compute gcd(20, 28) as well as the totient"};
+        "Compute gcd(20, 28) as well as the totient",
+        // Set apart by marks only, one or a run of them, past a sentence end or not.
+        "Carmichael function of 15. ; the totient", "Reduced totient function of 15. ; the totient",
+        "Carmichael function of 15; the totient", "Carmichael function of 15. the totient",
+        "Carmichael function of 15 \u2014 the totient", "Carmichael function of 15. also the totient",
+        "Find lambda(36). also, the totient", "Fibonacci number F(10). ; the Lucas number",
+        "Compute gcd(12, 18); the lcm"};
     for (const std::string& q : questions) {
         const JsonValue r = ask_question(dm_model(), q);
         EXPECT_NE(text_of(r, "outcome"), "SOLVED") << q << " -> " << json_write(r);
+    }
+}
+
+// A tail that names nothing, after the same marks, leaves the question answered as asked.
+TEST(AskSecondResult, TailNamingNoResultStillAnswers) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Carmichael function of 15. Thanks.", "carmichael_lambda"},
+        {"Carmichael function of 15. ;)", "carmichael_lambda"},
+        {"Carmichael function of 15 \u2014 please", "carmichael_lambda"},
+        {"Carmichael function of 15; thanks", "carmichael_lambda"},
+        {"Compute gcd(12, 18). the gcd", "gcd_lcm"},
+    };
+    for (const auto& [q, key] : cases) {
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_EQ(text_of(r, "outcome"), "SOLVED") << q << " -> " << json_write(r);
+        EXPECT_EQ(text_of(r, "capability"), key) << q;
     }
 }
 

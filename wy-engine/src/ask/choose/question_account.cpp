@@ -2195,9 +2195,10 @@ void list_without_joiner(Account& a, const std::vector<TokenClaim>& claims) {
 // ("50 vertices"). A symbol that only
 // names a result as such ("result", "value") names no other one. (Said as a
 // correction, "Sorry, lcm", the corrected result is answered: later_result.hpp.)
-// Words set off by a comma after the question's values, at its end, that are
-// whole another capability's name or keyword and none of this one's
-// ("lambda(36), the totient", "L(10), the Fibonacci number"): another function
+// Words set off by a comma, a semicolon, a full stop or a dash after the
+// question's values, at its end, that are whole another capability's name or
+// keyword and none of this one's ("lambda(36), the totient", "L(10), the
+// Fibonacci number", "lambda(15). ; the totient"): another function
 // is named beside the asked one, which the reading does not account for.
 // The word sets that name a capability whole: its name's, and each keyword's.
 std::vector<WordSet> whole_name_sets(const Procedure& q) {
@@ -2219,14 +2220,22 @@ size_t end_of_values(const Account& a, const std::vector<TokenClaim>& claims) {
     return values_end;
 }
 
+// A mark that only sets apart what stands on either side: a comma, a semicolon, a full stop, a
+// dash. A run of them ("15. ; the totient") joins no differently from one.
+bool only_joining_mark(const QuestionToken& t) {
+    const std::string_view r = t.raw;
+    return t.kind == TokenKind::PunctToken &&
+           (r == "," || r == ";" || r == "." || r == "-" || r == "\u2013" || r == "\u2014" || r == "\u2026");
+}
+
 void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.procedure) return;
     const size_t values_end = end_of_values(a, claims);
-    if (values_end == 0 || values_end >= a.t.size() || a.t[values_end].kind != TokenKind::PunctToken || a.t[values_end].raw != ",")
-        return;
+    if (values_end == 0 || values_end >= a.t.size() || !only_joining_mark(a.t[values_end])) return;
     size_t end = a.t.size();
     while (end > values_end && a.t[end - 1].kind == TokenKind::PunctToken && sentence_end(a.t[end - 1])) --end;
-    size_t first = values_end + 1;
+    size_t first = values_end;
+    while (first < end && only_joining_mark(a.t[first])) ++first;
     WordSet said;
     for (size_t k = first; k < end; ++k) {
         if (!a.word(k)) return;
@@ -2311,7 +2320,7 @@ void other_capability_result_after(Account& a, const std::vector<TokenClaim>& cl
         if (a.word(j) && joiners.at(a.t, j, end) > 0) {
             size_t k = j;
             while (k < end) {
-                if (a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == ",") {
+                if (only_joining_mark(a.t[k])) {
                     ++k;
                     continue;
                 }
