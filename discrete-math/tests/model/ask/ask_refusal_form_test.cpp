@@ -897,6 +897,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
+        // The capability's own one-phrase name after the question names no other result; a name that joins
+        // two results' names still names the one its words say.
+        {"(b) Is 180 squarefree? (M\u00F6bius)", "'(M\u00F6bius)'", "names the mu result"},
+        {"Compute gcd(20, 28). Least common multiple?", "'Least common multiple' names the lcm result", "does not account for"},
+        // A result's symbol glued to a coefficient ("5y") is a variable of an expression, no result named.
+        {"Solve 3x + 5y in integers.", "'5y'", "names the y result"},
         // A part that gives a name its value names no result, whatever a word of the value names elsewhere.
         {"Is the formula p -> q false when p is true and q is false?", "'q is false'", "names another result"},
         // "How many" asks for a count of the things after it, whatever modifier is glued to a number before them.

@@ -61,7 +61,16 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     // A later part whose every word names the result answered, or the capability that gives it
     // ("Can you help me? Hamiltonian cycle? 1-2, ...": the words of "true when a Hamiltonian cycle
     // exists"), names that result again: no other result.
-    if (named->result.empty() && !named->corrects) {
+    // So does a part all of whose words are the capability's own name where that name is one phrase
+    // ("Is 180 squarefree? (Möbius)"): a name joining results' names ("... divisor and least common
+    // multiple") names each of them by its words, and a result's symbol typed names that result.
+    const bool one_phrase = (" " + ask_lower(p->name) + " ").find(" and ") == std::string::npos;
+    const auto symbol_typed = [&](const std::string& symbol) {
+        for (size_t k = named->first; k < named->last && k < tokens.size(); ++k)
+            if (tokens[k].kind == TokenKind::WordToken && ask_lower(tokens[k].raw) == ask_lower(symbol)) return true;
+        return false;
+    };
+    if (!named->corrects && (named->result.empty() || (one_phrase && !symbol_typed(named->result)))) {
         WordSet own = ask_name_word_set(p->name);
         for (const OutputDecl& o : p->outputs)
             if (o.symbol == answered) own.merge(ask_input_words(o.symbol, o.meaning));
