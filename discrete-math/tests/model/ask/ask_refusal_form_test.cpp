@@ -897,6 +897,20 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
+        // The capability's own one-phrase name after the question names no other result; a name that joins
+        // two results' names still names the one its words say.
+        {"(b) Is 180 squarefree? (M\u00F6bius)", "'(M\u00F6bius)'", "names the mu result"},
+        {"Compute gcd(20, 28). Least common multiple?", "'Least common multiple' names the lcm result", "does not account for"},
+        // The whole name, even where its words hold a result's symbol ("roots") or join two results' names.
+        {"Test if the graph [[1, 2], [2, 3], [3, 1], [3, 4]] contains a cycle. (Cycles in an undirected graph (cyclomatic number))",
+         "", "names the cyclomatic_number result"},
+        {"Does x^2 \u2261 10 (mod 13) have a solution? (Square roots modulo a prime)", "", "names the roots result"},
+        {"lcm of [12, 18]. (Greatest common divisor and least common multiple)", "", "names the gcd result"},
+        // A name that is a result's symbol written out names that result.
+        {"A largest independent set of [[1, 2], [2, 3], [3, 1], [3, 4]]. (Independence number)",
+         "'(Independence number)' names the independence_number result", "does not account for"},
+        // A result's symbol glued to a coefficient ("5y") is a variable of an expression, no result named.
+        {"Solve 3x + 5y in integers.", "'5y'", "names the y result"},
         // A part that gives a name its value names no result, whatever a word of the value names elsewhere.
         {"Is the formula p -> q false when p is true and q is false?", "'q is false'", "names another result"},
         // "How many" asks for a count of the things after it, whatever modifier is glued to a number before them.

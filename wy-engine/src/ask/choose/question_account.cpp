@@ -2410,7 +2410,8 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         for (std::string& w : ask_words(a.procedure->name)) name_words.insert(ask_fold_word(w));
         const OutputDecl* named = nullptr;
         for (size_t i = from; i < claims.size(); ++i) {
-            if (!a.word(i)) continue;
+            // A symbol glued to the number before it ("5y") is a variable of an expression, no result named.
+            if (!a.word(i) || (i > 0 && a.number(i - 1) && !a.t[i].space_before)) continue;
             for (const OutputDecl& o : a.procedure->outputs) {
                 if (ask_lower(o.symbol) != lower_at(i)) continue;
                 if (named && named != &o) return;  // two results written: both asked

@@ -61,20 +61,38 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     // A later part whose every word names the result answered, or the capability that gives it
     // ("Can you help me? Hamiltonian cycle? 1-2, ...": the words of "true when a Hamiltonian cycle
     // exists"), names that result again: no other result.
-    if (named->result.empty() && !named->corrects) {
+    // So does a part that writes the capability's own name whole ("(Square roots modulo a prime)"), or
+    // only words of it where that name is one phrase ("Is 180 squarefree? (Möbius)"): some words of a
+    // name joining results' names ("... divisor and least common multiple") name one of them, and so
+    // does a result's symbol typed in a part short of the whole name.
+    if (!named->corrects) {
+        // Every word of the name, however common ("number" of "Independence number").
+        WordSet name;
+        for (const std::string& w : ask_words(p->name))
+            if (!ask_is_stop_word(w)) name.insert(ask_fold_word(w));
         WordSet own = ask_name_word_set(p->name);
+        own.insert(name.begin(), name.end());
         for (const OutputDecl& o : p->outputs)
             if (o.symbol == answered) own.merge(ask_input_words(o.symbol, o.meaning));
-        bool any = false, all_own = true;
-        for (size_t k = named->first; k < named->last && k < tokens.size() && all_own; ++k) {
+        WordSet said;
+        bool any = false, all_own = true, symbol_typed = false;
+        for (size_t k = named->first; k < named->last && k < tokens.size(); ++k) {
             if (tokens[k].kind != TokenKind::WordToken) continue;
+            symbol_typed = symbol_typed || (!named->result.empty() && ask_lower(tokens[k].raw) == ask_lower(named->result));
             for (const std::string& w : ask_words(tokens[k].text)) {
                 if (ask_is_stop_word(w)) continue;
                 any = true;
                 all_own = all_own && own.count(ask_fold_word(w)) > 0;
+                said.insert(ask_fold_word(w));
             }
         }
-        if (any && all_own) return std::nullopt;
+        const bool whole_name = !name.empty() && std::all_of(name.begin(), name.end(), [&](const std::string& w) {
+            return said.count(w) > 0;
+        });
+        const bool one_phrase = (" " + ask_lower(p->name) + " ").find(" and ") == std::string::npos;
+        // A name that is the named result's symbol written out ("Independence number") names that result.
+        const bool result_by_name = !named->result.empty() && ask_lower(ask_underscores_to_blanks(named->result)) == ask_lower(p->name);
+        if (any && all_own && !result_by_name && (named->result.empty() || whole_name || (one_phrase && !symbol_typed))) return std::nullopt;
     }
     // The later part is the question's own: no text of it was the asker's.
     size_t last = named->last;
