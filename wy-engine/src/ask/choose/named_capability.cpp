@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -44,6 +45,9 @@ struct WordHash {
 
 struct Names {
     std::unordered_map<std::string, std::vector<Name>, WordHash, std::equal_to<>> by_first_word;
+    // Formulas of letters and signs a capability's texts name it by ("a^2 + b^2"), each as its word:
+    // the formula's marks with the blanks left out.
+    std::vector<std::string> formulas;
 };
 
 // A value stands in a name's and a question's words as "#": a letter of a
@@ -88,6 +92,39 @@ std::vector<std::string> function_symbols(const std::string& text) {
             !t[i + 1].space_before)
             out.push_back(std::string(kSymbolMark) + t[i].raw);
     return out;
+}
+
+// The word a formula of letters joined by signs is compared as: its marks with the blanks left
+// out, behind the symbol's mark. None for a text with no sign between its letters ("p", "F(n)").
+std::optional<std::string> formula_word(const std::string& text) {
+    static constexpr std::string_view kSigns[] = {"+", "^", "=", "*"};
+    bool sign = false, letter = false;
+    std::string out(kSymbolMark);
+    for (const QuestionToken& t : ask_tokenize(text)) {
+        if (t.kind == TokenKind::PunctToken && std::find(std::begin(kSigns), std::end(kSigns), t.raw) != std::end(kSigns))
+            sign = true;
+        letter = letter || t.kind == TokenKind::WordToken;
+        out += ask_lower(t.raw);
+    }
+    if (!sign || !letter) return std::nullopt;
+    return out;
+}
+
+// The formula of `formulas` written from token `i` on, blanks aside: its word and the token after it.
+std::optional<std::pair<std::string_view, size_t>> formula_at(const std::vector<std::string>& formulas,
+                                                              const QuestionTokens& tokens, size_t i) {
+    for (const std::string& f : formulas) {
+        const std::string_view body = std::string_view(f).substr(kSymbolMark.size());
+        size_t have = 0, k = i;
+        while (k < tokens.size() && have < body.size()) {
+            const std::string raw = ask_lower(tokens[k].raw);
+            if (body.compare(have, raw.size(), raw) != 0) break;
+            have += raw.size();
+            ++k;
+        }
+        if (have == body.size() && k > i + 1) return std::make_pair(std::string_view(f), k);
+    }
+    return std::nullopt;
 }
 
 Names build_names(const ModelPack& pack) {
@@ -136,6 +173,17 @@ Names build_names(const ModelPack& pack) {
             const bool a_condition = k >= own && !words.empty() &&
                                      std::find(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end(), words.front()) !=
                                          ASK_NEGATION_WORDS.end();
+            // A formula of letters and signs ("a^2 + b^2") says nothing word by word, yet written whole,
+            // blanks aside, it names its capability as its symbol does.
+            if (says_nothing && k >= own) {
+                if (std::optional<std::string> formula = formula_word(text)) {
+                    std::vector<Name>& bucket = names.by_first_word[*formula];
+                    if (std::none_of(bucket.begin(), bucket.end(), [&](const Name& n) { return n.procedure == i; }))
+                        bucket.push_back(made_name(i, {*formula}, false, true));
+                    if (std::find(names.formulas.begin(), names.formulas.end(), *formula) == names.formulas.end())
+                        names.formulas.push_back(*formula);
+                }
+            }
             if (words.empty() || says_nothing || a_condition) continue;
             for (const std::string& first : {words.front(), std::string(ask_char_count(words.front()) == 1 ? "#" : "")}) {
                 if (first.empty()) continue;
@@ -253,7 +301,7 @@ struct QuestionWords {
 // "mod" in a congruence ("x ≡ 2 (mod 3)") is notation, no name of the
 // remainder's capability.
 
-QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens) {
+QuestionWords question_words(const AskIndex& index, const Names& names, const QuestionTokens& tokens) {
     const bool congruence = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == TokenKind::PunctToken && (t.raw == "\u2261" || t.raw == "=");
     });
@@ -267,6 +315,11 @@ QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens
             continue;
         }
         if (tokens[i].kind != TokenKind::WordToken || quoted[i] || ask_name_typed_as_word(index, tokens, i)) continue;
+        if (const auto formula = names.formulas.empty() ? std::nullopt : formula_at(names.formulas, tokens, i)) {
+            out.words.push_back({i, formula->first, &kNoWords, false});
+            i = formula->second - 1;
+            continue;
+        }
         // "the path 1-2, 2-3, 3-4" names the given graph by its shape, no capability that speaks of paths.
         if (ask_graph_shape_of_pairs_after(tokens, i)) continue;
         if (i + 1 < tokens.size() && tokens[i + 1].raw == "(" && !tokens[i + 1].space_before &&
@@ -309,7 +362,7 @@ struct Cover {
 
 std::vector<NamedCapability> capabilities_named(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
     const std::shared_ptr<const Names> names = names_of(pack);
-    const QuestionWords question = question_words(index, tokens);
+    const QuestionWords question = question_words(index, *names, tokens);
     const std::vector<QuestionWord>& words = question.words;
     std::vector<Cover> covers(pack.procedures.size());
     // From each word, the run of values and stop words that starts there: its
