@@ -516,3 +516,29 @@ TEST(AskFreeWording, APredicateOrItsDenial) {
 }
 
 }  // namespace wy::dm
+
+namespace wy::dm {
+namespace {
+
+// A sign written for what a word names opens that word's page: the remainder sign between two values
+// reads as "mod", a call writes as many values as the call its page names, and a formula a capability
+// is named by, written whole, names it. Questions beside them keep their own pages.
+TEST(AskFreeWording, ASignOpensThePageItsWordWould) {
+    const testing::AskedOrRefused table[] = {
+        {"71 % 76 = ?", "mod_reduce", "remainder", "71"},
+        {"71 mod 76 = ?", "mod_reduce", "remainder", "71"},
+        {"Compute 100 % 7.", "mod_reduce", "remainder", "2"},
+        {"What is 6 to the power of 83 % 29?", "mod_pow", "result", "5"},
+        {"p(20, 5)", "partitions_k", nullptr, nullptr, "is not read"},
+        {"What is p(19, 4)?", "partitions_k", nullptr, nullptr, "is not read"},
+        {"p(20)", "integer_partitions", "partitions", "627"},
+        {"P(10, 3)", "permutations", "permutations", "720"},
+        {"write 65 as a^2 + b^2", "two_squares", nullptr, nullptr, "not read"},
+        {"representations of 85 as a^2+b^2", "two_squares", nullptr, nullptr, "not read"},
+        {"How many partitions of 10 are there?", "integer_partitions", "partitions", "42"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+}  // namespace
+}  // namespace wy::dm

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -29,10 +30,11 @@ struct Name {
     bool own = false;                // a part of the capability's name or its key, not a keyword
     bool symbol = false;             // a function's letter as the name writes it ("P(n, k)")
     std::vector<char> letters;       // by word: one character long
+    size_t arity = 0;                // a function's: how many it takes ("p(n, k)": 2), 0 if unsaid
 };
 
-Name made_name(size_t procedure, std::vector<std::string> words, bool own, bool symbol) {
-    Name n{procedure, std::move(words), own, symbol, {}};
+Name made_name(size_t procedure, std::vector<std::string> words, bool own, bool symbol, size_t arity = 0) {
+    Name n{procedure, std::move(words), own, symbol, {}, arity};
     for (const std::string& w : n.words) n.letters.push_back(ask_char_count(w) == 1 ? 1 : 0);
     return n;
 }
@@ -44,6 +46,9 @@ struct WordHash {
 
 struct Names {
     std::unordered_map<std::string, std::vector<Name>, WordHash, std::equal_to<>> by_first_word;
+    // Formulas of letters and signs a capability's texts name it by ("a^2 + b^2"), each as its word:
+    // the formula's marks with the blanks left out.
+    std::vector<std::string> formulas;
 };
 
 // A value stands in a name's and a question's words as "#": a letter of a
@@ -74,20 +79,81 @@ bool stop(std::string_view w) { return ask_is_stop_word(w); }
 // As a name's word it is kept apart from any folded word by its mark.
 constexpr std::string_view kSymbolMark = "\u0192";  // ƒ
 
-std::vector<std::string> function_symbols(const std::string& text) {
+// How many values or letters the call whose bracket opens at `open` writes: its commas at its own
+// depth, one more; 0 where the bracket is not closed. A bracket read as one tuple ("(20, 5)") counts
+// within its text.
+size_t call_arity(const QuestionTokens& t, size_t open) {
+    if (open >= t.size()) return 0;
+    if (t[open].kind == TokenKind::ListToken) {
+        const std::string& raw = t[open].raw;
+        if (raw.size() < 2 || raw.front() != '(' || raw.back() != ')') return 0;
+        size_t depth = 0, commas = 0;
+        for (size_t k = 1; k + 1 < raw.size(); ++k) {
+            if (raw[k] == '(' || raw[k] == '[') ++depth;
+            else if ((raw[k] == ')' || raw[k] == ']') && depth > 0) --depth;
+            else if (raw[k] == ',' && depth == 0) ++commas;
+        }
+        return commas + 1;
+    }
+    if (t[open].raw != "(") return 0;
+    size_t depth = 0, commas = 0;
+    for (size_t k = open + 1; k < t.size(); ++k) {
+        const std::string& r = t[k].raw;
+        if (r == "(" || r == "[") ++depth;
+        else if ((r == ")" || r == "]") && depth > 0) --depth;
+        else if (r == ")") return k == open + 1 ? 0 : commas + 1;
+        else if (r == "," && depth == 0) ++commas;
+    }
+    return 0;
+}
+
+std::vector<std::pair<std::string, size_t>> function_symbols(const std::string& text) {
     // Most texts write no bracket, and an ASCII character is cut as itself:
     // only a text with a bracket or another character (a superscript's "⁽")
     // need be cut.
     if (text.find('(') == std::string::npos &&
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return {};
-    std::vector<std::string> out;
+    std::vector<std::pair<std::string, size_t>> out;
     const QuestionTokens t = ask_tokenize(text);
     for (size_t i = 0; i + 1 < t.size(); ++i)
         if (t[i].kind == TokenKind::WordToken && ask_char_count(t[i].raw) == 1 && t[i + 1].raw == "(" &&
             !t[i + 1].space_before)
-            out.push_back(std::string(kSymbolMark) + t[i].raw);
+            out.emplace_back(std::string(kSymbolMark) + t[i].raw, call_arity(t, i + 1));
     return out;
+}
+
+// The word a formula of letters joined by signs is compared as: its marks with the blanks left
+// out, behind the symbol's mark. None for a text with no sign between its letters ("p", "F(n)").
+std::optional<std::string> formula_word(const std::string& text) {
+    static constexpr std::string_view kSigns[] = {"+", "^", "=", "*"};
+    bool sign = false, letter = false;
+    std::string out(kSymbolMark);
+    for (const QuestionToken& t : ask_tokenize(text)) {
+        if (t.kind == TokenKind::PunctToken && std::find(std::begin(kSigns), std::end(kSigns), t.raw) != std::end(kSigns))
+            sign = true;
+        letter = letter || t.kind == TokenKind::WordToken;
+        out += ask_lower(t.raw);
+    }
+    if (!sign || !letter) return std::nullopt;
+    return out;
+}
+
+// The formula of `formulas` written from token `i` on, blanks aside: its word and the token after it.
+std::optional<std::pair<std::string_view, size_t>> formula_at(const std::vector<std::string>& formulas,
+                                                              const QuestionTokens& tokens, size_t i) {
+    for (const std::string& f : formulas) {
+        const std::string_view body = std::string_view(f).substr(kSymbolMark.size());
+        size_t have = 0, k = i;
+        while (k < tokens.size() && have < body.size()) {
+            const std::string raw = ask_lower(tokens[k].raw);
+            if (body.compare(have, raw.size(), raw) != 0) break;
+            have += raw.size();
+            ++k;
+        }
+        if (have == body.size() && k > i + 1) return std::make_pair(std::string_view(f), k);
+    }
+    return std::nullopt;
 }
 
 Names build_names(const ModelPack& pack) {
@@ -114,10 +180,10 @@ Names build_names(const ModelPack& pack) {
         texts.insert(texts.end(), p.keywords.begin(), p.keywords.end());
         // The name whole: its parts are cut at its brackets.
         for (size_t k = 0; k <= texts.size(); ++k) {
-            for (std::string& symbol : function_symbols(k == 0 ? p.name : texts[k - 1])) {
+            for (auto& [symbol, arity] : function_symbols(k == 0 ? p.name : texts[k - 1])) {
                 std::vector<Name>& bucket = names.by_first_word[symbol];
                 const bool seen = std::any_of(bucket.begin(), bucket.end(), [&](const Name& n) { return n.procedure == i; });
-                if (!seen) bucket.push_back(made_name(i, {std::move(symbol)}, k == 0 || k - 1 < own, true));
+                if (!seen) bucket.push_back(made_name(i, {std::move(symbol)}, k == 0 || k - 1 < own, true, arity));
             }
         }
         for (size_t k = 0; k < texts.size(); ++k) {
@@ -136,6 +202,17 @@ Names build_names(const ModelPack& pack) {
             const bool a_condition = k >= own && !words.empty() &&
                                      std::find(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end(), words.front()) !=
                                          ASK_NEGATION_WORDS.end();
+            // A formula of letters and signs ("a^2 + b^2") says nothing word by word, yet written whole,
+            // blanks aside, it names its capability as its symbol does.
+            if (says_nothing && k >= own) {
+                if (std::optional<std::string> formula = formula_word(text)) {
+                    std::vector<Name>& bucket = names.by_first_word[*formula];
+                    if (std::none_of(bucket.begin(), bucket.end(), [&](const Name& n) { return n.procedure == i; }))
+                        bucket.push_back(made_name(i, {*formula}, false, true));
+                    if (std::find(names.formulas.begin(), names.formulas.end(), *formula) == names.formulas.end())
+                        names.formulas.push_back(*formula);
+                }
+            }
             if (words.empty() || says_nothing || a_condition) continue;
             for (const std::string& first : {words.front(), std::string(ask_char_count(words.front()) == 1 ? "#" : "")}) {
                 if (first.empty()) continue;
@@ -146,6 +223,22 @@ Names build_names(const ModelPack& pack) {
             }
         }
     }
+    // A call one capability's name writes that another's result writes with another count of values
+    // ("p(n)" of the partitions, "p(n, k)" of the partitions into k parts): the call as the question
+    // writes it, with its count, names the one that writes it so.
+    for (size_t i = 0; i < pack.procedures.size(); ++i)
+        for (const OutputDecl& o : pack.procedures[i].outputs)
+            for (auto& [symbol, its_arity] : function_symbols(o.meaning)) {
+                const size_t arity = its_arity;
+                auto bucket = names.by_first_word.find(symbol);
+                if (arity == 0 || bucket == names.by_first_word.end()) continue;
+                std::vector<Name>& b = bucket->second;
+                const bool other_count = std::any_of(b.begin(), b.end(), [&](const Name& n) {
+                    return n.procedure != i && n.symbol && n.arity != 0 && n.arity != arity;
+                });
+                const bool seen = std::any_of(b.begin(), b.end(), [&](const Name& n) { return n.procedure == i; });
+                if (other_count && !seen) b.push_back(made_name(i, {symbol}, false, true, arity));
+            }
     return names;
 }
 
@@ -238,6 +331,7 @@ struct QuestionWord {
     std::string_view word;
     const std::vector<std::string>* typed_for = nullptr;
     bool stop = false;  // a stop word
+    size_t arity = 0;   // a call's: how many values its bracket writes, 0 if unsaid
 };
 
 const std::vector<std::string> kNoWords;
@@ -253,7 +347,20 @@ struct QuestionWords {
 // "mod" in a congruence ("x ≡ 2 (mod 3)") is notation, no name of the
 // remainder's capability.
 
-QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens) {
+// Whether the names of a function's symbol take different counts of values ("p(n)", "p(n, k)").
+bool counts_differ(const Names& names, const std::string& symbol) {
+    const auto bucket = names.by_first_word.find(symbol);
+    if (bucket == names.by_first_word.end()) return false;
+    size_t seen = 0;
+    for (const Name& n : bucket->second) {
+        if (n.arity == 0) continue;
+        if (seen != 0 && n.arity != seen) return true;
+        seen = n.arity;
+    }
+    return false;
+}
+
+QuestionWords question_words(const AskIndex& index, const Names& names, const QuestionTokens& tokens) {
     const bool congruence = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == TokenKind::PunctToken && (t.raw == "\u2261" || t.raw == "=");
     });
@@ -267,12 +374,21 @@ QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens
             continue;
         }
         if (tokens[i].kind != TokenKind::WordToken || quoted[i] || ask_name_typed_as_word(index, tokens, i)) continue;
+        if (const auto formula = names.formulas.empty() ? std::nullopt : formula_at(names.formulas, tokens, i)) {
+            out.words.push_back({i, formula->first, &kNoWords, false});
+            i = formula->second - 1;
+            continue;
+        }
         // "the path 1-2, 2-3, 3-4" names the given graph by its shape, no capability that speaks of paths.
         if (ask_graph_shape_of_pairs_after(tokens, i)) continue;
-        if (i + 1 < tokens.size() && tokens[i + 1].raw == "(" && !tokens[i + 1].space_before &&
-            ask_char_count(tokens[i].raw) == 1) {
+        // A call's letter, its bracket typed apart; or read with its values as one tuple ("p(20, 5)") where
+        // names of that letter take different counts of values, which the tuple's count tells apart.
+        const bool tuple = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::ListToken &&
+                           tokens[i + 1].raw.starts_with("(") && counts_differ(names, std::string(kSymbolMark) + tokens[i].raw);
+        const bool call = i + 1 < tokens.size() && !tokens[i + 1].space_before && (tokens[i + 1].raw == "(" || tuple);
+        if (call && ask_char_count(tokens[i].raw) == 1) {
             out.symbols.push_back(std::make_unique<std::string>(std::string(kSymbolMark) + tokens[i].raw));
-            out.words.push_back({i, *out.symbols.back(), &kNoWords, stop(*out.symbols.back())});
+            out.words.push_back({i, *out.symbols.back(), &kNoWords, stop(*out.symbols.back()), call_arity(tokens, i + 1)});
             continue;
         }
         const bool notation = (tokens[i].text == "mod" || tokens[i].text == "modulo") &&
@@ -309,7 +425,7 @@ struct Cover {
 
 std::vector<NamedCapability> capabilities_named(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
     const std::shared_ptr<const Names> names = names_of(pack);
-    const QuestionWords question = question_words(index, tokens);
+    const QuestionWords question = question_words(index, *names, tokens);
     const std::vector<QuestionWord>& words = question.words;
     std::vector<Cover> covers(pack.procedures.size());
     // From each word, the run of values and stop words that starts there: its
@@ -336,7 +452,12 @@ std::vector<NamedCapability> capabilities_named(const ModelPack& pack, const Ask
             const std::string_view first = f == 0 ? words[j].word : std::string_view((*words[j].typed_for)[f - 1]);
             auto bucket = names->by_first_word.find(first);
             if (bucket == names->by_first_word.end()) continue;
+            // A call written with the count of values another name of the same symbol writes calls that one.
+            const size_t called = words[j].arity;
+            const bool counted = called != 0 && std::any_of(bucket->second.begin(), bucket->second.end(),
+                                                            [&](const Name& n) { return n.arity == called; });
             for (const Name& name : bucket->second) {
+                if (counted && name.arity != 0 && name.arity != called) continue;
                 // The values the question writes between a name's words, with
                 // the stop words before them, are the name's own ("square
                 // roots of 10 modulo 13", "is 2^31 - 1 a prime"); a value of

@@ -5,7 +5,8 @@
 // would need a documented question of its own, for every opening and every
 // way of joining a system of them. Both sides are folded into one notation
 // before they are compared: "modulo" reads as "mod", the brackets of
-// "(mod m)" are dropped, and "≡" reads as "=". The fold applies only to a
+// "(mod m)" are dropped, "≡" reads as "=", and the remainder sign between two
+// values ("71 % 76") reads as "mod". The fold applies only to a
 // question that names a modulus, so an "≡" elsewhere (a logical equivalence)
 // keeps its meaning.
 //
@@ -74,9 +75,18 @@ size_t code_congruence_end(TokenSpan tokens, size_t i) {
                : 0;
 }
 
+// Whether the "%" at `i` is the remainder sign between two values ("71 % 76", "71%76"): it reads as
+// "mod" does there. A percent glued to the value before it and apart from the one after ("30% 5")
+// is a percent of its own.
+bool remainder_sign(TokenSpan tokens, size_t i) {
+    if (i == 0 || i + 1 >= tokens.size() || !punct(tokens[i], "%")) return false;
+    return tokens[i - 1].kind == TokenKind::NumberToken && tokens[i + 1].kind == TokenKind::NumberToken &&
+           tokens[i].space_before == tokens[i + 1].space_before;
+}
+
 bool names_modulus(TokenSpan tokens) {
     for (size_t i = 0; i < tokens.size(); ++i)
-        if (modulus_word(tokens[i]) || code_congruence_end(tokens, i) != 0) return true;
+        if (modulus_word(tokens[i]) || remainder_sign(tokens, i) || code_congruence_end(tokens, i) != 0) return true;
     return false;
 }
 
@@ -112,6 +122,15 @@ QuestionTokens ask_congruence_notation(TokenSpan tokens) {
             if (next_congruence_follows(tokens, i + 1)) out.push_back(made_up_comma(tokens[i]));
         } else if (modulus_word(t)) {
             out.push_back(as_mod(t));
+        } else if (remainder_sign(tokens, i)) {
+            QuestionToken mod = t;
+            mod.raw = mod.text = "mod";
+            mod.kind = TokenKind::WordToken;
+            mod.space_before = true;
+            out.push_back(std::move(mod));
+            out.push_back(tokens[i + 1]);
+            out.back().space_before = true;  // "71%76" is "71 mod 76"
+            ++i;
         } else if (punct(t, "≡")) {
             QuestionToken eq = t;
             eq.raw = eq.text = "=";
