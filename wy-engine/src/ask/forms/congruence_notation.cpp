@@ -28,6 +28,14 @@ bool modulus_word(const QuestionToken& t) {
 
 bool punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }
 
+// The word "mod" standing where a sign of the remainder was typed ("%"), a word of its own.
+QuestionToken mod_in_place_of(QuestionToken t) {
+    t.raw = t.text = "mod";
+    t.kind = TokenKind::WordToken;
+    t.space_before = true;
+    return t;
+}
+
 QuestionToken as_mod(QuestionToken t) {
     t.space_before = true;  // a word of its own, whether "(mod 7)" or "mod 7" was written
     if (t.text == "modulo") {
@@ -104,11 +112,7 @@ QuestionTokens ask_congruence_notation(TokenSpan tokens) {
             eq.raw = eq.text = "=";
             out.push_back(std::move(eq));
             out.push_back(tokens[end - 1]);
-            QuestionToken mod = t;
-            mod.raw = mod.text = "mod";
-            mod.kind = TokenKind::WordToken;
-            mod.space_before = true;
-            out.push_back(std::move(mod));
+            out.push_back(mod_in_place_of(t));
             out.push_back(tokens[i + 1]);
             i = end - 1;
             continue;
@@ -123,11 +127,7 @@ QuestionTokens ask_congruence_notation(TokenSpan tokens) {
         } else if (modulus_word(t)) {
             out.push_back(as_mod(t));
         } else if (remainder_sign(tokens, i)) {
-            QuestionToken mod = t;
-            mod.raw = mod.text = "mod";
-            mod.kind = TokenKind::WordToken;
-            mod.space_before = true;
-            out.push_back(std::move(mod));
+            out.push_back(mod_in_place_of(t));
             out.push_back(tokens[i + 1]);
             out.back().space_before = true;  // "71%76" is "71 mod 76"
             ++i;
