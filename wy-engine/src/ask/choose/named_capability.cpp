@@ -146,7 +146,13 @@ std::optional<std::pair<std::string_view, size_t>> formula_at(const std::vector<
         const std::string_view body = std::string_view(f).substr(kSymbolMark.size());
         size_t have = 0, k = i;
         while (k < tokens.size() && have < body.size()) {
-            const std::string raw = ask_lower(tokens[k].raw);
+            // Most words differ in their first letter: no lowered copy is made of them.
+            const std::string_view typed = tokens[k].raw;
+            if (!typed.empty() && static_cast<unsigned char>(typed.front()) < 0x80) {
+                const char first = typed.front() >= 'A' && typed.front() <= 'Z' ? static_cast<char>(typed.front() - 'A' + 'a') : typed.front();
+                if (first != body[have]) break;
+            }
+            const std::string raw = ask_lower(typed);
             if (body.compare(have, raw.size(), raw) != 0) break;
             have += raw.size();
             ++k;
@@ -285,7 +291,7 @@ std::vector<std::string> typed_words(std::string raw) {
 struct NameWordsOfToken {
     std::vector<std::string> words, notation;
     std::vector<std::vector<std::string>> typed_for;
-    std::vector<std::string> typed;  // by word: as the question types it, to be weighed as typed wrong
+    std::vector<std::string> weighings;  // of the words weighed as typed wrong, counted again on each use
     std::vector<char> stop, notation_stop;  // by word: a stop word, as a word and as notation
 };
 
@@ -300,8 +306,7 @@ std::shared_ptr<const NameWordsOfToken> name_words_of(const AskIndex& index, con
         const std::lock_guard<std::mutex> guard(memo.name_words_lock);
         if (auto it = memo.name_words.find(AskTokenTextsView(t.raw, t.text)); it != memo.name_words.end()) {
             // Weighing the words counts in the question's steps as it did the first time.
-            for (size_t k = 0; k < it->second->words.size(); ++k)
-                ask_count_typed_for(index, it->second->typed[k], it->second->words[k]);
+            for (const std::string& weighing : it->second->weighings) ask_count_typed_for(weighing);
             return it->second;
         }
     }
@@ -313,8 +318,10 @@ std::shared_ptr<const NameWordsOfToken> name_words_of(const AskIndex& index, con
         made->notation.push_back("(" + word);
         made->stop.push_back(stop(word) ? 1 : 0);
         made->notation_stop.push_back(stop(made->notation.back()) ? 1 : 0);
-        made->typed.push_back(typed.size() == made->words.size() ? typed[k] : word);
-        made->typed_for.push_back(ask_typed_for(index, made->typed.back(), word));
+        const std::string_view as_typed = typed.size() == made->words.size() ? std::string_view(typed[k]) : std::string_view(word);
+        if (std::optional<std::string> weighing = ask_typed_for_weighing(index, as_typed, word))
+            made->weighings.push_back(std::move(*weighing));
+        made->typed_for.push_back(ask_typed_for(index, as_typed, word));
     }
     std::shared_ptr<const NameWordsOfToken> out = std::move(made);
     const std::lock_guard<std::mutex> guard(memo.name_words_lock);

@@ -482,9 +482,12 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view t
     return out;
 }
 
-void ask_count_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded) {
-    if (weighed_as_typed_wrong(index, typed, folded)) count_weighing(std::string(typed) + '\n' + folded);
+std::optional<std::string> ask_typed_for_weighing(const AskIndex& index, std::string_view typed, const std::string& folded) {
+    if (!weighed_as_typed_wrong(index, typed, folded)) return std::nullopt;
+    return std::string(typed) + '\n' + folded;
 }
+
+void ask_count_typed_for(const std::string& weighing) { count_weighing(weighing); }
 
 bool ask_is_word_of_language(std::string_view typed) {
     const SpellDictionary* d = ask_spell_dictionary();

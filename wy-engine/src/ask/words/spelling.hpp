@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -82,10 +83,11 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 // near model word to be judged against; remembered with the index.
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
 
-// Counts in the question's steps what weighing the word as above counts, for a
-// reader that remembers what it was typed for: a question spends the same
-// whatever was asked before.
-void ask_count_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
+// For a reader that remembers what a word was typed for: the key under which
+// weighing it as above is counted, or none where it is not weighed, and the
+// count itself, so that a question spends the same whatever was asked before.
+std::optional<std::string> ask_typed_for_weighing(const AskIndex& index, std::string_view typed, const std::string& folded);
+void ask_count_typed_for(const std::string& weighing);
 
 // Whether the word is one of the language in any case it is written
 // ("converted", "colours"): read as a model word of its stem, it is that word
