@@ -25,32 +25,32 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Every word a capability is named by whole: its name's, its key's, its results' symbols' and
-// its one-word keywords ("prime" is the primality test's, though the totient speaks of primes).
-std::set<std::string> own_words(const Procedure& p) {
+// The words of a text, in small letters: its runs of letters and digits.
+std::set<std::string> lowered_words(const std::string& text) {
     std::set<std::string> words;
-    std::string all = p.name + " " + p.key + " " + p.primary;
-    for (const std::string& k : p.keywords)
-        if (k.find(' ') == std::string::npos) all += " " + k;
-    for (const OutputDecl& o : p.outputs) all += " " + o.symbol;
     std::string w;
-    for (char c : lower(all) + " ")
+    for (char c : lower(text) + " ")
         if (std::isalnum(static_cast<unsigned char>(c))) w += c;
         else if (!w.empty()) words.insert(w), w.clear();
     return words;
 }
 
+// Every word a capability is named by whole: its name's, its key's, its results' symbols' and
+// its one-word keywords ("prime" is the primality test's, though the totient speaks of primes).
+std::set<std::string> own_words(const Procedure& p) {
+    std::string all = p.name + " " + p.key + " " + p.primary;
+    for (const std::string& k : p.keywords)
+        if (k.find(' ') == std::string::npos) all += " " + k;
+    for (const OutputDecl& o : p.outputs) all += " " + o.symbol;
+    return lowered_words(all);
+}
+
 // Every word of a capability's keywords and results' meanings: what its texts speak of.
 std::set<std::string> spoken_words(const Procedure& p) {
-    std::set<std::string> words;
     std::string all;
     for (const std::string& k : p.keywords) all += " " + k;
     for (const OutputDecl& o : p.outputs) all += " " + o.meaning;
-    std::string w;
-    for (char c : lower(all) + " ")
-        if (std::isalnum(static_cast<unsigned char>(c))) w += c;
-        else if (!w.empty()) words.insert(w), w.clear();
-    return words;
+    return lowered_words(all);
 }
 
 // The account span that holds the byte at `at`, its role; empty where none does.
