@@ -6,6 +6,7 @@
 //
 //   complete:   needs [], doubt [], unread 0 -> solved, "message" = "{name}."
 //   incomplete: needs [a, b], unread 1       -> NEEDS_INPUT, "it needs: a, b; 1 stated value(s) could not be placed"
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@
 #include "pack/model_pack.hpp"
 
 namespace wy {
+
+struct DoubtsToRead;  // input_reader.hpp
 
 struct Reading {
     std::string key;
@@ -52,6 +55,9 @@ struct Reading {
     // last) of the tokens, where a doubt says so: the message quotes of them
     // only what the account leaves unclaimed.
     std::vector<std::pair<size_t, size_t>> beside;
+    // The doubts still to be read, where a reading already known incomplete puts them off until
+    // its doubts are weighed (ask_finish_reading); none once they are read.
+    std::shared_ptr<DoubtsToRead> doubts_to_read;
 
     bool complete() const { return needs.empty() && doubt.empty() && unread == 0; }
 };

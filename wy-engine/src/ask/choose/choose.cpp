@@ -428,6 +428,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         if (r == readings.end() || !p ||
             std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.type == "text"; }))
             return false;
+        ask_finish_reading(*r);
         static constexpr std::string_view kOpen = "the question asks about '", kClose = "', which this capability does not mention";
         return std::any_of(r->doubt.begin(), r->doubt.end(), [&](const std::string& d) {
             if (!d.starts_with(kOpen) || !d.ends_with(kClose)) return false;
@@ -525,7 +526,10 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     const Procedure* p = pack_find_procedure(pack.procedures, chosen->key);
     if (!p) return nullptr;
     auto it = read(chosen->key);
-    if (it != readings.end() && chosen->typos.empty()) return &*it;
+    if (it != readings.end() && chosen->typos.empty()) {
+        ask_finish_reading(*it);
+        return &*it;
+    }
 
     QuestionTokens meant = tokens;
     std::vector<std::string> written, as;
@@ -782,6 +786,12 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         if (r.complete()) ask_account_for_question(pack, index, question, r);
     keep_relation_readings(pack, readings);
     debug_trace(readings);
+    // A reading whose doubts were put off is known incomplete: only a reading the choice weighs by
+    // its doubts, or makes the reply of, has them read.
+    const auto whole = [](Reading& r) -> Reading& {
+        ask_finish_reading(r);
+        return r;
+    };
 
     // A question no reading answers opens the capability it names.
     const Reading* named = nullptr;
@@ -807,7 +817,7 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     // passed it over: its answer is the question's.
     if (named && named->complete())
         return ask_answer_reading(pack, index, question, *named, "reader", JsonValue::array());
-    const Reading* best_reading = named ? named : &readings[0];
+    const Reading* best_reading = named ? named : &whole(readings[0]);
     // A question is not opened on a capability that takes none of what it
     // writes ("What is the average degree of 1-3, 1-5?" is no graphical
     // sequence): the best reading that takes it is.
@@ -818,13 +828,13 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         fit.wanted = nullptr;
         // Of those, the first that leaves fewest of its values unread.
         if (!fit(best_reading->key)) {
-            const Reading* fitting = nullptr;
+            Reading* fitting = nullptr;
             // At equal unread, the one whose name the question opens with ("Evaluate p -> q.").
-            for (const Reading& r : readings)
+            for (Reading& r : readings)
                 if (fit(r.key) && (!fitting || r.unread < fitting->unread ||
                                    (r.unread == fitting->unread && opens_with_name_of(pack, tokens, r, *fitting))))
                     fitting = &r;
-            if (fitting) best_reading = fitting;
+            if (fitting) best_reading = &whole(*fitting);
         }
         // Nor on one that takes no number and none of what the question gives,
         // where the question writes numbers it leaves unread ("How many ways can
@@ -834,9 +844,9 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                  takes_no_number(pack, best_reading->key) &&
                  std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.kind == TokenKind::NumberToken; })) {
             const Reading& was = *best_reading;
-            for (const Reading& r : readings)
+            for (Reading& r : readings)
                 if (&r != &was && r.unread < was.unread && !r.inputs.empty() && fit(r.key) && !takes_no_number(pack, r.key)) {
-                    best_reading = &r;
+                    best_reading = &whole(r);
                     break;
                 }
         }
@@ -845,8 +855,8 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         // and the gcd does not): the first rival whose results and words hold what is asked is.
         if (best_reading != named && gives_nothing_asked(pack, index, question, tokens, *best_reading)) {
             const Reading& was = *best_reading;
-            for (const Reading& r : readings)
-                if (&r != &was && r.score * ASK_RIVAL_RATIO >= was.score && fit(r.key) && holds_what_is_asked(r) &&
+            for (Reading& r : readings)
+                if (&r != &was && r.score * ASK_RIVAL_RATIO >= was.score && fit(r.key) && holds_what_is_asked(whole(r)) &&
                     !gives_nothing_asked(pack, index, question, tokens, r)) {
                     best_reading = &r;
                     break;
@@ -854,8 +864,8 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             // Where no rival counts the noun as qualified ("How many even divisors does 360 have?"), one
             // that counts what its qualifiers narrow is the nearest page, over one that counts neither.
             if (best_reading == &was && !counts_the_head(pack, index, question, tokens, was))
-                for (const Reading& r : readings)
-                    if (&r != &was && r.score * ASK_RIVAL_RATIO >= was.score && fit(r.key) && holds_what_is_asked(r) &&
+                for (Reading& r : readings)
+                    if (&r != &was && r.score * ASK_RIVAL_RATIO >= was.score && fit(r.key) && holds_what_is_asked(whole(r)) &&
                         counts_the_head(pack, index, question, tokens, r)) {
                         best_reading = &r;
                         break;
@@ -871,7 +881,7 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             const Reading& was = *best_reading;
             for (Reading& r : readings)
                 if (&r != &was && fit(r.key) && r.unread <= was.unread && r.score * ASK_SAME_QUANTITY_RATIO >= was.score &&
-                    role_doubts(pack, index, question.role, tokens, r).empty()) {
+                    role_doubts(pack, index, question.role, tokens, whole(r)).empty()) {
                     // The asked word is what it tells of: that no result is named is not so.
                     std::erase_if(r.doubt, [](const std::string& d) {
                         return d == "the question does not name a result this capability gives";
@@ -887,21 +897,24 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                  std::none_of(named->doubt.begin(), named->doubt.end(),
                               [](const std::string& d) { return d.find("' is read as '") != std::string::npos; }) &&
                  gives_nothing_asked(pack, index, question, tokens, *named) &&
-                 fit(readings[0].key) && !gives_nothing_asked(pack, index, question, tokens, readings[0]))
+                 fit(readings[0].key) && !gives_nothing_asked(pack, index, question, tokens, whole(readings[0])))
             best_reading = &readings[0];
         // A reading that cannot hold a power the question writes ("the remainder when 45^185 is divided
         // by ...": 45^185 is beyond 64 bits) yields to a rival that reads the power into its inputs, the
         // base and the exponent apart, however much less its words score or however a keyword names the
         // other: only that one can answer it.
         {
+            // A power beyond 64 bits is doubted as the values are read: a reading whose other doubts
+            // are put off holds that one already.
             const auto beyond = [](const Reading& r) {
                 return std::any_of(r.doubt.begin(), r.doubt.end(),
                                    [](const std::string& d) { return d.ends_with("is not read: it is beyond 64 bits"); });
             };
             const Reading& was = *best_reading;
             if (beyond(was))
-                for (const Reading& r : readings)
-                    if (&r != &was && !beyond(r) && !r.inputs.empty() && r.unread <= was.unread && fit(r.key) && holds_what_is_asked(r)) {
+                for (Reading& r : readings)
+                    if (&r != &was && !beyond(r) && !r.inputs.empty() && r.unread <= was.unread && fit(r.key) &&
+                        holds_what_is_asked(whole(r))) {
                         best_reading = &r;
                         break;
                     }
@@ -914,10 +927,10 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             const Reading& was = *best_reading;
             for (const std::string& d : was.doubt) {
                 if (!d.starts_with(kAskedOf)) continue;
-                for (const Reading& r : readings)
+                for (Reading& r : readings)
                     if (&r != &was && r.unread <= was.unread && fit(r.key) &&
                         d.compare(kAskedOf.size(), std::string::npos, ask_capability_name(pack, r.key).first + ", which this capability does not give") == 0) {
-                        best_reading = &r;
+                        best_reading = &whole(r);
                         break;
                     }
                 break;
@@ -960,9 +973,9 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         fit.wanted = nullptr;
         if (!asked.empty() && !gives_the_noun(best_reading->key) && !named_by_the_noun(best_reading->key)) {
             const Reading& was = *best_reading;
-            for (const Reading& r : readings)
+            for (Reading& r : readings)
                 if (&r != &was && r.unread <= was.unread && r.score * ASK_SAME_QUANTITY_RATIO >= was.score && fit(r.key) && gives_the_noun(r.key)) {
-                    best_reading = &r;
+                    best_reading = &whole(r);
                     break;
                 }
         }
@@ -991,9 +1004,9 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     if (complete.empty() && !named && best_reading == &readings[0] && readings.size() > 1 &&
         readings[1].score == readings[0].score && readings[1].key != readings[0].key &&
         (std::all_of(readings.begin(), readings.end(),
-                     [&](const Reading& r) { return r.score != readings[0].score || asks_none_of_its(r); }) ||
-         (tied >= kUntoldTie && ask_question_form(tokens).form == AskedForm::Count && std::all_of(readings.begin(), readings.end(), [&](const Reading& r) {
-              return r.score != readings[0].score || told_by_no_word(r);
+                     [&](Reading& r) { return r.score != readings[0].score || asks_none_of_its(whole(r)); }) ||
+         (tied >= kUntoldTie && ask_question_form(tokens).form == AskedForm::Count && std::all_of(readings.begin(), readings.end(), [&](Reading& r) {
+              return r.score != readings[0].score || told_by_no_word(whole(r));
           }))) &&
         std::any_of(readings.begin(), readings.end(),
                     [&](const Reading& r) { return r.score == readings[0].score && r.inputs.empty(); })) {

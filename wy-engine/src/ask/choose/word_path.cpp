@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,12 +127,21 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
     std::vector<Reading> readings = std::move(relations.readings);
 
     const bool writes_arcs = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.arcs; });
+    // The choice reads a doubt of a reading known incomplete only where it weighs one (ask_choose_reading);
+    // the trace of the readings shows them all.
+    const bool traced = std::getenv("WY_ASK_DEBUG") != nullptr;
+    std::shared_ptr<const InputQuestion> question;  // the same for each candidate
+    const auto read = [&](const Procedure& p) {
+        if (traced) return ask_read_inputs(pack, *index, p, tokens);
+        if (!question) question = ask_input_question(tokens);
+        return ask_read_inputs_doubts_later(pack, *index, p, tokens, question);
+    };
     const float threshold = scores[0].score * ASK_CANDIDATE_SHARE;
     for (size_t i = 0; i < scores.size() && i < ASK_CANDIDATE_LIMIT; ++i) {
         if (scores[i].score < threshold) break;
         const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[scores[i].capability].key);
         if (!p) continue;
-        Reading r = ask_read_inputs(pack, *index, *p, tokens);
+        Reading r = read(*p);
         r.score = scores[i].score + r.bonus + (writes_arcs && word_path_reads_arcs(*p) ? kArcsBonus : 0.0f);
         for (const std::string& note : relations.notes)
             if (note.rfind("the wording", 0) == 0) r.doubt.push_back(note);
@@ -172,7 +182,7 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
         for (size_t c = 0; c < index->capabilities.size(); ++c) {
             const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[c].key);
             if (!p || !word_path_takes_formula(*p)) continue;
-            Reading r = ask_read_inputs(pack, *index, *p, tokens);
+            Reading r = read(*p);
             const auto scored = std::find_if(scores.begin(), scores.end(), [&](const ScoredCapability& s) { return s.capability == c; });
             r.score = (scored == scores.end() ? 0.0f : scored->score) + r.bonus;
             readings.push_back(std::move(r));

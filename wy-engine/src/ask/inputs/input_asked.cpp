@@ -513,7 +513,22 @@ bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nul
     return true;
 }
 
+// How many words of the asked quantity the asked result's own words hold.
+size_t target_words_asked(const InputReaderState& s, const std::string& target) {
+    const WordSet& asked = s.question->asked_quantity().words;
+    const std::optional<size_t> o = output_at(s.procedure, target);
+    const WordSet none;
+    const WordSet& t = o ? s.words->target_words[*o] : none;
+    return asked.size() <= t.size() ? ask_common_count(asked, t) : ask_common_count(t, asked);
+}
+
 }  // namespace
+
+void ask_weigh_asked_result(InputReaderState& s) {
+    s.reading.target = ask_asked_output(*s.words->asked_output, s.tokens, s.asked());
+    if (const std::optional<std::string>& target = s.reading.target)
+        s.reading.bonus = static_cast<float>(target_words_asked(s, *target)) + (*target == s.procedure.primary ? kPrimaryBonus : 0.0f);
+}
 
 void ask_read_asked_quantity(InputReaderState& s) {
     const Procedure& p = s.procedure;
@@ -528,11 +543,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
     const WordSet& asked = s.question->asked_quantity().words;
 
     if (const std::optional<std::string>& target = s.reading.target) {
-        const std::optional<size_t> o = output_at(p, *target);
-        const WordSet none;
-        const WordSet& t = o ? s.words->target_words[*o] : none;
-        const size_t k = asked.size() <= t.size() ? ask_common_count(asked, t) : ask_common_count(t, asked);
-        s.reading.bonus = static_cast<float>(k) + (*target == p.primary ? kPrimaryBonus : 0.0f);
+        const size_t k = target_words_asked(s, *target);
         // What the asked noun is of, where the question gives that input's value ("a topological
         // sort of the graph with edges A-B, B-C"), names the given, not what is asked: only a
         // word of the noun itself makes it the input then.

@@ -306,7 +306,6 @@ static bool asks_for_any_one(const InputReaderState& s) {
 }
 
 void ask_doubt_asked_result(InputReaderState& s) {
-    s.reading.target = ask_asked_output(*s.words->asked_output, s.tokens, s.asked());
     if (!s.reading.target) {
         // "Is it prime?": a yes or no asked of a capability whose result is one; the roles
         // judge whether what is asked is that yes or no (role_account.hpp).

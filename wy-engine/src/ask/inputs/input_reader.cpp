@@ -145,9 +145,9 @@ bool ask_says_unlike(const WordSet& said, const InputDecl& in) {
 }
 
 InputReaderState::InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
-                                   const QuestionTokens& tokens)
+                                   const QuestionTokens& tokens, std::shared_ptr<const InputQuestion> question)
     : pack(pack), index(index), procedure(procedure), tokens(tokens), words(ask_procedure_words(pack, index, procedure)),
-      question(ask_input_question(tokens)), used(tokens.size(), false) {}
+      question(question ? std::move(question) : ask_input_question(tokens)), used(tokens.size(), false) {}
 
 const WordSet& InputReaderState::said_with_acronyms() const {
     if (said_) return *said_;
@@ -224,10 +224,12 @@ std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionTo
     return InputValue::floating(number.value);
 }
 
-Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
-                        const QuestionTokens& tokens) {
-    InputReaderState s(pack, index, procedure, tokens);
-    s.reading.key = procedure.key;
+namespace {
+
+// The steps that place values, then the inputs collected, the asked result and its bonus: all
+// of the reading but the doubts read after. The optional inputs left unread are kept for those.
+void read_values(InputReaderState& s, std::vector<const InputDecl*>& optional_unread) {
+    s.reading.key = s.procedure.key;
     ask_read_assignments(s);
     ask_find_lists(s);
     ask_place_lists(s);
@@ -241,8 +243,7 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     ask_read_formula_texts(s);
     doubt_list_going_on(s);
 
-    std::vector<const InputDecl*> optional_unread;
-    for (const InputDecl& in : procedure.inputs) {
+    for (const InputDecl& in : s.procedure.inputs) {
         auto it = s.assigned.find(in.symbol);
         if (it != s.assigned.end()) {
             s.reading.inputs.push_back({in.symbol, std::move(it->second), std::move(s.written[in.symbol])});
@@ -253,17 +254,87 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
             optional_unread.push_back(&in);
         }
     }
-    if (!optional_unread.empty()) {
-        const float threshold = ask_distinctive_threshold(index);
-        for (const InputDecl* in : optional_unread) doubt_optional_mentioned(s, *in, s.question_words(), threshold);
-    }
+    ask_weigh_asked_result(s);
+}
 
-    ask_doubt_asked_result(s);
-    ask_doubt_unmentioned_words(s);
-    ask_doubt_siblings(s);
-    ask_read_asked_quantity(s);
+// The steps that read the doubts after the values, in order; each only adds doubts.
+constexpr size_t kDoubtSteps = 5;
+
+void read_doubt_step(InputReaderState& s, const std::vector<const InputDecl*>& optional_unread, size_t step) {
+    switch (step) {
+        case 0:
+            if (!optional_unread.empty()) {
+                const float threshold = ask_distinctive_threshold(s.index);
+                for (const InputDecl* in : optional_unread) doubt_optional_mentioned(s, *in, s.question_words(), threshold);
+            }
+            break;
+        case 1: ask_doubt_asked_result(s); break;
+        case 2: ask_doubt_unmentioned_words(s); break;
+        case 3: ask_doubt_siblings(s); break;
+        default: ask_read_asked_quantity(s); break;
+    }
+}
+
+// The doubts of the reading read after its values, from the step `from` on.
+void read_doubts(InputReaderState& s, const std::vector<const InputDecl*>& optional_unread, size_t from = 0) {
+    for (size_t step = from; step < kDoubtSteps; ++step) read_doubt_step(s, optional_unread, step);
+}
+
+}  // namespace
+
+// A reading's state kept from its values to its doubts, and the doubts once read.
+struct DoubtsToRead {
+    DoubtsToRead(const ModelPack& pack, const AskIndex& index, const Procedure& procedure, const QuestionTokens& tokens,
+                 std::shared_ptr<const InputQuestion> question)
+        : state(pack, index, procedure, tokens, std::move(question)) {}
+    InputReaderState state;
+    std::vector<const InputDecl*> optional_unread;
+    size_t next_step = 0;    // the first doubt step not yet read
+    size_t read_before = 0;  // the doubts read before it
+    std::optional<std::vector<std::string>> read_after;
+};
+
+Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
+                        const QuestionTokens& tokens) {
+    InputReaderState s(pack, index, procedure, tokens);
+    std::vector<const InputDecl*> optional_unread;
+    read_values(s, optional_unread);
+    read_doubts(s, optional_unread);
     s.reading.read = std::move(s.used);
     return std::move(s.reading);
+}
+
+Reading ask_read_inputs_doubts_later(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
+                                     const QuestionTokens& tokens, std::shared_ptr<const InputQuestion> question) {
+    auto later = std::make_shared<DoubtsToRead>(pack, index, procedure, tokens, std::move(question));
+    InputReaderState& s = later->state;
+    read_values(s, later->optional_unread);
+    // A reading that may yet be complete reads its doubts until the first: whether it is, they tell.
+    if (s.reading.needs.empty() && s.reading.unread == 0)
+        while (later->next_step < kDoubtSteps && s.reading.doubt.empty()) read_doubt_step(s, later->optional_unread, later->next_step++);
+    if (later->next_step == kDoubtSteps) {
+        s.reading.read = std::move(s.used);
+        return std::move(s.reading);
+    }
+    later->read_before = s.reading.doubt.size();
+    Reading r = s.reading;
+    r.read = s.used;
+    r.doubts_to_read = std::move(later);
+    return r;
+}
+
+void ask_finish_reading(Reading& r) {
+    if (!r.doubts_to_read) return;
+    DoubtsToRead& later = *r.doubts_to_read;
+    if (!later.read_after) {
+        read_doubts(later.state, later.optional_unread, later.next_step);
+        std::vector<std::string>& doubt = later.state.reading.doubt;
+        later.read_after.emplace(std::make_move_iterator(doubt.begin() + static_cast<std::ptrdiff_t>(later.read_before)),
+                                 std::make_move_iterator(doubt.end()));
+    }
+    r.doubt.insert(r.doubt.begin() + static_cast<std::ptrdiff_t>(later.read_before), later.read_after->begin(),
+                   later.read_after->end());
+    r.doubts_to_read.reset();
 }
 
 }  // namespace wy

@@ -31,6 +31,17 @@ namespace wy {
 
 Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
                         const QuestionTokens& tokens);
+// The same reading, its doubts put off where what is read before them already makes it incomplete
+// (an input lacking, a value unread, a doubt): its values, needs, unread values, asked result and
+// score bonus are the whole reading's, its doubts only those read so far. The choice weighs most
+// such readings by those alone; ask_finish_reading reads the rest before any weighs its doubts.
+// The pack, index, procedure and tokens must outlive the reading's doubts to read. `question` is
+// ask_input_question(tokens), looked up once for the candidates read of the same tokens.
+Reading ask_read_inputs_doubts_later(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
+                                     const QuestionTokens& tokens, std::shared_ptr<const InputQuestion> question);
+// Reads the doubts a reading put off, in their place before any added to it since: the reading is
+// then the one ask_read_inputs makes, with those added after. Nothing where none is put off.
+void ask_finish_reading(Reading& r);
 
 // The working state of one call of ask_read_inputs, shared by its steps.
 struct ListCandidate {
@@ -40,7 +51,8 @@ struct ListCandidate {
 };
 
 struct InputReaderState {
-    InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure, const QuestionTokens& tokens);
+    InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure, const QuestionTokens& tokens,
+                     std::shared_ptr<const InputQuestion> question = nullptr);
 
     const ModelPack& pack;
     const AskIndex& index;
@@ -115,7 +127,7 @@ void ask_read_formula_texts(InputReaderState& s); // p -> (q | r): a formula typ
 // ("Let p = 0. Evaluate p \u2295 q"), where the capability takes that formula:
 // the formula's truth value, which the formula's reading takes, no number.
 bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p);
-void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
+void ask_doubt_asked_result(InputReaderState& s);  // doubts of the asked result and its qualifying words
 // Whether the question writes a call named by the capability's key ("nth_prime(n=25)"): it names the capability.
 bool ask_calls_the_capability(const InputReaderState& s);
 // The letters of a notation written at i with a letter for each input, in
@@ -139,7 +151,9 @@ bool ask_names_the_given_graph(const InputReaderState& s, const std::string& wor
 // its first writing there, as typed; none where the clause writes it or no token shows it.
 std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word);
 void ask_doubt_siblings(InputReaderState& s);
-void ask_read_asked_quantity(InputReaderState& s); // the bonus and the asked words
+// The asked result (ask_asked_output) and the bonus its words earn from the asked quantity's.
+void ask_weigh_asked_result(InputReaderState& s);
+void ask_read_asked_quantity(InputReaderState& s); // the asked words
 
 // Whether the word names a text input read from the words right after it
 // ("the message MEET ME", "the word BOOK"): it says what the question gives.

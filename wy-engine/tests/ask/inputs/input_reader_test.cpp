@@ -352,6 +352,48 @@ TEST(InputReader, AskedQuantityBonus) {
                            "the question asks about 'sample', which this capability does not mention"));
 }
 
+// A reading whose doubts are put off is the whole reading in all else, and once its doubts are
+// read they stand where the whole reading has them, before any added since. Only a reading its
+// values already make incomplete puts them off. Each question is read against every capability.
+TEST(InputReader, DoubtsPutOffAreTheWholeReadingsOnceRead) {
+    const char* questions[] = {
+        "n = 4, n = 5",                                                // a doubt among the values
+        "x = 3 m and y = 2",                                           // a unit where none fits
+        "What is the smallest positive solution of the Pell equation for d = 7?",  // complete
+        "What is the solution x for d = 7?",                          // a doubt of the asked result
+        "What is the tally count of RSA 3?",                           // a word not mentioned
+        "What is the part of 200 at a percentage rate 5?",            // a sibling told apart
+        "amount = 200, p = 5 and a plain rate",                        // an optional input mentioned
+        "How many necklaces with 6 beads?",                            // a bonus for the asked words
+        "What is the modular power of 2^100 mod 7?",                   // a power beyond 64 bits
+        "use rot thirteen on HELLO",                                   // several choices
+        "Is x = 3 and y = 4?",                                         // no quantity asked
+        "how many ways can 4 of 12 people be chosen and 7",           // a value unread
+    };
+    std::shared_ptr<const AskIndex> index = ask_index(reader_pack());
+    for (const char* question : questions) {
+        const QuestionTokens tokens = ask_tokenize(question);
+        for (const Procedure& p : reader_pack().procedures) {
+            const Reading whole = ask_read_inputs(reader_pack(), *index, p, tokens);
+            Reading later = ask_read_inputs_doubts_later(reader_pack(), *index, p, tokens, ask_input_question(tokens));
+            const std::string at = std::string(question) + " read against " + p.key;
+            EXPECT_EQ(later.key, whole.key) << at;
+            EXPECT_EQ(later.target, whole.target) << at;
+            EXPECT_EQ(later.bonus, whole.bonus) << at;
+            EXPECT_EQ(later.read, whole.read) << at;
+            if (later.doubts_to_read) EXPECT_FALSE(whole.complete()) << at;
+            later.doubt.push_back("added after");
+            ask_finish_reading(later);
+            std::vector<std::string> doubts = whole.doubt;
+            doubts.push_back("added after");
+            EXPECT_EQ(later.doubt, doubts) << at;
+            later.doubt.pop_back();
+            EXPECT_EQ(show(later), show(whole)) << at;
+            EXPECT_FALSE(later.doubts_to_read) << at;
+        }
+    }
+}
+
 TEST(AskedOutput, Examples) {
     EXPECT_EQ(ask_asked_output(procedure("bracelets"), ask_tokenize("How many bracelets with 6 beads can be made using 2 colours?")),
               "bracelets");
