@@ -481,6 +481,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     ask_quote_whole_unread_spans(replied.reply);
     ask_quote_adjacent_words_whole(replied.reply, question);
     ask_account_holds_unread_quotes(replied.reply, question);
+    ask_say_unread_stretch_once(pack, replied.reply, question);
     return std::move(replied.reply);
 }
 

@@ -33,6 +33,12 @@ void ask_quote_adjacent_words_whole(JsonValue& reply, std::string_view typed);
 // ("Sorry, typo:") is quoted with it, whole as typed.
 void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed);
 
+// A word a refusal quotes inside a longer stretch another of its clauses says no step read
+// ("the word 'not'" of "the question says '(not graded)'"), which the account holds unread, is
+// said by that clause alone: a negation there, beside no value and no word of the capability,
+// turns nothing the reading holds.
+void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::string_view typed);
+
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a
 // Caesar shift) says something of the question: it is not set aside, and
