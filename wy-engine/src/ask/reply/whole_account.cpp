@@ -302,6 +302,50 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
     if (changed) said(clauses);
 }
 
+void ask_quote_without_typography(JsonValue& reply, std::string_view typed) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal) return;
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return;
+    // The stretches the account holds as typography: marks that show how the question was set, not words.
+    std::vector<std::pair<size_t, size_t>> marks;
+    for (size_t at = 0; const JsonValue& span : account->items()) {
+        const std::string text = ask_reply_text(span, "text");
+        const size_t begin = typed.find(text, at);
+        if (text.empty() || begin == std::string_view::npos) return;
+        at = begin + text.size();
+        // A bracket is left with its stretch: it pairs with one the quote may hold ("(due tomorrow)").
+        if (ask_reply_text(span, "role") == "typography" && text.find_first_of("()[]{}") == std::string::npos) marks.emplace_back(begin, at);
+    }
+    std::vector<std::string> clauses = refusal->clauses;
+    bool changed = false;
+    for (std::string& clause : clauses) {
+        std::string_view close = kSaysClose;
+        std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, close);
+        if (!quote) quote = clause_quote(clause, kSaysOpen, close = kSaysBesideClose);
+        if (!quote || quote->empty()) continue;
+        const size_t at = typed.find(*quote);
+        if (at == std::string_view::npos) continue;
+        size_t b = at, e = at + quote->size();
+        // A quote opening or closing on the question's typography ("'\"A password ...'", "'7:45.</em></p></div>'")
+        // says the marks as words of the question: they are left out, down to the words the stretch holds.
+        for (bool more = true; more && b < e;) {
+            more = false;
+            while (b < e && typed[b] == ' ') ++b;
+            while (e > b && typed[e - 1] == ' ') --e;
+            for (const auto& [mb, me] : marks) {
+                // A mark run the quote holds only part of ("\"\"\"" of a longer run) is the run's all the same.
+                if (mb <= b && b < me && me <= e) b = me, more = true;
+                else if (b <= mb && mb < e && e <= me) e = mb, more = true;
+            }
+        }
+        if (b >= e || (b == at && e == at + quote->size())) continue;
+        clause = std::string(kSaysOpen) + std::string(typed.substr(b, e - b)) + std::string(close);
+        changed = true;
+    }
+    if (changed) refusal->say(reply, clauses);
+}
+
 void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
     const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
     if (!refusal) return;
@@ -339,7 +383,8 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
     bool said = false, held = false;
     for (std::string& clause : clauses) {
         std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose);
-        if (!quote) quote = clause_quote(clause, kSaysOpen, kSaysBesideClose);
+        const bool beside = !quote;
+        if (beside) quote = clause_quote(clause, kSaysOpen, kSaysBesideClose);
         if (!quote || quote->empty()) continue;
         size_t at = typed.find(*quote);
         if (at == std::string_view::npos) continue;
@@ -366,8 +411,8 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
         if (!unread || !only_unread || spans[first].begin != at || spans[last].end != end) continue;
         // Only a stretch the reading itself left unread but for words of grammar is one a colon joins
         // to the part set aside before it ("Sorry, typo: I meant 6."); a stretch held unread here
-        // for the clause's sake stands alone.
-        bool left_unread = true;
+        // for the clause's sake, or said beside a documented question, stands alone.
+        bool left_unread = !beside;
         for (size_t i = first; i <= last; ++i) {
             const std::string& role = spans[i].role;
             if (role == "aside" || role == "result" || (role == "asking" && !ask_words(ask_reply_text(*spans[i].span, "text")).empty()))

@@ -27,6 +27,10 @@ void ask_quote_whole_unread_spans(JsonValue& reply);
 // ("the question says 'Quick one', which this reading does not account for").
 void ask_quote_adjacent_words_whole(JsonValue& reply, std::string_view typed);
 
+// A stretch a refusal says no step read is quoted without the typography the account holds at
+// its edges: "'7:45.</em></p></div>'" is said "'7:45.'".
+void ask_quote_without_typography(JsonValue& reply, std::string_view typed);
+
 // A stretch a refusal says no step read is one the account holds unread: a
 // word of grammar inside it taken in passing as asking ("I" of "I meant 6.")
 // is unread with it, and a part set aside that a colon joins to it
