@@ -1448,6 +1448,11 @@ TEST(AskRefusalForm, AStretchSaidUnreadIsUnreadInTheAccount) {
         {"rsa decrypt c = 2790, d = 2753, n = 3233 (not graded)", "changes the meaning"},
         {"No idea where to start. BFS from 2 in [[1, 2], [2, 3], [3, 4]].", "changes the meaning"},
         {"I don't know why, but what is 17 mod 5?", "the question says 'why'"},
+        // the typography around a stretch is no word of it
+        {"<div class=\"question-body\" data-id=\"98765\"><p><em>p(30) My train left at 7:45.</em></p></div>", "</"},
+        {"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"how many ways to choose 8 from 5 kinds My train left at 7:45."
+         "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"",
+         "\"\""},
         // a sentence about the asker the message quotes is no part set aside in the account
         {"Hello, I am student from Vietnam. How many partitions of 15 items are there?", "\u2026"},
     };
