@@ -480,7 +480,9 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
         replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
     ask_quote_whole_unread_spans(replied.reply);
     ask_quote_adjacent_words_whole(replied.reply, question);
+    ask_quote_without_typography(replied.reply, question);
     ask_account_holds_unread_quotes(replied.reply, question);
+    ask_say_unread_stretch_once(pack, replied.reply, question);
     return std::move(replied.reply);
 }
 

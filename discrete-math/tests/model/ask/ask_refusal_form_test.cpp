@@ -1431,6 +1431,71 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
 }
 
 // A cause two steps find alike is said once.
+// A stretch a refusal says no step read is one its account holds unread, whole: no word of it is
+// claimed as asking or as the result, nor set aside. A word inside it is said there alone: a second
+// clause quoting it, or calling a negation there a change of meaning, says what the account denies.
+TEST(AskRefusalForm, AStretchSaidUnreadIsUnreadInTheAccount) {
+    struct Case {
+        const char* question;
+        const char* not_says;
+    };
+    const Case cases[] = {
+        // a truth-value assignment beside a question of another capability: "is true" asks nothing
+        {"Assume p is true and q is false. Is the sequence 3, 3, 2, 2, 2 graphical?", "changes the meaning"},
+        {"Let p = 1 and q = 0. Which power of 2 is congruent to 9 modulo 11?", "has no place"},
+        // a closing complaint or remark whose negation reaches only the words not read
+        {"Give the truth table of p & & q. I don't get it", "\u2026"},
+        {"rsa decrypt c = 2790, d = 2753, n = 3233 (not graded)", "changes the meaning"},
+        {"No idea where to start. BFS from 2 in [[1, 2], [2, 3], [3, 4]].", "changes the meaning"},
+        {"I don't know why, but what is 17 mod 5?", "the question says 'why'"},
+        // the typography around a stretch is no word of it
+        {"<div class=\"question-body\" data-id=\"98765\"><p><em>p(30) My train left at 7:45.</em></p></div>", "</"},
+        {"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"how many ways to choose 8 from 5 kinds My train left at 7:45."
+         "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"",
+         "\"\""},
+        // a sentence about the asker the message quotes is no part set aside in the account
+        {"Hello, I am student from Vietnam. How many partitions of 15 items are there?", "\u2026"},
+    };
+    static constexpr std::string_view kOpen = "the question says '";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        const std::string message = text_at(r, "message");
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(message.find(c.not_says), std::string::npos) << message;
+        // Where each span of the account stands in the question, with its role.
+        const std::string question = c.question;
+        std::vector<std::pair<size_t, size_t>> places;
+        std::vector<std::string> roles;
+        const JsonValue* account = r.find("account");
+        ASSERT_NE(account, nullptr);
+        for (size_t at = 0; const JsonValue& span : account->items()) {
+            const std::string text = text_at(span, "text");
+            const size_t begin = question.find(text, at);
+            ASSERT_NE(begin, std::string::npos) << text;
+            at = begin + text.size();
+            places.emplace_back(begin, at);
+            roles.push_back(text_at(span, "role"));
+        }
+        bool quoted = false;
+        for (size_t from = message.find(kOpen); from != std::string::npos; from = message.find(kOpen, from + 1)) {
+            const size_t begin = from + kOpen.size();
+            const size_t end = std::min(message.find("', which", begin), message.find("' beside", begin));
+            ASSERT_NE(end, std::string::npos);
+            const std::string stretch = message.substr(begin, end - begin);
+            const size_t at = question.find(stretch);
+            ASSERT_NE(at, std::string::npos) << stretch;
+            quoted = true;
+            for (size_t i = 0; i < places.size(); ++i) {
+                if (places[i].first >= at + stretch.size() || places[i].second <= at) continue;
+                EXPECT_TRUE(roles[i] == "unclaimed" || roles[i] == "typography" || roles[i] == "end")
+                    << "'" << question.substr(places[i].first, places[i].second - places[i].first) << "' is " << roles[i];
+            }
+        }
+        EXPECT_TRUE(quoted) << message;
+    }
+}
+
 TEST(AskRefusalForm, SaysEachCauseOnce) {
     for (const char* question : {"Can you help me? What is the two-hundredth term?", "Can you help me? 3rd choose"}) {
         SCOPED_TRACE(question);

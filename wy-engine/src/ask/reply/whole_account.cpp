@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ask/account.hpp"
+#include "ask/ask_index.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
@@ -21,6 +23,7 @@
 #include "ask/roles/role_check.hpp"
 #include "ask/tokens.hpp"
 #include "ask/word_classes.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {
@@ -47,6 +50,7 @@ namespace {
 
 constexpr std::string_view kSaysOpen = "the question says '";
 constexpr std::string_view kSaysClose = "', which this reading does not account for";
+constexpr std::string_view kSaysBesideClose = "' beside a documented question, which this reading does not account for";
 constexpr std::string_view kAsksOpen = "the question asks about '";
 constexpr std::string_view kAsksClose = "', which this capability does not mention";
 
@@ -298,6 +302,50 @@ void ask_quote_whole_unread_spans(JsonValue& reply) {
     if (changed) said(clauses);
 }
 
+void ask_quote_without_typography(JsonValue& reply, std::string_view typed) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal) return;
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return;
+    // The stretches the account holds as typography: marks that show how the question was set, not words.
+    std::vector<std::pair<size_t, size_t>> marks;
+    for (size_t at = 0; const JsonValue& span : account->items()) {
+        const std::string text = ask_reply_text(span, "text");
+        const size_t begin = typed.find(text, at);
+        if (text.empty() || begin == std::string_view::npos) return;
+        at = begin + text.size();
+        // A bracket is left with its stretch: it pairs with one the quote may hold ("(due tomorrow)").
+        if (ask_reply_text(span, "role") == "typography" && text.find_first_of("()[]{}") == std::string::npos) marks.emplace_back(begin, at);
+    }
+    std::vector<std::string> clauses = refusal->clauses;
+    bool changed = false;
+    for (std::string& clause : clauses) {
+        std::string_view close = kSaysClose;
+        std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, close);
+        if (!quote) quote = clause_quote(clause, kSaysOpen, close = kSaysBesideClose);
+        if (!quote || quote->empty()) continue;
+        const size_t at = typed.find(*quote);
+        if (at == std::string_view::npos) continue;
+        size_t b = at, e = at + quote->size();
+        // A quote opening or closing on the question's typography ("'\"A password ...'", "'7:45.</em></p></div>'")
+        // says the marks as words of the question: they are left out, down to the words the stretch holds.
+        for (bool more = true; more && b < e;) {
+            more = false;
+            while (b < e && typed[b] == ' ') ++b;
+            while (e > b && typed[e - 1] == ' ') --e;
+            for (const auto& [mb, me] : marks) {
+                // A mark run the quote holds only part of ("\"\"\"" of a longer run) is the run's all the same.
+                if (mb <= b && b < me && me <= e) b = me, more = true;
+                else if (b <= mb && mb < e && e <= me) e = mb, more = true;
+            }
+        }
+        if (b >= e || (b == at && e == at + quote->size())) continue;
+        clause = std::string(kSaysOpen) + std::string(typed.substr(b, e - b)) + std::string(close);
+        changed = true;
+    }
+    if (changed) refusal->say(reply, clauses);
+}
+
 void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
     const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
     if (!refusal) return;
@@ -321,11 +369,23 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
         return from <= to && std::all_of(typed.begin() + static_cast<std::ptrdiff_t>(from), typed.begin() + static_cast<std::ptrdiff_t>(to),
                                          [](char c) { return c == ' '; });
     };
+    // A part the reply lists as set aside stays the account's aside: the refusal's clause is then the one untrue.
+    std::vector<std::string> listed_aside;
+    if (const JsonValue* aside = reply.find("left_aside"); aside && aside->is_array())
+        for (const JsonValue& part : aside->items())
+            if (part.is_string()) listed_aside.push_back(part.as_string());
+    const auto held_aside = [&](const JsonValue& span) {
+        const std::string text = ask_reply_text(span, "text");
+        return std::any_of(listed_aside.begin(), listed_aside.end(),
+                           [&](const std::string& part) { return !part.empty() && text.find(part) != std::string::npos; });
+    };
     std::vector<std::string> clauses = refusal->clauses;
     bool said = false, held = false;
     for (std::string& clause : clauses) {
-        const std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose);
-        if (!quote || quote->empty() || quote->find('\'') != std::string_view::npos) continue;
+        std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose);
+        const bool beside = !quote;
+        if (beside) quote = clause_quote(clause, kSaysOpen, kSaysBesideClose);
+        if (!quote || quote->empty()) continue;
         size_t at = typed.find(*quote);
         if (at == std::string_view::npos) continue;
         const size_t end = at + quote->size();
@@ -335,16 +395,31 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
             if (spans[i].end <= at || spans[i].begin >= end) continue;
             first = std::min(first, i), last = i;
             const std::string& role = spans[i].role;
+            // A word of asking or a result's word met inside a stretch the refusal says no step read
+            // was taken in passing, and a part set aside that no list of the reply holds was set aside
+            // by no step the reply keeps: the account holds them unread with the stretch. A value, a
+            // capability's name or a condition read there is a claim the clause would deny.
             if (role == "unclaimed") unread = true;
-            else if (role != "typography" && role != "end" &&
-                     !(role == "asking" && ask_words(ask_reply_text(*spans[i].span, "text")).empty()))
+            else if (role == "aside") {
+                const bool listed = held_aside(*spans[i].span);
+                unread = unread || !listed, only_unread = only_unread && !listed;
+            }
+            else if (role != "typography" && role != "end" && role != "asking" && role != "result")
                 only_unread = false;
         }
         // The quote must start and end where spans do: a piece of a span is no stretch of the account.
         if (!unread || !only_unread || spans[first].begin != at || spans[last].end != end) continue;
-        for (size_t i = first; i <= last; ++i)
-            if (spans[i].role == "asking") spans[i].role = "unclaimed", spans[i].unread_now = held = true;
-        if (first > 0 && spans[first - 1].role == "aside" && blanks(spans[first - 1].end, at)) {
+        // Only a stretch the reading itself left unread but for words of grammar is one a colon joins
+        // to the part set aside before it ("Sorry, typo: I meant 6."); a stretch held unread here
+        // for the clause's sake, or said beside a documented question, stands alone.
+        bool left_unread = !beside;
+        for (size_t i = first; i <= last; ++i) {
+            const std::string& role = spans[i].role;
+            if (role == "aside" || role == "result" || (role == "asking" && !ask_words(ask_reply_text(*spans[i].span, "text")).empty()))
+                left_unread = false;
+            if (role == "asking" || role == "result" || role == "aside") spans[i].role = "unclaimed", spans[i].unread_now = held = true;
+        }
+        if (left_unread && first > 0 && spans[first - 1].role == "aside" && blanks(spans[first - 1].end, at)) {
             const std::string aside = ask_reply_text(*spans[first - 1].span, "text");
             if (aside.ends_with(":")) {
                 clause = std::string(kSaysOpen) + std::string(typed.substr(spans[first - 1].begin, end - spans[first - 1].begin)) +
@@ -439,6 +514,98 @@ WordSet words_naming_the_model(const Procedure& p) {
 }
 
 }  // namespace
+
+void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::string_view typed) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal) return;
+    const Procedure* procedure = ask_replied_procedure(pack, reply);
+    WordSet naming = procedure ? words_naming_the_model(*procedure) : WordSet{};
+    // A symbol's own words name what it holds too ("factor" of smallest_prime_factor).
+    if (procedure) {
+        const auto pieces = [&](std::string symbol) {
+            std::replace(symbol.begin(), symbol.end(), '_', ' ');
+            for (const std::string& w : ask_words(symbol))
+                if (!ask_is_harmless_word(w) && ask_char_count(w) > 1) naming.insert(w);
+        };
+        for (const InputDecl& in : procedure->inputs) pieces(in.symbol);
+        for (const OutputDecl& o : procedure->outputs) pieces(o.symbol);
+    }
+    // Whether a stretch holds what a negation in it may turn: a value, a word naming what the
+    // capability takes or gives ("Don't factor it" of a primality test, "skip 3"), or a word some
+    // capability's name or keywords write in one of its forms ("repeats not allowed", "order
+    // doesn't matter"), which may tell another count.
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    const auto may_turn = [&](std::string_view words) {
+        if (words.find_first_of("0123456789") != std::string_view::npos) return true;
+        for (const std::string& w : ask_words(words)) {
+            if (naming.count(w) > 0) return true;
+            const std::string stem = ask_word_stem(w);
+            if (index && std::any_of(index->keyword_stems.begin(), index->keyword_stems.end(),
+                                     [&](const WordSet& stems) { return stems.count(stem) > 0; }))
+                return true;
+        }
+        return false;
+    };
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return;
+    // Where the account holds the question unread, byte by byte.
+    std::vector<char> unread(typed.size(), 0);
+    for (size_t at = 0; const JsonValue& span : account->items()) {
+        const std::string text = ask_reply_text(span, "text");
+        const size_t begin = typed.find(text, at);
+        if (text.empty() || begin == std::string_view::npos) return;
+        at = begin + text.size();
+        const std::string role = ask_reply_text(span, "role");
+        if (role == "unclaimed" || role == "typography" || role == "end")
+            std::fill(unread.begin() + static_cast<std::ptrdiff_t>(begin), unread.begin() + static_cast<std::ptrdiff_t>(at), 1);
+    }
+    static constexpr std::string_view kMeaningOpen = "the word '",
+                                      kMeaningClose = "' changes the meaning in a way this reader does not read";
+    const auto stretch = [](std::string_view clause) {
+        std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose);
+        return quote ? quote : clause_quote(clause, kSaysOpen, kSaysBesideClose);
+    };
+    const std::vector<std::string>& clauses = refusal->clauses;
+    // Each clause's quote with where it stands whole in the question, every time.
+    const auto whole_at = [&](std::string_view words) {
+        std::vector<size_t> out;
+        for (size_t at = typed.find(words); !words.empty() && at != std::string_view::npos; at = typed.find(words, at + 1)) {
+            const size_t end = at + words.size();
+            if ((at == 0 || !word_byte(typed[at - 1]) || !word_byte(words.front())) &&
+                (end == typed.size() || !word_byte(typed[end]) || !word_byte(words.back())))
+                out.push_back(at);
+        }
+        return out;
+    };
+    std::vector<std::string> kept;
+    bool dropped = false;
+    for (size_t i = 0; i < clauses.size(); ++i) {
+        std::optional<std::string_view> quote = stretch(clauses[i]);
+        const bool negation = !quote;
+        if (!quote) quote = clause_quote(clauses[i], kMeaningOpen, kMeaningClose);
+        // A word a clause quotes that stands, wherever the question writes it, inside a longer stretch
+        // another clause says no step read, and that the account holds unread there, is said by that
+        // clause: a negation there, in a stretch with no value and no word of what the capability
+        // takes or gives, reaches only words not read and turns neither the result asked nor an input.
+        const std::vector<size_t> places = quote ? whole_at(*quote) : std::vector<size_t>{};
+        const bool inside = !places.empty() && std::all_of(places.begin(), places.end(), [&](size_t at) {
+            const size_t end = at + quote->size();
+            if (!std::all_of(unread.begin() + static_cast<std::ptrdiff_t>(at), unread.begin() + static_cast<std::ptrdiff_t>(end),
+                             [](char c) { return c != 0; }))
+                return false;
+            for (size_t j = 0; j < clauses.size(); ++j) {
+                const std::optional<std::string_view> other = j == i ? std::nullopt : stretch(clauses[j]);
+                if (!other || other->size() <= quote->size() || (negation && may_turn(*other))) continue;
+                for (const size_t from : whole_at(*other))
+                    if (from <= at && end <= from + other->size()) return true;
+            }
+            return false;
+        });
+        if (inside) dropped = true;
+        else kept.push_back(clauses[i]);
+    }
+    if (dropped) refusal->say(reply, kept);
+}
 
 void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
                                      std::string_view text, LeftAside& left_aside) {

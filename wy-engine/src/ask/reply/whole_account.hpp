@@ -27,11 +27,21 @@ void ask_quote_whole_unread_spans(JsonValue& reply);
 // ("the question says 'Quick one', which this reading does not account for").
 void ask_quote_adjacent_words_whole(JsonValue& reply, std::string_view typed);
 
+// A stretch a refusal says no step read is quoted without the typography the account holds at
+// its edges: "'7:45.</em></p></div>'" is said "'7:45.'".
+void ask_quote_without_typography(JsonValue& reply, std::string_view typed);
+
 // A stretch a refusal says no step read is one the account holds unread: a
 // word of grammar inside it taken in passing as asking ("I" of "I meant 6.")
 // is unread with it, and a part set aside that a colon joins to it
 // ("Sorry, typo:") is quoted with it, whole as typed.
 void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed);
+
+// A word a refusal quotes inside a longer stretch another of its clauses says no step read
+// ("the word 'not'" of "the question says '(not graded)'"), which the account holds unread, is
+// said by that clause alone: a negation there, beside no value and no word of the capability,
+// turns nothing the reading holds.
+void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::string_view typed);
 
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a
