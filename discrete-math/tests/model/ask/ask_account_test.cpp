@@ -232,6 +232,10 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         {"Evaluate $\\gcd(21,35)\\,!$.", "'\\gcd(21,35)\\,!'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u2019 please.", "'lcm(4, 6)\u2019'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u00B4 please.", "'lcm(4, 6)\u00B4'", "numbers", nullptr},
+        // So is a double quote mark or a closing guillemet, straight or curly, glued after a value or a call.
+        {"Compute lcm(4, 6)\u201D please.", "'lcm(4, 6)\u201D'", "numbers", nullptr},
+        {"Compute the multinomial coefficient for 2, 3, 5\".", "'5\"'", nullptr, "counts"},
+        {"Is 97\u00BB prime?", "'97\u00BB'", nullptr, "n"},
         // A blank or a no-break space between a value or a call and its mark leaves it on them,
         // also where the sentence goes on after it.
         {"phi(36) !", "'phi(36) !'", "n", nullptr},
@@ -252,6 +256,10 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
     // ... while the same word that joins two things is read as the joint it is.
     EXPECT_EQ(output_value(ask_question(dm_model(), "number of length-8 sequences over 3 symbols"), "sequences"), "6561");
     EXPECT_EQ(output_value(ask_question(dm_model(), "Jacobi symbol of 2 over 15."), "symbol"), "1");
+    // A mark that closes a quote opened before it, one mark or a run of them, quotes the value.
+    EXPECT_EQ(output_value(ask_question(dm_model(), "What is \"gcd(12, 18)\"?"), "gcd"), "6");
+    EXPECT_EQ(output_value(ask_question(dm_model(), "**\"\"\"I have 3 cats and 14 fish. Catalan number for n = 4\"\"\"**"), "catalan"),
+              "14");
     // An odd exponent gives the same value whichever the sign is on: -2^5 is (-2)^5.
     EXPECT_EQ(output_value(ask_question(dm_model(), "What is -2^5 mod 7?"), "result"), "3");
     for (const Marked& c : cases) {

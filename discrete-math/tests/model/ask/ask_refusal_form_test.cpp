@@ -107,6 +107,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Phi of a dozen dozen?", "{}", "does not give"},
+        // ... or by the letter x set apart between two numbers, a product as "times" is.
+        {"Fibonacci number with index 4 x 10", "{}", "has no place"},
+        {"$Decrypt c = 279 x 10, d = 2753\\;' and n = 3233.$", R"({"n":3233})", "has no place"},
         // So is a value a base other than ten is said of, where no input takes a base.
         {"Two's complement of -5 with 1000 (binary) bits.", "{}", "has no place"},
         {"gcd between 1010100 (binary) and 36", "{}", "has no place"},
@@ -250,6 +253,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // clause that goes on with what the asker could do with the question's things is the question's.
         {"how many ways can 4 balls out of 13 be chosen I love the number 16.", R"({"n":13})", "has no place"},
         {"Is 97 prime my lucky number is 13", "{}", "has no place"},
+        // ... nor where a number stands unread where the input is asked, before the asker's words.
+        {"Primality check 97 I love the number 73.", "{}", "has no place"},
+        {"number of strings of length 1000 over an alphabet of 3 % symbols I got 15 but I am not sure.", R"({"k":1000})",
+         "has no place"},
+        // A list gathered across a label in brackets holds the label's number: not the question's list.
+        {"gcd of 12, (Exercise 6, part (b)) 18 and 30", "{}", "has no place"},
+        {"multinomial coefficient for sizes (Exercise 6, part (b)) 2, 3 and 5", "{}", "has no place"},
         {"permutations of 11 items taken 4 at a time with repetition I love the number 33.", "{}", "has no place"},
         {"How many groups of 6 we could pick from 11 people are there?", R"({"n":11,"k":6})", "has no place"},
         // A number said to be only near the value meant, or past it, is not the value.
@@ -726,6 +736,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A question that names the result is the asking part, whatever sentence comes after it: only
         // its words not read are quoted, never the question whole.
         {"(from page 19) How many partitions does 97 have? Find b.", "'from page 19'", "have?'"},
+        // A power the reader works out is quoted as typed, never as the number it makes.
+        {"How many distinct arrangements of the letters of MISSISSIPPI are there? (from page 212 ^2)", "'(from page 212 ^2)'",
+         "44944"},
+        {"Catalan number for n = 12 ^{3} Items are identical.", "'12 ^{3} Items'", "1728"},
+        {"factor 2^16 - 1 And is 91 prime?", "'factor 2^16 - 1'", "65535"},
         // A value an input takes, where the reading filled that input from another one, has a place.
         {"Test whether the number 97 is prime. The number is 107.", "107 is not read as n", "has no place"},
         {"ElGamal with p=23 g=5 x=6 k=3 m=10: find the ciphertext. Use 20.", "20 is not read as", "has no place"},

@@ -1887,8 +1887,15 @@ bool dots_between_values(const QuestionTokens& t, size_t i) {
 // word ("the word 'BANANA'"): none for one glued to what it follows with no
 // such opening ("lcm(4, 6)'", a prime on a value).
 bool closes_a_quote(const QuestionTokens& t, size_t i) {
-    for (size_t k = i; k-- > 0;)
-        if (t[k].raw == "'") return (k == 0 || t[k].space_before) && k + 1 < i && !t[k + 1].space_before;
+    // A closing guillemet closes the one that opens; any other mark closes its like.
+    const std::string_view open = t[i].raw == "\u00BB" ? std::string_view("\u00AB") : std::string_view(t[i].raw);
+    for (size_t k = i; k-- > 0;) {
+        if (t[k].raw != open) continue;
+        // A run of marks opens as one ("\"\"\"I have 3 cats\"\"\""): the quote opens where the run starts.
+        size_t first = k;
+        while (first > 0 && !t[first].space_before && t[first - 1].raw == open) --first;
+        return (first == 0 || t[first].space_before) && k + 1 < i && !t[k + 1].space_before;
+    }
     return false;
 }
 
@@ -1896,6 +1903,8 @@ bool closes_a_quote(const QuestionTokens& t, size_t i) {
 // blanks, quotes, brackets around words.
 bool joining_mark(const QuestionTokens& t, size_t i) {
     const std::string& r = t[i].raw;
+    // A quote mark glued after a value or a call closes a quote or marks the value ("f(3)'", "5\"", "lcm(4, 6)\u201D").
+    if ((r == "'" || r == "\"" || r == "\u00BB") && glued_after_value(t, i)) return closes_a_quote(t, i);
     if (r == "," || r == ":" || r == "\"" || r == "\u00AB" || r == "\u00BB") return true;
     // A hyphen that joins a number or a word to a word makes one adjective of them ("4-person", "32-bit").
     if (r == "-" && !t[i].space_before && i + 1 < t.size() && !t[i + 1].space_before && t[i + 1].kind == TokenKind::WordToken &&
@@ -1904,8 +1913,6 @@ bool joining_mark(const QuestionTokens& t, size_t i) {
     if (r == "-" || r == "/" ) return t[i].space_before && (i + 1 >= t.size() || t[i + 1].space_before);
     if (r == "(" || r == "[") return i == 0 || t[i].space_before;
     if (r == ")" || r == "]") return i + 1 >= t.size() || t[i + 1].space_before || t[i + 1].kind == TokenKind::PunctToken;
-    // A quote mark glued after a value or a call closes a quote or marks the value ("f(3)'").
-    if (r == "'" && glued_after_value(t, i)) return closes_a_quote(t, i);
     // One set apart from what it follows that opens no quote of a word or a
     // value quotes nothing: a mark set apart from its value ("lcm(4, 6) '", "36 '.").
     const bool alone = (i == 0 || t[i].space_before) &&

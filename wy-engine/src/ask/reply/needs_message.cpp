@@ -223,7 +223,7 @@ bool value_glued_mark(const QuestionToken& t) {
 // A quote-like mark glued to the value before it ("3'", "65’"), which closes no quote,
 // or a percent sign ("3%"): the value written is the number with its mark.
 bool value_glued_quote_mark(const QuestionTokens& t, size_t k) {
-    static constexpr std::string_view kMarks[] = {"'", "\u2019", "\u00B4", "\u2032", "\u2033", "`", "%", "\u2030"};
+    static constexpr std::string_view kMarks[] = {"'", "\u2019", "\u00B4", "\u2032", "\u2033", "`", "%", "\u2030", "\"", "\u00BB"};
     if (k == 0 || k >= t.size() || t[k].space_before || t[k].kind != TokenKind::PunctToken) return false;
     if (std::find(std::begin(kMarks), std::end(kMarks), t[k].raw) == std::end(kMarks)) return false;
     return k + 1 == t.size() || t[k + 1].space_before || t[k + 1].kind == TokenKind::PunctToken;

@@ -1448,21 +1448,27 @@ bool prefill_operand_of_unread_sign(const QuestionTokens& t, const std::vector<T
 // no step read ("6 more than 84", "2 less than 50", "3 times 12"): the value meant is what the words
 // make of both, not the number written first.
 bool prefill_applied_to_unread_number(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
-    static constexpr std::array<std::string_view, 10> kApplying = {"more", "less", "fewer", "greater", "larger",
-                                                                  "smaller", "bigger", "times", "plus", "minus"};
+    static constexpr std::array<std::string_view, 11> kApplying = {"more", "less", "fewer", "greater", "larger",
+                                                                  "smaller", "bigger", "times", "plus", "minus", "x"};
     if (t[k].kind != TokenKind::NumberToken) return false;
+    // A letter x set apart by blanks between two numbers is the sign of their product ("279 x 10"),
+    // as "times" is; glued to a number it is a variable's term ("2x").
+    const auto times_letter = [&](size_t j) {
+        return t[j].text == "x" && t[j].space_before && j + 1 < t.size() && t[j + 1].space_before;
+    };
     // "three times 3", "2 times 15": the number a product, a sum or a difference no step read
     // makes of another number written right before it, in digits or in words.
     static constexpr std::array<std::string_view, 3> kJoining = {"times", "plus", "minus"};
     if (k >= 2 && t[k - 1].kind == TokenKind::WordToken && claims[k - 1].role == ClaimRole::Unclaimed &&
-        ask_in_list(kJoining, t[k - 1].text) &&
+        (ask_in_list(kJoining, t[k - 1].text) || (times_letter(k - 1) && t[k - 2].kind == TokenKind::NumberToken)) &&
         (t[k - 2].kind == TokenKind::NumberToken ||
          (t[k - 2].kind == TokenKind::WordToken && (ask_reads_number_word(t[k - 2]) || t[k - 2].text == "one"))))
         return true;
     size_t j = k + 1;
-    if (j >= t.size() || t[j].kind != TokenKind::WordToken || claims[j].role != ClaimRole::Unclaimed || !ask_in_list(kApplying, t[j].text))
+    if (j >= t.size() || t[j].kind != TokenKind::WordToken || claims[j].role != ClaimRole::Unclaimed || !ask_in_list(kApplying, t[j].text) ||
+        (t[j].text == "x" && !times_letter(j)))
         return false;
-    const bool comparing = t[j].text != "times" && t[j].text != "plus" && t[j].text != "minus";
+    const bool comparing = t[j].text != "times" && t[j].text != "plus" && t[j].text != "minus" && t[j].text != "x";
     ++j;
     if (j < t.size() && t[j].kind == TokenKind::WordToken && (t[j].text == "than" || t[j].text == "of")) ++j;
     // A sum or a product is made of the number whatever reads the other ("91 plus one" with "one"
@@ -2242,15 +2248,50 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             }
             return false;
         });
+        // A number no step read that stands before the value in its sentence, a word no step read
+        // between them ("Primality check 97 I love the number 73", "an alphabet of 3 % symbols I got
+        // 15"): the question offers both, the unread one where the input is asked, and which is
+        // meant it does not say. A value given by a name or a relation ("p=61", "xi ≥ 2") is that input's;
+        // so is one where the unread number may be another input's, left empty, or stands in a part of
+        // its own that no word of asking leads to ("My sister is 9 and she asked me this: ...").
+        const bool every_input_read = std::all_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+            return !d.required || std::find(judge.filled.begin(), judge.filled.end(), d.symbol) != judge.filled.end();
+        });
+        const auto asked_there = [&](size_t j) {
+            while (j > 0 && claims[j - 1].role == ClaimRole::Typography) --j;
+            return j > 0 && (claims[j - 1].role == ClaimRole::Asking || claims[j - 1].role == ClaimRole::Capability ||
+                             claims[j - 1].role == ClaimRole::Result);
+        };
+        const bool unread_rival_before = number && every_input_read && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            if (t[k].kind != TokenKind::NumberToken || k == 0 || t[k - 1].kind != TokenKind::WordToken) return false;
+            const size_t b = sentence_of(k).first;
+            bool word_between = false;
+            for (size_t j = k; j-- > b;) {
+                if (claims[j].role != ClaimRole::Unclaimed) continue;
+                if (t[j].kind == TokenKind::WordToken) word_between = true;
+                else if (t[j].kind == TokenKind::NumberToken && word_between) {
+                    // A number a later part corrects ("20 ... — actually 22") is no rival of the correction's.
+                    if (judge.corrected && *judge.corrected > j && *judge.corrected <= k) return false;
+                    for (size_t w = b; w < j; ++w)
+                        if (claims[w].role == ClaimRole::Unclaimed && t[w].kind == TokenKind::WordToken) return false;
+                    return asked_there(j);
+                }
+            }
+            return false;
+        });
         // A number after a word that names an item of a worksheet or a book ("see
         // example 13", "as in exercise 4") says where something was found: no input's
         // value, unless the word is an input's own symbol ("q 11").
-        const bool label_number = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+        // A list gathered from numbers across the question holds no label's number ("sizes 2, (Exercise 6,
+        // part (b)) 3 and 5"): a list holding one is not the question's.
+        const auto label_at = [&](size_t k) {
             if (k == 0 || t[k].kind != TokenKind::NumberToken || t[k - 1].kind != TokenKind::WordToken) return false;
             const std::string word = ask_lower(t[k - 1].raw);
             return ask_word_class("worksheet_label_words").has(word) &&
                    std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) { return d.symbol == word; });
-        });
+        };
+        const bool label_number = !at.empty() && ((number && std::all_of(at.begin(), at.end(), label_at)) ||
+                                                  (list && std::any_of(at.begin(), at.end(), label_at)));
         // A value written right after the name of another input ("moduli [3, 5, 7]"
         // read as the residues) is that input's.
         const bool after_other_name = (number || list) && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
@@ -2332,7 +2373,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
-            !list_entry && !named_other && !acted_on && !corrected_text && !story_value && !after_other_name && !label_number &&
+            !list_entry && !named_other && !acted_on && !corrected_text && !story_value && !after_other_name && !label_number && !unread_rival_before &&
             !shared && !bare_ordinal && !bracketed_label && !call_argument_unread && !unread_successor && !left_operand && judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/values/edge_runs.hpp"
+#include "ask/values/written_power.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -480,6 +481,9 @@ std::string quotes_as_typed(std::string_view typed_message, std::string_view typ
     // The tokens with edge lists read as lists, made once where a quote needs them.
     bool edge_runs_tried = false;
     QuestionTokens edge_tokens;
+    // The tokens with powers worked out, made once where a quote needs them.
+    bool power_runs_tried = false;
+    QuestionTokens power_tokens;
     std::vector<std::string> quoted;  // the quotes written so far, as typed
     size_t typed_up_to = 0;           // where in the typed text the last quote placed ends
     size_t last_placed = std::string_view::npos;  // where the last quote was placed
@@ -555,17 +559,31 @@ std::string quotes_as_typed(std::string_view typed_message, std::string_view typ
                         break;
                     }
             }
+            // Put back as the shown tokens a run of rewritten tokens spans, so the steps below see the text as shown.
+            const auto run_as_shown = [&](const QuestionTokens& rewritten) {
+                const uint32_t b = rewritten[first].begin, e = rewritten[end - 1].end;
+                first = end = 0;
+                for (size_t k = 0; k < tokens.size(); ++k) {
+                    if (tokens[k].begin == b && end == 0) first = k, end = k + 1;
+                    if (end > 0 && tokens[k].end <= e) end = k + 1;
+                }
+            };
             if (end == 0 && !edge_tokens.empty()) {
                 find_run(edge_tokens);
-                if (end > 0) {
-                    // Put back as the shown tokens the run spans, so the steps below see the text as shown.
-                    const uint32_t b = edge_tokens[first].begin, e = edge_tokens[end - 1].end;
-                    first = end = 0;
-                    for (size_t k = 0; k < tokens.size(); ++k) {
-                        if (tokens[k].begin == b && end == 0) first = k, end = k + 1;
-                        if (end > 0 && tokens[k].end <= e) end = k + 1;
-                    }
-                }
+                if (end > 0) run_as_shown(edge_tokens);
+            }
+            // A quote of a power as the reader works it out ("'(from page 44944)'" of "(from page 212 ^2)"):
+            // the number's token spans the power typed, which is quoted as typed.
+            if (end == 0 && !power_runs_tried) {
+                power_runs_tried = true;
+                std::optional<QuestionTokens> exponents = ask_with_power_exponents(tokens);
+                const QuestionTokens& base = exponents ? *exponents : tokens;
+                if (std::optional<QuestionTokens> powers = ask_with_written_powers(base)) power_tokens = std::move(*powers);
+                else if (exponents) power_tokens = std::move(*exponents);
+            }
+            if (end == 0 && !power_tokens.empty()) {
+                find_run(power_tokens);
+                if (end > 0) run_as_shown(power_tokens);
             }
             // A quote mark the quote ends with is the one glued to its run ("lcm(4, 6)’").
             if (end > 0 && quote.back() == '\'')
