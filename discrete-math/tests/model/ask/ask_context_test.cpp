@@ -166,6 +166,14 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         // Doubt of the asker's own is talk about the asker, whatever the model's words say "sure" of.
         {"I'm not sure, but what is 3^200 mod 13?", "What is 3^200 mod 13?"},
         {"Hmm... not sure. Bell number 5?", "Bell number 5?"},
+        // What the asker does not know, closed by its question word, and a verb of the asker's
+        // doing with the particle it takes: words of the model after them are the asker's things.
+        {"No idea why, but is 221 a prime?", "Is 221 a prime?"},
+        {"I don't know why, but what is 17 mod 5?", "What is 17 mod 5?"},
+        {"Convert 255 into hex. Not sure why.", "Convert 255 into hex."},
+        {"Working through the problem set tonight. Is 221 a prime?", "Is 221 a prime?"},
+        {"Going through the practice set tonight. Find the gcd of 12 and 18.", "Find the gcd of 12 and 18."},
+        {"Can't focus today. Is 221 a prime?", "Is 221 a prime?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -236,6 +244,11 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? Will you halve it?",
         "Is 221 a prime? Add it to the answer.",
         "Convert 255 into hex. Make it 8 bits.",
+        // A verb of the asker's doing with its particle still changes the question where
+        // its other words do.
+        "Is 221 a prime? Working through it backwards.",
+        "Convert 255 into hex. Going through it digit by digit.",
+        "Is 221 a prime? Explain why.",
         "Convert 255 into hex. Right-shift it first.",
         "Convert 255 into hex. Only the right half.",
         "Convert 255 into hex. Bit 3 only.",
