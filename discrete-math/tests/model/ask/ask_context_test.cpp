@@ -169,7 +169,7 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         // What the asker does not know, closed by its question word, and a verb of the asker's
         // doing with the particle it takes: words of the model after them are the asker's things.
         {"No idea why, but is 221 a prime?", "Is 221 a prime?"},
-        {"I don't know why, but what is 17 mod 5?", "What is 17 mod 5?"},
+        {"I don't know why, but what is phi(100)?", "What is phi(100)?"},
         {"Convert 255 into hex. Not sure why.", "Convert 255 into hex."},
         {"Working through the problem set tonight. Is 221 a prime?", "Is 221 a prime?"},
         {"Going through the practice set tonight. Find the gcd of 12 and 18.", "Find the gcd of 12 and 18."},

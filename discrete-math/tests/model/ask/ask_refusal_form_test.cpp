@@ -785,7 +785,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
         // A negation in a framing its sentence turns from with ", but", or closing a "yes or no" its
         // clause ends with, turns nothing asked.
-        {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
+        {"I don't know why Bob wrote this, but what is phi(100)?", "'don't know why Bob wrote this, but'", "changes the meaning"},
         {"How many primes are below 100, yes or no?", "'yes or no'", "changes the meaning"},
         // A negation told in a sentence before the one that asks, whose reach no step read, turns nothing asked;
         // a lone "yes?" closing the question offers an answer and is no part of what is asked whether.
