@@ -650,7 +650,7 @@ struct Parts {
     std::vector<const char*> framing = {"Feeling silly asking", "This might be trivial", "Sorry to bother you",
                                         "Forgive the basic question", "Quick one", "Probably obvious to you",
                                         "Not my strongest subject", "Bit of a beginner here",
-                                        "Hopefully this is the right place"};
+                                        "Hopefully this is the right place", "No idea why", "I don't know why"};
     // When the asker wants the answer, what they will do with it, how they want
     // it; who they are; sign-offs in other words, emoticons and emoji.
     std::vector<const char*> when = {"Answer whenever it suits you", "No rush", "When you get a chance",
@@ -672,7 +672,8 @@ struct Parts {
                                       "Will add it to my flashcards.", "Need it for tomorrow.",
                                       "Going to check it later.", "Hope I did it right.", "Need it right now.",
                                       "All right, thanks.", "Bit embarrassed to ask.", "A bit lost here.",
-                                      "lol", "thx", "pls", "btw", "ty", "haha thx"};
+                                      "lol", "thx", "pls", "btw", "ty", "haha thx", "No idea why.", "Can't focus today.",
+                                      "Working through the problem set tonight."};
 
     static const char* pick(Draws& d, const std::vector<const char*>& from) {
         return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];
