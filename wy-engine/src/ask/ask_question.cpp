@@ -408,16 +408,27 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
             ask_reply_message_says(replied.reply, notes);
         }
         // What the answer left unclaimed may name the capability meant ("partitions of 7 items" count
-        // a set's items, not the integer 7): that one opens.
-        if (!ask_asks_of_two(pack, index, tokens))
+        // a set's items, not the integer 7): that one opens, read as the answer was, without the
+        // parts it left aside, which its account still shows aside and its message does not name.
+        QuestionTokens read;
+        for (const QuestionToken& tok : tokens)
+            if (std::none_of(replied.left_aside.spans.begin(), replied.left_aside.spans.end(),
+                             [&](const std::pair<uint32_t, uint32_t>& s) { return tok.begin >= s.first && tok.end <= s.second; })) {
+                read.push_back(tok);
+                read.back().at = static_cast<uint16_t>(read.size() - 1);
+            }
+        if (read.empty()) read = tokens;
+        read.front().space_before = true;
+        if (!ask_asks_of_two(pack, index, read))
             if (const std::optional<ConditionCapability> condition =
-                    ask_condition_capability(pack, *index, tokens, ask_reply_text(replied.reply, "capability")))
+                    ask_condition_capability(pack, *index, read, ask_reply_text(replied.reply, "capability")))
                 if (std::optional<JsonValue> opened =
-                        ask_reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
+                        ask_reply_opened_on(pack, *index, read, replied.reply, condition->key, std::nullopt, {},
                                             "the question otherwise reads as " +
                                                 ask_capability_name(pack, ask_reply_text(replied.reply, "capability")).first + "; " +
                                                 ask_condition_words(condition->said))) {
                     replied.reply = std::move(*opened);
+                    ask_set_left_aside(replied.reply, left_aside);
                     // The page opened anew holds its own reading's claims, still to be written out.
                     ask_complete_account(replied.reply, question, plain.typed, shown, replied.left_aside.spans);
                 }

@@ -166,6 +166,14 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         // Doubt of the asker's own is talk about the asker, whatever the model's words say "sure" of.
         {"I'm not sure, but what is 3^200 mod 13?", "What is 3^200 mod 13?"},
         {"Hmm... not sure. Bell number 5?", "Bell number 5?"},
+        // What the asker does not know, closed by its question word, and a verb of the asker's
+        // doing with the particle it takes: words of the model after them are the asker's things.
+        {"No idea why, but is 221 a prime?", "Is 221 a prime?"},
+        {"I don't know why, but what is phi(100)?", "What is phi(100)?"},
+        {"Convert 255 into hex. Not sure why.", "Convert 255 into hex."},
+        {"Working through the problem set tonight. Is 221 a prime?", "Is 221 a prime?"},
+        {"Going through the practice set tonight. Find the gcd of 12 and 18.", "Find the gcd of 12 and 18."},
+        {"Can't focus today. Is 221 a prime?", "Is 221 a prime?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -236,6 +244,11 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? Will you halve it?",
         "Is 221 a prime? Add it to the answer.",
         "Convert 255 into hex. Make it 8 bits.",
+        // A verb of the asker's doing with its particle still changes the question where
+        // its other words do.
+        "Is 221 a prime? Working through it backwards.",
+        "Convert 255 into hex. Going through it digit by digit.",
+        "Is 221 a prime? Explain why.",
         "Convert 255 into hex. Right-shift it first.",
         "Convert 255 into hex. Only the right half.",
         "Convert 255 into hex. Bit 3 only.",
@@ -637,7 +650,7 @@ struct Parts {
     std::vector<const char*> framing = {"Feeling silly asking", "This might be trivial", "Sorry to bother you",
                                         "Forgive the basic question", "Quick one", "Probably obvious to you",
                                         "Not my strongest subject", "Bit of a beginner here",
-                                        "Hopefully this is the right place"};
+                                        "Hopefully this is the right place", "No idea why", "I don't know why"};
     // When the asker wants the answer, what they will do with it, how they want
     // it; who they are; sign-offs in other words, emoticons and emoji.
     std::vector<const char*> when = {"Answer whenever it suits you", "No rush", "When you get a chance",
@@ -659,7 +672,8 @@ struct Parts {
                                       "Will add it to my flashcards.", "Need it for tomorrow.",
                                       "Going to check it later.", "Hope I did it right.", "Need it right now.",
                                       "All right, thanks.", "Bit embarrassed to ask.", "A bit lost here.",
-                                      "lol", "thx", "pls", "btw", "ty", "haha thx"};
+                                      "lol", "thx", "pls", "btw", "ty", "haha thx", "No idea why.", "Can't focus today.",
+                                      "Working through the problem set tonight."};
 
     static const char* pick(Draws& d, const std::vector<const char*>& from) {
         return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];

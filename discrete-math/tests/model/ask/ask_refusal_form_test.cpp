@@ -800,7 +800,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
         // A negation in a framing its sentence turns from with ", but", or closing a "yes or no" its
         // clause ends with, turns nothing asked.
-        {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
+        {"I don't know why Bob wrote this, but what is phi(100)?", "'don't know why Bob wrote this, but'", "changes the meaning"},
+        // A page opened for what the answer left unclaimed reads the question as the answer did:
+        // a greeting it left aside stays aside, unnamed by the message.
+        {"Hello, I am student from Vietnam. How many partitions of 15 items are there?", "otherwise reads as", "Hello"},
         {"How many primes are below 100, yes or no?", "'yes or no'", "changes the meaning"},
         // A negation told in a sentence before the one that asks, whose reach no step read, turns nothing asked;
         // a lone "yes?" closing the question offers an answer and is no part of what is asked whether.

@@ -274,6 +274,25 @@ constexpr uint64_t kJudgedWordSteps = 50;
 // day before the last one" follows "before" to "last" to "one".
 constexpr int kBearingDepth = 4;
 
+// A verb of the asker's own doing, as a part without its subject writes it: "revising",
+// "working", "going". Written bare, a verb that says how the question's things are taken
+// ("go clockwise") or asks for the answer ("work it out") is none.
+bool asker_doing(const std::string& w) {
+    if (w.empty()) return false;
+    if (ask_asker_word_class(w) == AskerWord::Activity) return true;
+    // "-ing" before its particle, without a subject: the asker's doing, even of a verb that
+    // may ask or set a way ("working through"; "working modulo 7" takes no particle).
+    if (w.size() >= 6 && w.ends_with("ing")) {
+        const std::string stem = w.substr(0, w.size() - 3);
+        for (const std::string& verb : {stem, stem + "e"})
+            if (ask_is_asker_verb(verb)) return true;
+    }
+    return ask_is_asker_verb(w) && !ask_is_convention_verb(w) && !ask_is_request_verb(w);
+}
+
+// The particles a verb of doing takes what it goes along with: "working through", "going over".
+constexpr std::string_view kDoingParticles[] = {"through", "thru", "over"};
+
 struct Run {
     size_t first = 0, last = 0;  // pieces [first, last)
 };
@@ -549,6 +568,12 @@ struct Part {
                     }
                 return borne(forward(i), depth);
             case Kind::Relation: {
+                // "Working through the problem set", "going over my notes": a relation right after
+                // the asker's doing is that verb's particle; what it takes is what the asker works on,
+                // each word judged for what it is on its own, no value or count placed by it.
+                if (among(kDoingParticles, p.text) && i > 0 && !p.mark_before && pieces[i - 1].kind == Kind::Plain &&
+                    pieces[i - 1].owner.empty() && asker_doing(pieces[i - 1].text))
+                    return Sense::Nothing;
                 std::optional<Run> at = forward(i);
                 if (at && among(comparison_words(), p.text))
                     if (std::optional<Run> other = compared_with(at->last - 1)) {

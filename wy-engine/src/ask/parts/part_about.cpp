@@ -160,6 +160,11 @@ struct Reader {
             if (j < e && p[j].kind == PieceKind::Answer && p[j].owner.empty()) return true;
             return j >= e && i > 0 && !q.mark_before && p[i - 1].kind == PieceKind::Answer && p[i - 1].owner.empty();
         }
+        // "No idea why", "I don't know why", "not sure how": a question word closing its clause
+        // after the asker's knowing or feeling is what the asker does not know, and names nothing.
+        if (about_among({"why", "how"}, q.text) && i > 0 && !q.mark_before && (i + 1 >= e || p[i + 1].mark_before) &&
+            (cls(i - 1) == AskerWord::State || cls(i - 1) == AskerWord::Life || ask_is_asker_verb(p[i - 1].text)))
+            return true;
         switch (q.kind) {
             case PieceKind::Grammar:
             case PieceKind::Negation:

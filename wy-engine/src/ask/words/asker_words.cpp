@@ -145,7 +145,7 @@ const Class kClasses[] = {
       "sociology", "politics", "journalism", "theatre", "theater", "drama", "dance", "film", "humanities",
       "background", "field", "profession", "trade", "grade", "level", "video", "youtube", "podcast", "blog",
       "reddit", "discord", "stackexchange", "chatgpt", "curiosity", "interest", "reasons", "reason", "example",
-      "examples", "game", "games", "chess", "board", "track", "idea", "ideas", "attempt", "attempts", "try",
+      "examples", "game", "games", "chess", "board", "track", "idea", "ideas", "clue", "clues", "attempt", "attempts", "try",
       "tries", "source", "session", "seminar", "camp", "workshop", "meeting", "slide", "slides", "handout",
       "pdf", "screenshot", "photo", "picture", "coffee", "tea", "snack", "brain", "mind", "life", "memory",
       "family", "side", "teaching", "training", "cramming", "chapter", "chapters", "section", "review",
@@ -246,7 +246,7 @@ bool ask_is_asker_verb(std::string_view w) {
         "given", "bring", "brought", "meet", "met", "spot", "spotted", "hear", "heard", "doubt", "love", "hate",
         "enjoy", "keep", "kept", "think", "thought", "know", "knew", "take", "took", "explain", "teach", "taught",
         "mark", "marked", "settle", "having", "cover", "covered", "run", "runs", "ran", "running", "getting", "going", "staring", "struggling",
-        "sleep", "slept", "sleeping", "revising", "studying", "tutor", "tutoring", "reading", "typing", "writing", "asking", "posting", "grade", "graded", "set", "assign", "assigned", "attempt", "attempted", "type", "typed",
+        "sleep", "slept", "sleeping", "focus", "focused", "focusing", "concentrate", "concentrating", "revising", "studying", "tutor", "tutoring", "reading", "typing", "writing", "asking", "posting", "grade", "graded", "set", "assign", "assigned", "attempt", "attempted", "type", "typed",
         "present", "plan", "prepare", "stare", "staring", "lose", "lost", "miss", "missed", "redo", "rework",
         "double-check", "confirm", "confirmed", "trust", "believe", "mess", "messed", "screw", "screwed", "botch",
     };
