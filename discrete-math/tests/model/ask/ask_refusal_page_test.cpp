@@ -404,6 +404,11 @@ TEST(AskRefusalPage, NoPageOfACapabilityNoWordNames) {
          ""},
         {"Two lighthouses flash every 8 and 12 seconds. After how many seconds do they flash together again?", ""},
         {"How many ways can 8 rooks be placed on a chessboard so that no two attack each other?", ""},
+        // Arithmetic on names the question gives values to, which no page holds.
+        {"What is a^2 + b^2 for a = 3 and b = 4?", ""},
+        {"If x = 5 and y = 7, then: what is x*y + 2?", ""},
+        // ... but a formula of logic with its values is the evaluation's.
+        {"What is the truth value of p | q -> r for p = 1, q = 0, r = 0 & paths?", "logic_evaluate"},
         // The letter of the chromatic number, alone or before the graph it is asked of.
         {"Homework help - Find \u03C7(G).", "chromatic_number"},
         {"Find \u03C7(G) for G.", "chromatic_number"},
@@ -448,6 +453,15 @@ TEST(AskRefusalPage, TheGivenDecidesThePage) {
         {"Let n = 100. What is n mod 7?", "NEEDS_INPUT", "mod_reduce"},
         {"What is y mod 11 if y = 123?", "NEEDS_INPUT", "mod_reduce"},
         {"Let x = 5. What is x^3 mod 13?", "NEEDS_INPUT", "mod_pow"},
+        // A binding closed by "then" is the binding's frame, with or without its mark.
+        {"If x = 1002, then: what is x mod 7?", "NEEDS_INPUT", "mod_reduce"},
+        {"If a = 8, then what is a^23 mod 9?", "NEEDS_INPUT", "mod_pow"},
+        // The names given values are the symbols of the capability that takes them all, over a story's word.
+        {"Given d = 389, n = 703, find the message m for c = 470.", "NEEDS_INPUT", "rsa_decrypt"},
+        {"If a = 2, b = 3, n = 10, then: what is the coefficient of x^2 in (ax + b)^n?", "NEEDS_INPUT", "binomial_term"},
+        // ... not a side of an equation, nor a label's bracket.
+        {"Number of non-negative integer solutions of a + b + c + d = 12", "SOLVED", "stars_and_bars"},
+        {"Q8 (n = 12): independence number of the 5-cycle", "NEEDS_INPUT", "independence_number"},
         // A letter bound and used where the reply's capability is the meant one already: it stays.
         {"Let m = 28. Is m perfect?", "NEEDS_INPUT", "divisor_functions"},
         {"Are 35 and 64 coprime?", "NEEDS_INPUT", "gcd_lcm"},

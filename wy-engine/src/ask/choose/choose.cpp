@@ -171,6 +171,56 @@ bool writes_graph(const QuestionTokens& t) {
     return false;
 }
 
+bool arithmetic_sign_at(const QuestionTokens& t, size_t k) {
+    static constexpr std::array<std::string_view, 6> kSigns = {"+", "-", "*", "/", "^", "\u00b7"};
+    return k < t.size() && t[k].kind == TokenKind::PunctToken && ask_in_list(kSigns, t[k].raw);
+}
+
+// The names the question gives a number to with "=" ("d = 389", "n=703"), each once, as typed in lower case.
+// A side of an equation ("a + b + c + d = 12", "x = 5 + 3") names nothing, nor does a bracket's aside ("Q8 (n = 12):").
+std::vector<std::string> names_given_values(const QuestionTokens& t) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i + 2 < t.size(); ++i) {
+        const std::string& w = t[i].raw;
+        if (t[i].kind != TokenKind::WordToken || t[i + 1].raw != "=" || t[i + 2].kind != TokenKind::NumberToken || w.empty() ||
+            (i > 0 && (arithmetic_sign_at(t, i - 1) || t[i - 1].raw == "(" || t[i - 1].raw == "[")) || arithmetic_sign_at(t, i + 3) ||
+            !std::all_of(w.begin(), w.end(), [](unsigned char c) { return ask_is_upper(c) || (c >= 'a' && c <= 'z') || c == '_'; }))
+            continue;
+        if (std::find(names.begin(), names.end(), t[i].text) == names.end()) names.push_back(t[i].text);
+    }
+    return names;
+}
+
+// Whether a name given a value stands elsewhere beside a sign of arithmetic ("a^2 + b^2 for a = 3").
+bool computes_with_given_names(const QuestionTokens& t) {
+    const std::vector<std::string> names = names_given_values(t);
+    const auto sign = [&](size_t k) { return arithmetic_sign_at(t, k); };
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken || (i + 1 < t.size() && t[i + 1].raw == "=")) continue;
+        // A power of the name ("a^2") is the name with a sign of its own.
+        const size_t caret = t[i].text.find('^');
+        if (std::find(names.begin(), names.end(), t[i].text.substr(0, caret)) == names.end()) continue;
+        if (caret != std::string::npos || sign(i + 1) || (i > 0 && sign(i - 1))) return true;
+    }
+    return false;
+}
+
+// Whether a reading's capability has an input of each name.
+bool takes_every_name(const ModelPack& pack, const Reading& r, const std::vector<std::string>& names) {
+    const Procedure* p = pack_find_procedure(pack.procedures, r.key);
+    return p && std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+               return std::any_of(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& in) { return in.symbol == name; });
+           });
+}
+
+// Whether a reading's capability has an input of none of the names.
+bool takes_no_name(const ModelPack& pack, const Reading& r, const std::vector<std::string>& names) {
+    const Procedure* p = pack_find_procedure(pack.procedures, r.key);
+    return p && std::none_of(names.begin(), names.end(), [&](const std::string& name) {
+               return std::any_of(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& in) { return in.symbol == name; });
+           });
+}
+
 bool takes_graph(const ModelPack& pack, const std::string& key) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
     return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind == "graph"; });
@@ -818,6 +868,8 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     if (named && named->complete())
         return ask_answer_reading(pack, index, question, *named, "reader", JsonValue::array());
     const Reading* best_reading = named ? named : &whole(readings[0]);
+    const bool arithmetic_on_names = complete.empty() && best_reading->inputs.empty() && !Fit(pack, tokens).formula &&
+                                     computes_with_given_names(tokens) && takes_no_name(pack, *best_reading, names_given_values(tokens));
     // A question is not opened on a capability that takes none of what it
     // writes ("What is the average degree of 1-3, 1-5?" is no graphical
     // sequence): the best reading that takes it is.
@@ -915,6 +967,26 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                 for (Reading& r : readings)
                     if (&r != &was && !beyond(r) && !r.inputs.empty() && r.unread <= was.unread && fit(r.key) &&
                         holds_what_is_asked(whole(r))) {
+                        best_reading = &r;
+                        break;
+                    }
+        }
+        // The names the question gives values to ("d = 389, n = 703 ... c = 470") are a capability's
+        // symbols: a reading whose capability lacks some of them yields to one whose capability takes
+        // them all, where that one places each such value on the input of its name, leaves no value
+        // unread and finds a result of its own named. A story's word ("message" of a combination's n)
+        // weighs less than the names.
+        if (const std::vector<std::string> names = names_given_values(tokens); !names.empty()) {
+            const auto places = [&](const Reading& r, const std::string& name) {
+                return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.name == name; });
+            };
+            const Reading& was = *best_reading;
+            if (!takes_every_name(pack, was, names))
+                for (Reading& r : readings)
+                    if (&r != &was && r.unread == 0 && r.needs.empty() && r.score * ASK_SAME_QUANTITY_RATIO >= was.score && fit(r.key) &&
+                        std::none_of(whole(r).doubt.begin(), r.doubt.end(),
+                                     [](const std::string& d) { return d == "the question does not name a result this capability gives"; }) &&
+                        std::all_of(names.begin(), names.end(), [&](const std::string& n) { return places(r, n); })) {
                         best_reading = &r;
                         break;
                     }
@@ -1026,6 +1098,20 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         std::any_of(best_reading->doubt.begin(), best_reading->doubt.end(),
                     [](const std::string& d) { return d == "the question does not name a result this capability gives"; }) &&
         !named_by_a_word(pack, index, tokens, best_reading->key)) {
+        JsonValue reply = ask_reply_without_reading(
+            OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented example.");
+        std::vector<std::string> keys;
+        for (const Reading& r : readings)
+            if (keys.size() < ASK_ALTERNATIVE_LIMIT) keys.push_back(r.key);
+        reply.set("alternatives", ask_alternatives_json(pack, keys));
+        return reply;
+    }
+    // Nor is one opened on a question that computes with the names it gives values to ("What is a^2 + b^2
+    // for a = 3 and b = 4?", "x*y + 2"), where the best-scoring reading places none of the values, its
+    // capability takes none of the names as inputs and no formula of logic is written ("p | q -> r for
+    // p = 1"): the question is arithmetic on its own names, which that page does not hold, and another
+    // capability's symbols of the same letters are no reading of it either.
+    if (arithmetic_on_names) {
         JsonValue reply = ask_reply_without_reading(
             OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented example.");
         std::vector<std::string> keys;

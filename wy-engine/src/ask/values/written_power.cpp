@@ -412,8 +412,14 @@ std::optional<QuestionTokens> ask_with_bound_letters_as_values(TokenSpan tokens)
         if (k > 0 && tokens[k - 1].kind == TokenKind::WordToken &&
             std::find(kBringing.begin(), kBringing.end(), tokens[k - 1].text) != kBringing.end())
             taken[k - 1] = 1;
-        if (k + 3 < tokens.size() && (punct(tokens, k + 3, ",") || punct(tokens, k + 3, ".") || punct(tokens, k + 3, ";")))
-            taken[k + 3] = 1;
+        size_t after = k + 3;
+        if (after < tokens.size() && (punct(tokens, after, ",") || punct(tokens, after, ".") || punct(tokens, after, ";")))
+            taken[after++] = 1;
+        // "If x = 1002, then: what is x mod 7?": the "then" that closes a condition, with its mark, is the binding's frame.
+        if (after < tokens.size() && tokens[after].kind == TokenKind::WordToken && tokens[after].text == "then") {
+            taken[after++] = 1;
+            if (after < tokens.size() && (punct(tokens, after, ":") || punct(tokens, after, ","))) taken[after] = 1;
+        }
         k += 2;
     }
     if (bound.empty()) return std::nullopt;
