@@ -157,6 +157,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         {"Given p = 61, q = 53 and e = 17, decrypt the RSA ciphertext c = 2790.", "rsa_decrypt_pq", "m", "65", "65.0"},
         {"Use the CRT to decrypt the RSA ciphertext c = 2790 with p = 61, q = 53 and e = 17.", "rsa_decrypt_pq", "m",
          "65", "65.0"},
+        // Givens first, their names the question's first words: "p" names no "modulus p q".
+        {"p = 5, q = 11, e = 3, decrypt c = 20", "rsa_decrypt_pq", "m", "15", "15.0"},
+        {"Can someone help me with this? p=5 q=11 e=3, decrypt c=20", "rsa_decrypt_pq", "m", "15", "15.0"},
         {"Use the extended Euclidean algorithm on a = 240 and b = 46.", "extended_gcd", "gcd", "2", "2.0"},
         {"number of combinations with repetition, n = 6 types, k = 4", "multisets", "multisets", "126", "126.0"},
         // The verb naming the capability's act on a named given input asks for what it makes:
@@ -196,6 +199,14 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
          nullptr, "'And the clique' names the clique result"},
     };
     testing::expect_asked_or_refused(asked);
+    // Nor is a given's name the asked quantity, whatever the reply: "c" of "c=8" is the ciphertext given.
+    // "e" first may name no result either, and the reply answers the plaintext or asks.
+    for (const char* q : {"c=8, p=5, q=11, e=3 -> m?", "e = 3, p = 5, q = 11, decrypt c = 20"}) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_EQ(text_at(r, "message").find("the asked quantity is the input"), std::string::npos) << text_at(r, "message");
+        if (text_at(r, "outcome") == "SOLVED") EXPECT_EQ(text_at(*r.find("answer"), "target"), "m");
+    }
 }
 
 const Procedure* procedure_of(const JsonValue& reply) {

@@ -548,10 +548,12 @@ void ask_read_asked_quantity(InputReaderState& s) {
             for (size_t k = 0; k < s.tokens.size(); ++k)
                 if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == last) {
                     ++head_seen;
-                    // A formula opens with its bracket: "the formula (p & q) | r".
+                    // A formula opens with its bracket: "the formula (p & q) | r"; a name set equal to its
+                    // value labels it too ("c=8, p=5, q=11, e=3 -> m?").
                     labels_value = k + 1 < s.tokens.size() && (s.tokens[k + 1].kind == TokenKind::NumberToken ||
                                                                s.tokens[k + 1].kind == TokenKind::ListToken ||
-                                                               (s.tokens[k + 1].kind == TokenKind::PunctToken && s.tokens[k + 1].raw == "("));
+                                                               (s.tokens[k + 1].kind == TokenKind::PunctToken &&
+                                                                (s.tokens[k + 1].raw == "(" || s.tokens[k + 1].raw == "=")));
                 }
         }
         labels_value = labels_value && head_seen == 1;
