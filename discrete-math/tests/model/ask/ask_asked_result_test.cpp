@@ -172,6 +172,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // Names in brackets given their values at once ("(d, n) = (27, 55)") are given as well.
         {"Given private key (d, n) = (27, 55), decrypt ciphertext 14.", "rsa_decrypt", "m", "9", "9.0"},
         {"elgamal encrypt m=4 p=23 g=5 x=3 k=7", "elgamal_encrypt", "c2", "10", "10.0"},
+        // The asked result's own symbol after the givens names it, as the capability writes it.
+        {"elgamal p=11 g=2 x=3 k=4 m=7, find c2", "elgamal_encrypt", "c2", "6", "6.0"},
+        {"ElGamal: p = 23, g = 5, x = 6, k = 3, m = 10. What is c1?", "elgamal_encrypt", "c1", "10", "10.0"},
         // Givens first, then the request: the clause after them asks, and a request verb with the
         // capability's name asks for what the name says it gives.
         {"Let d = 61. Solve Pell's equation.", "pell_equation", "x", "1766319049", "1766319049.0"},

@@ -232,6 +232,21 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 given = operand && !alone;
             }
             if (given || named) continue;
+            // The symbol of the very result the reading asks for, written as the capability writes it and
+            // closing its sentence ("find c2.", "What is c1?"), names that result: the account claims it so.
+            // Words or marks after it ("d mod 5", "x > 100") may ask something else of it.
+            if (s.reading.target && *s.reading.target == h) {
+                bool closes = false;
+                for (size_t k = 0; k < s.tokens.size() && !closes; ++k)
+                    closes = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h &&
+                             (k + 1 == s.tokens.size() ||
+                              (s.tokens[k + 1].kind == TokenKind::PunctToken &&
+                               (s.tokens[k + 1].raw == "?" || s.tokens[k + 1].raw == "." || s.tokens[k + 1].raw == "!")));
+                if (closes) {
+                    named = true;
+                    continue;
+                }
+            }
             // The head of the capability's own notation written in letters ("P(n, k)") names it.
             if (ask_writes_own_notation(s, h)) {
                 named = true;
