@@ -210,6 +210,8 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         EXPECT_EQ(text_at(r, "message").find("the asked quantity is the input"), std::string::npos) << text_at(r, "message");
         if (text_at(r, "outcome") == "SOLVED") EXPECT_EQ(text_at(*r.find("answer"), "target"), "m");
     }
+    // An unknown set equal to what it is congruent to is no input's name: it stays the asked result.
+    EXPECT_EQ(text_at(ask_question(dm_model(), "x = 4 mod 7, x = 1 mod 3"), "target"), "x");
 }
 
 const Procedure* procedure_of(const JsonValue& reply) {

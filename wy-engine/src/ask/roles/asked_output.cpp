@@ -509,8 +509,11 @@ std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const
     // A key word the question sets equal to a value ("p" of "p = 5, q = 11, e = 3, decrypt c = 20") is that
     // input's name, read as the input's: it names no result, and the clause's other words choose. A
     // capability's one result is the answer anyway.
+    // An unknown written so ("x = 4 mod 7") is no input's name and stays the asked one.
     bool key_is_given = false;
-    if (question.key_word && procedure.outputs.size() > 1)
+    if (question.key_word && procedure.outputs.size() > 1 &&
+        std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                    [&](const InputDecl& in) { return ask_fold_word(ask_lower(in.symbol)) == *question.key_word; }))
         for (size_t i = question.span.first; i < question.span.second && i < tokens.size() && !key_is_given; ++i)
             key_is_given = tokens[i].kind == TokenKind::WordToken && question.bare(tokens, i) == *question.key_word &&
                            i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::PunctToken && tokens[i + 1].raw == "=";
