@@ -157,6 +157,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         {"Given p = 61, q = 53 and e = 17, decrypt the RSA ciphertext c = 2790.", "rsa_decrypt_pq", "m", "65", "65.0"},
         {"Use the CRT to decrypt the RSA ciphertext c = 2790 with p = 61, q = 53 and e = 17.", "rsa_decrypt_pq", "m",
          "65", "65.0"},
+        // Givens first, their names the question's first words: "p" names no "modulus p q".
+        {"p = 5, q = 11, e = 3, decrypt c = 20", "rsa_decrypt_pq", "m", "15", "15.0"},
+        {"Can someone help me with this? p=5 q=11 e=3, decrypt c=20", "rsa_decrypt_pq", "m", "15", "15.0"},
         {"Use the extended Euclidean algorithm on a = 240 and b = 46.", "extended_gcd", "gcd", "2", "2.0"},
         {"number of combinations with repetition, n = 6 types, k = 4", "multisets", "multisets", "126", "126.0"},
         // The verb naming the capability's act on a named given input asks for what it makes:
@@ -169,6 +172,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // Names in brackets given their values at once ("(d, n) = (27, 55)") are given as well.
         {"Given private key (d, n) = (27, 55), decrypt ciphertext 14.", "rsa_decrypt", "m", "9", "9.0"},
         {"elgamal encrypt m=4 p=23 g=5 x=3 k=7", "elgamal_encrypt", "c2", "10", "10.0"},
+        // The asked result's own symbol after the givens names it, as the capability writes it.
+        {"elgamal p=11 g=2 x=3 k=4 m=7, find c2", "elgamal_encrypt", "c2", "6", "6.0"},
+        {"ElGamal: p = 23, g = 5, x = 6, k = 3, m = 10. What is c1?", "elgamal_encrypt", "c1", "10", "10.0"},
         // Givens first, then the request: the clause after them asks, and a request verb with the
         // capability's name asks for what the name says it gives.
         {"Let d = 61. Solve Pell's equation.", "pell_equation", "x", "1766319049", "1766319049.0"},
@@ -196,6 +202,16 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
          nullptr, "'And the clique' names the clique result"},
     };
     testing::expect_asked_or_refused(asked);
+    // Nor is a given's name the asked quantity, whatever the reply: "c" of "c=8" is the ciphertext given.
+    // "e" first may name no result either, and the reply answers the plaintext or asks.
+    for (const char* q : {"c=8, p=5, q=11, e=3 -> m?", "e = 3, p = 5, q = 11, decrypt c = 20"}) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_EQ(text_at(r, "message").find("the asked quantity is the input"), std::string::npos) << text_at(r, "message");
+        if (text_at(r, "outcome") == "SOLVED") EXPECT_EQ(text_at(*r.find("answer"), "target"), "m");
+    }
+    // An unknown set equal to what it is congruent to is no input's name: it stays the asked result.
+    EXPECT_EQ(text_at(ask_question(dm_model(), "x = 4 mod 7, x = 1 mod 3"), "target"), "x");
 }
 
 const Procedure* procedure_of(const JsonValue& reply) {

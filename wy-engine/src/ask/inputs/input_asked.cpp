@@ -232,6 +232,21 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 given = operand && !alone;
             }
             if (given || named) continue;
+            // The symbol of the very result the reading asks for, written as the capability writes it and
+            // closing its sentence ("find c2.", "What is c1?"), names that result: the account claims it so.
+            // Words or marks after it ("d mod 5", "x > 100") may ask something else of it.
+            if (s.reading.target && *s.reading.target == h) {
+                bool closes = false;
+                for (size_t k = 0; k < s.tokens.size() && !closes; ++k)
+                    closes = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h &&
+                             (k + 1 == s.tokens.size() ||
+                              (s.tokens[k + 1].kind == TokenKind::PunctToken &&
+                               (s.tokens[k + 1].raw == "?" || s.tokens[k + 1].raw == "." || s.tokens[k + 1].raw == "!")));
+                if (closes) {
+                    named = true;
+                    continue;
+                }
+            }
             // The head of the capability's own notation written in letters ("P(n, k)") names it.
             if (ask_writes_own_notation(s, h)) {
                 named = true;
@@ -559,10 +574,12 @@ void ask_read_asked_quantity(InputReaderState& s) {
             for (size_t k = 0; k < s.tokens.size(); ++k)
                 if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == last) {
                     ++head_seen;
-                    // A formula opens with its bracket: "the formula (p & q) | r".
+                    // A formula opens with its bracket: "the formula (p & q) | r"; a name set equal to its
+                    // value labels it too ("c=8, p=5, q=11, e=3 -> m?").
                     labels_value = k + 1 < s.tokens.size() && (s.tokens[k + 1].kind == TokenKind::NumberToken ||
                                                                s.tokens[k + 1].kind == TokenKind::ListToken ||
-                                                               (s.tokens[k + 1].kind == TokenKind::PunctToken && s.tokens[k + 1].raw == "("));
+                                                               (s.tokens[k + 1].kind == TokenKind::PunctToken &&
+                                                                (s.tokens[k + 1].raw == "(" || s.tokens[k + 1].raw == "=")));
                 }
         }
         labels_value = labels_value && head_seen == 1;

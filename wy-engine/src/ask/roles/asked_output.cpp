@@ -291,6 +291,10 @@ std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outp
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
         // Among several results a given's name picks none; a capability's one result is the answer anyway.
         if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(p, tokens, i, question))) continue;
+        // Nor does the value written for a given ("true" of "p = true").
+        if (outputs.size() > 1 && i >= 2 && tokens[i - 1].kind == TokenKind::PunctToken && tokens[i - 1].raw == "=" &&
+            tokens[i - 2].kind == TokenKind::WordToken && names_a_given(p, tokens, i - 2, question))
+            continue;
         const std::string& w = question.bare(tokens, i);
         if (!left_out(w)) q.add(w), in_order.push_back(&w);
     }
@@ -502,12 +506,23 @@ std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const
     const Procedure& procedure = *words.procedure;
     if (std::optional<std::string> none = negated_output(words, tokens, question.span)) return none;
     const AskedForm form = question.form;
+    // A key word the question sets equal to a value ("p" of "p = 5, q = 11, e = 3, decrypt c = 20") is that
+    // input's name, read as the input's: it names no result, and the clause's other words choose. A
+    // capability's one result is the answer anyway.
+    // An unknown written so ("x = 4 mod 7") is no input's name and stays the asked one.
+    bool key_is_given = false;
+    if (question.key_word && procedure.outputs.size() > 1 &&
+        std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                    [&](const InputDecl& in) { return ask_fold_word(ask_lower(in.symbol)) == *question.key_word; }))
+        for (size_t i = question.span.first; i < question.span.second && i < tokens.size() && !key_is_given; ++i)
+            key_is_given = tokens[i].kind == TokenKind::WordToken && question.bare(tokens, i) == *question.key_word &&
+                           i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::PunctToken && tokens[i + 1].raw == "=";
     const auto pick = [&](const Outputs& outputs) {
         std::optional<std::string> found = written_form(procedure, question.asked);
         if (!found) found = written_in(procedure, words, tokens, question);
         if (!found)
-            found = question.key_word ? by_key_word(procedure, words, outputs, tokens, question)
-                                      : by_span_words(procedure, outputs, tokens, question);
+            found = question.key_word && !key_is_given ? by_key_word(procedure, words, outputs, tokens, question)
+                                                       : by_span_words(procedure, outputs, tokens, question);
         if (!found) found = thing_not_its_count(procedure, words, tokens, question);
         return found;
     };
