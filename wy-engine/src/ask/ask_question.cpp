@@ -44,6 +44,7 @@
 #include "ask/values/call_names.hpp"
 #include "ask/values/count_compounds.hpp"
 #include "ask/values/subscript_bases.hpp"
+#include "ask/values/written_power.hpp"
 #include "ask/step_budget.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/tokens.hpp"
@@ -146,6 +147,43 @@ std::optional<size_t> asking_sentence_left_aside(const QuestionTokens& t, const 
 Replied answer_only(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const AskAnswerOfUse only_an_answer;
     return ask_reply_to_tokens(pack, index, tokens);
+}
+
+// The account of a reply read with bound letters written as their numbers, the binding claimed: its number as the
+// value of the input its letter's first use fills, its words and "=" as the condition it sets, its marks as
+// marks. False where the letter's use fills no input: the binding is then no value the reading holds.
+bool claim_bindings(JsonValue& reply, const QuestionTokens& tokens, const BoundLetters& bound) {
+    const std::optional<JsonValue> read = ask_reply_account(reply);
+    if (!read || !read->is_array()) return false;
+    const auto offset = [](const JsonValue& s, std::string_view key) -> int64_t {
+        const JsonValue* v = s.find(key);
+        return v && v->is_number() ? static_cast<int64_t>(std::stoll(v->number_text())) : -1;
+    };
+    JsonValue spans = *read;
+    for (const BoundLetters::Taken& taken : bound.taken) {
+        const QuestionToken& t = tokens[taken.token];
+        if (t.end <= t.begin) continue;
+        JsonValue span = JsonValue::object();
+        if (taken.use != SIZE_MAX) {
+            const QuestionToken& use = tokens[taken.use];
+            const JsonValue* said = nullptr;
+            for (const JsonValue& s : read->items())
+                if (offset(s, "begin") <= static_cast<int64_t>(use.begin) && static_cast<int64_t>(use.end) <= offset(s, "end")) said = &s;
+            if (!said || !said->find("role") || !said->find("role")->is_string() || said->find("role")->as_string() != "value" || !said->find("input")) return false;
+            span.set("role", *said->find("role"));
+            span.set("input", *said->find("input"));
+        } else {
+            const ClaimRole role = t.kind != TokenKind::PunctToken || t.raw == "=" ? ClaimRole::Condition
+                                   : t.raw == "."                               ? ClaimRole::End
+                                                                                : ClaimRole::Typography;
+            span.set("role", JsonValue::string(std::string(ask_claim_role_name(role))));
+        }
+        span.set("begin", JsonValue::number(static_cast<int64_t>(t.begin)));
+        span.set("end", JsonValue::number(static_cast<int64_t>(t.end)));
+        spans.push_back(std::move(span));
+    }
+    reply.set("account", std::move(spans));
+    return true;
 }
 
 // The reply to the question read whole.
@@ -277,6 +315,17 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                     // The question shows as the correction reads it: a bracket that sets it off holds no list.
                     if (!shown_cut.empty()) shown = shown_cut;
                 }
+            }
+        }
+    // A letter given a number in a clause of its own and used in the part that asks ("If x = 1002, then:
+    // what is x mod 7?"): the question is read with the number where the letter stands, which stands only
+    // where it answers and the account claims the binding whole, its number as the input the letter fills.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<BoundLetters> bound = ask_bound_letters_read(tokens)) {
+            Replied as_bound = answer_only(pack, index, bound->tokens);
+            if (ask_reply_text(as_bound.reply, "outcome") == SOLVED && claim_bindings(as_bound.reply, tokens, *bound)) {
+                JsonValue whole = as_bound.reply;
+                if (ask_complete_account(whole, question, plain.typed, shown, as_bound.left_aside.spans).empty()) replied = std::move(as_bound);
             }
         }
     // A correction the question takes back ("Oops, I meant the lcm. No, it's right as written."): the

@@ -385,6 +385,49 @@ TEST(AskNumbers, OneNumberOfThingsArrangedIsTheWholeSet) {
     testing::expect_read(kWholeSetArranged);
 }
 
+// A letter given a whole number in a clause of its own ("If x = 1002, then:", "Let x = 91.", "where x = 100")
+// is that number where the question uses it alone, whatever the letter and whichever input it fills; the
+// binding's number is claimed as that input's value. A letter also used in arithmetic ("2x", "x + 1",
+// "x^3"), bound twice, bound and never used, or changed by a later sentence leaves the question asking.
+const testing::Worded kBoundLetters[] = {
+    {"If x = 1002, then: what is x mod 7?", "mod_reduce", R"({"a":1002,"m":7})", "remainder", "1"},
+    {"Let x = 91. Is x prime?", "is_prime", R"({"n":91})", "is_prime", "false"},
+    {"If n = 91, then: is n prime?", "is_prime", R"({"n":91})", "is_prime", "false"},
+    {"Let m = 7. What is 100 mod m?", "mod_reduce", R"({"a":100,"m":7})", "remainder", "2"},
+    {"What is y mod 11 if y = 123?", "mod_reduce", R"({"a":123,"m":11})", "remainder", "2"},
+    {"Given x = 3, then: how many partitions of 10 into x parts?", "partitions_k", R"({"n":10,"k":3})", "partitions", "8"},
+    {"If x = 1002, then: How many prime numbers are there not exceeding x?", "prime_counting", R"({"x":1002})", "count", "168"},
+    {"Let x = 6. Convert 101 from base 2 to base x.", "base_convert", R"({"digits":"101","from_base":2,"to_base":6})", "result", R"("5")"},
+    {"Let m = 28. Is m perfect?", "divisor_functions", R"({"n":28})", "classification", R"("perfect")"},
+    {"Let x = 5. What is 2x mod 7?", "sqrt_mod", "{}", nullptr, nullptr},
+    {"Let x = 5. What is x + 1 mod 7?", "mod_reduce", "{}", nullptr, nullptr},
+    {"Let x = 5. What is x^3 mod 13?", "mod_pow", R"({"exponent":3})", nullptr, nullptr},
+    {"Let x = 12. Let x = 13. Is x prime?", "is_prime", "{}", nullptr, nullptr},
+    {"Let x = 7. What is phi(36)?", "euler_phi", "{}", nullptr, nullptr},
+    {"Let x = 10. Then x is doubled. What is phi(x)?", "euler_phi", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, ALetterGivenANumberIsThatNumberWhereItIsUsed) {
+    testing::expect_none_documented(kBoundLetters);
+    testing::expect_read(kBoundLetters);
+    // The binding's number is the value of the input the letter fills, its words the condition it sets.
+    for (const testing::Worded& w : kBoundLetters) {
+        if (!w.output) continue;
+        SCOPED_TRACE(w.question);
+        const JsonValue r = ask_question(dm_model(), w.question);
+        const JsonValue* account = r.find("account");
+        ASSERT_TRUE(account && account->is_array());
+        bool number_claimed = false;
+        for (const JsonValue& span : account->items()) {
+            EXPECT_NE(text_at(span, "role"), "unclaimed") << text_at(span, "text");
+            const std::string text = text_at(span, "text");
+            if (text == "1002" || text == "91" || text == "7" || text == "123" || text == "3" || text == "6" || text == "28")
+                number_claimed = number_claimed || (text_at(span, "role") == "value" && !text_at(span, "input").empty());
+        }
+        EXPECT_TRUE(number_claimed);
+    }
+}
+
 // A whole number written with a base prefix is the number it writes, read
 // whole; digits its base does not have, or a capability that reads digits as
 // text, leave it unread.

@@ -179,9 +179,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Compute 7 choose 3 without repetition.", "combinations", R"({"n":7,"k":3})", "the word 'without' changes the meaning"},
         // A yes or no that a capability says only inside another result's phrase ("perfect" of "perfect
         // square") opens the one whose result names it.
-        {"Let m = 28. Is m perfect?", "divisor_functions", "{}", "the question says 'Let m = 28.'"},
-        {"Let n = 28. Is n perfect?", "divisor_functions", R"({"n":28})", "this reading does not tie"},
-        {"Let x = 6. Is x a perfect number?", "divisor_functions", "{}", "the question says 'Let x = 6.'"},
+        {"Let m = 28. Is m - 1 perfect?", "divisor_functions", "{}", "the question says 'Let m = 28.'"},
+        {"Let x = 6. Is x + 1 a perfect number?", "divisor_functions", "{}", "the question says 'Let x = 6.'"},
         // Numbers written and left unread: no page of a capability that takes none of them, where one reads them.
         {"How many ways can 5 distinct books be arranged?", "permutations", R"({"n":5})", "the question does not give k"},
         {"How many ways can 7 distinct letters be arranged?", "permutations", R"({"n":7})", "the question says 'distinct letters'"},
@@ -435,7 +434,7 @@ TEST(AskRefusalPage, NoPageOfACapabilityNoWordNames) {
 
 // Where no reading answers, what the question gives decides the page over a word another
 // capability shares: a graph named by its shape ("the path 1-2, 2-3, 3-4") is the given, no
-// Euler path; a letter bound to a number asks what the number in its place asks; numbers asked
+// Euler path; a letter bound to a number is read, or asks, as the number in its place; numbers asked
 // of together go to the capability that takes them all.
 TEST(AskRefusalPage, TheGivenDecidesThePage) {
     const struct {
@@ -449,9 +448,9 @@ TEST(AskRefusalPage, TheGivenDecidesThePage) {
         // The Euler path asked of is still the Euler path's.
         {"Does the path 1-2, 2-3, 3-4 have an Euler path?", "SOLVED", "eulerian"},
         {"How many spanning trees does the path 1-2, 2-3, 3-4 have?", "SOLVED", "spanning_tree_count"},
-        {"What is x mod 7 where x = 100?", "NEEDS_INPUT", "mod_reduce"},
-        {"Let n = 100. What is n mod 7?", "NEEDS_INPUT", "mod_reduce"},
-        {"What is y mod 11 if y = 123?", "NEEDS_INPUT", "mod_reduce"},
+        {"What is x mod 7 where x = 100?", "SOLVED", "mod_reduce"},
+        {"Let n = 100. What is n mod 7?", "SOLVED", "mod_reduce"},
+        {"What is y + 1 mod 11 if y = 123?", "NEEDS_INPUT", "mod_reduce"},
         {"Let x = 5. What is x^3 mod 13?", "NEEDS_INPUT", "mod_pow"},
         // A binding closed by "then" is the binding's frame, with or without its mark.
         {"If x = 1002, then: what is x mod 7?", "NEEDS_INPUT", "mod_reduce"},
@@ -463,7 +462,7 @@ TEST(AskRefusalPage, TheGivenDecidesThePage) {
         {"Number of non-negative integer solutions of a + b + c + d = 12", "SOLVED", "stars_and_bars"},
         {"Q8 (n = 12): independence number of the 5-cycle", "NEEDS_INPUT", "independence_number"},
         // A letter bound and used where the reply's capability is the meant one already: it stays.
-        {"Let m = 28. Is m perfect?", "NEEDS_INPUT", "divisor_functions"},
+        {"Let m = 28. Is m - 1 perfect?", "NEEDS_INPUT", "divisor_functions"},
         {"Are 35 and 64 coprime?", "NEEDS_INPUT", "gcd_lcm"},
         {"Do 21 and 28 share a common factor?", "NEEDS_INPUT", "gcd_lcm"},
         {"whats the x^3 coefficent in (x+2)^6", "NEEDS_INPUT", "binomial_term"},

@@ -249,7 +249,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // Edges with a weight after each are values the question gives, never a thing asked whether it is.
         {"Is the graph with edges A-B 4, B-C 1, A-C 2, C-D 5 connected?", "not read as edges", "asks whether"},
         // A bound written on a name the question gives a number is a bound, whose negation changes nothing.
-        {"If x = 1002, then: How many prime numbers are there not exceeding x?", "Check", "'not' changes the meaning"},
+        {"If x = 1002, then: How many prime numbers are there not exceeding x + 1?", "Check", "'not' changes the meaning"},
         // A value typed twice is one value: named once.
         {"What is phi(36) if 36 were 37?", "the values 36 and 37 are not read as n", "36, 36"},
         // A verb that asks names no result.

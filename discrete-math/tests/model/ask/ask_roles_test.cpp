@@ -93,7 +93,8 @@ TEST(AskRoles, BeingAndHaving) {
 }
 
 // A number stated as the value of the result is not its input: the reply
-// asks, and does not offer the number as the input.
+// asks, and does not offer the number as the input; one written in a base it
+// names is no such value.
 TEST(AskRoles, InverseQuestions) {
     const Asked table[] = {
         {"Which Fibonacci number is 233?", "fibonacci", nullptr, nullptr, "which Fibonacci number is 233"},
@@ -102,6 +103,10 @@ TEST(AskRoles, InverseQuestions) {
         {"What is the index of 89 in the Fibonacci sequence?", "fibonacci", nullptr, nullptr, "which index is 89"},
         {"Is 35 a Catalan number?", "catalan", nullptr, nullptr, "whether 35 is a Catalan number"},
         {"For which n is the n-th prime 97?", "nth_prime", nullptr, nullptr, "asks for the n"},
+        // A number with the base it is written in after it is a value given in that base, asked written anew.
+        {"What decimal number is 12506 octal?", "base_convert", "decimal", "5446"},
+        {"Which decimal number is 1101 binary?", "base_convert", "decimal", "13"},
+        {"What decimal number is FF hex?", "base_convert", "decimal", "255"},
     };
     testing::expect_asked_or_refused(table);
     for (const char* q : {"Which Fibonacci number is 233?", "Is 35 a Catalan number?", "Find n such that the n-th Fibonacci number is 144."}) {

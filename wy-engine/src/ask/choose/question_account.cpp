@@ -385,6 +385,45 @@ bool sentence_end(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (r == "?" || r == "!" || r == "." || r == ";");
 }
 
+bool opens_question(const QuestionTokens& t, size_t i, size_t end, size_t openers);
+
+// The "then" that opens the clause after a condition or a givens sentence ending at e ("If n = 91, then: is n
+// prime?", "Let n = 91. Then: is n prime?"): the condition's own word, saying only that the clause after it
+// holds under it. Only where the givens' last token was read and the clause after "then" asks ("then
+// double it" says what is done to the value).
+std::optional<size_t> then_after_givens(const QuestionTokens& t, const std::vector<bool>& read, size_t e) {
+    if (e == 0 || e >= t.size() || !read[e - 1]) return std::nullopt;
+    const size_t k = e + (t[e].raw == "," || t[e].raw == ":" || t[e].raw == "." ? 1 : 0);
+    if (k >= t.size() || t[k].kind != TokenKind::WordToken || t[k].text != "then") return std::nullopt;
+    size_t next = k + 1;
+    if (next < t.size() && (t[next].raw == ":" || t[next].raw == ",")) ++next;
+    if (!opens_question(t, next, t.size(), QUESTION_OPENERS.size())) return std::nullopt;
+    return k;
+}
+
+// The end of the condition or givens clause opened at i: its first comma, colon or sentence end.
+size_t givens_clause_end(const QuestionTokens& t, size_t i) {
+    while (i < t.size() && !sentence_end(t[i]) && t[i].raw != "," && t[i].raw != ":") ++i;
+    return i;
+}
+
+constexpr std::array<std::string_view, 9> kConditionOpeners = {
+    "if", "where", "when", "whenever", "assuming", "assume", "provided", "unless", "such"};
+constexpr std::array<std::string_view, 4> kGivingOpeners = {"let", "given", "suppose", "assume"};
+
+// Each "then" that opens the clause asking after a condition or givens: read as the condition's word.
+void then_after_conditions(Account& a) {
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i)) continue;
+        const bool condition = ask_in_list(kConditionOpeners, a.t[i].text);
+        const bool giving = ask_in_list(kGivingOpeners, a.t[i].text) && (i == 0 || sentence_end(a.t[i - 1]));
+        if (!condition && !giving) continue;
+        const size_t e = givens_clause_end(a.t, i);
+        if (const std::optional<size_t> then = then_after_givens(a.t, a.read, e)) a.read[*then] = true;
+        i = e;
+    }
+}
+
 bool has_foreign_digit(std::string_view raw) {
     if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
     for (size_t pos = 0; pos < raw.size();) {
@@ -2146,14 +2185,21 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     }
     // A clause that sets a condition ("if flipping is allowed", "where order
     // matters"): its words the reading took are the condition's.
-    static constexpr std::array<std::string_view, 9> kConditionOpeners = {
-        "if", "where", "when", "whenever", "assuming", "assume", "provided", "unless", "such"};
+    std::vector<bool> claimed(claims.size());
+    for (size_t k = 0; k < claims.size(); ++k) claimed[k] = claims[k].role != ClaimRole::Unclaimed;
     for (size_t i = 0; i < a.t.size(); ++i) {
         if (!a.word(i) || !ask_in_list(kConditionOpeners, a.t[i].text) || claims[i].role != ClaimRole::Asking) continue;
-        size_t e = i;
-        while (e < a.t.size() && !sentence_end(a.t[e]) && a.t[e].raw != "," && a.t[e].raw != ":") ++e;
+        const size_t e = givens_clause_end(a.t, i);
         for (size_t k = i; k < e; ++k)
             if (claims[k].role == ClaimRole::Asking || claims[k].role == ClaimRole::Capability) claims[k].role = ClaimRole::Condition;
+        i = e;
+    }
+    // "If n = 91, then: is n prime?", "Let n = 91. Then: ...": the "then" opening the clause that asks is the condition's.
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || !(ask_in_list(kConditionOpeners, a.t[i].text) || ask_in_list(kGivingOpeners, a.t[i].text))) continue;
+        const size_t e = givens_clause_end(a.t, i);
+        if (const std::optional<size_t> then = then_after_givens(a.t, claimed, e); then && claims[*then].role == ClaimRole::Asking)
+            claims[*then].role = ClaimRole::Condition;
         i = e;
     }
     return claims;
@@ -3314,6 +3360,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     graph_names(a);
     places_counted_alike(a);
     whole_not_given(a);
+    then_after_conditions(a);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);

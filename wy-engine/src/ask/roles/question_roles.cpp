@@ -4,6 +4,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/roles/question_roles.hpp"
@@ -380,6 +381,9 @@ std::optional<size_t> stated_after(const RoleReader& r, size_t i) {
     while (r.is(i, "to") || r.is(i, "equal")) ++i;
     if (i >= r.end || r.t[i].kind != TokenKind::NumberToken) return std::nullopt;
     const size_t number = i;
+    // A word naming the base it is written in ("What decimal number is 12506 octal?") makes it a value given
+    // in that base, which the noun asks written anew: no value the noun is.
+    if (r.word(i + 1) && ask_base_word(r.t[i + 1].text) != 0) return std::nullopt;
     // Nothing more is computed from it: the clause ends, or goes on in words.
     for (size_t k = i + 1; !r.sentence_end(k); ++k)
         if (!r.word(k) || (k == i + 1 && !r.t[k].space_before)) return std::nullopt;

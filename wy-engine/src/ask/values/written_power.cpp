@@ -445,4 +445,74 @@ std::optional<QuestionTokens> ask_with_bound_letters_as_values(TokenSpan tokens)
     return out;
 }
 
+std::optional<BoundLetters> ask_bound_letters_read(TokenSpan tokens) {
+    const auto letter = [](const QuestionToken& t) {
+        return t.kind == TokenKind::WordToken && t.raw.size() == 1 && ask_is_alphabetic(static_cast<unsigned char>(t.raw[0]));
+    };
+    static constexpr std::array<std::string_view, 6> kBringing = {"let", "where", "if", "given", "suppose", "and"};
+    const auto bringing = [&](size_t k) {
+        return tokens[k].kind == TokenKind::WordToken && std::find(kBringing.begin(), kBringing.end(), tokens[k].text) != kBringing.end();
+    };
+    const auto closing = [&](size_t k) { return punct(tokens, k, ",") || punct(tokens, k, ".") || punct(tokens, k, ";") || punct(tokens, k, ":"); };
+    BoundLetters out;
+    std::vector<char> taken(tokens.size(), 0);
+    std::vector<std::pair<std::string, size_t>> bound;  // the letter as typed, the token of its value
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        // A binding is its own clause: brought in by its word right before it, and closed by a mark or the end.
+        if (!(k + 2 < tokens.size() && letter(tokens[k]) && punct(tokens, k + 1, "=") && tokens[k + 2].kind == TokenKind::NumberToken &&
+              whole(tokens[k + 2], false) && k > 0 && bringing(k - 1)))
+            continue;
+        size_t after = k + 3;
+        // "What is x mod 7 where x = 1002?": a binding may close the question, its mark staying the question's.
+        if (after < tokens.size() && !closing(after) && !(after + 1 == tokens.size() && (punct(tokens, after, "?") || punct(tokens, after, "!"))))
+            return std::nullopt;
+        if (std::any_of(bound.begin(), bound.end(), [&](const auto& b) { return b.first == tokens[k].raw; })) return std::nullopt;
+        bound.emplace_back(tokens[k].raw, k + 2);
+        for (size_t j = k - 1; j <= k + 2; ++j) taken[j] = 1;
+        if (after < tokens.size() && closing(after)) taken[after++] = 1;
+        // "If x = 1002, then: ...": the word that opens what holds under the binding, with its mark.
+        if (after < tokens.size() && tokens[after].kind == TokenKind::WordToken && tokens[after].text == "then") {
+            taken[after++] = 1;
+            if (punct(tokens, after, ":") || punct(tokens, after, ",")) taken[after++] = 1;
+        }
+        k = after - 1;
+    }
+    if (bound.empty()) return std::nullopt;
+    std::vector<size_t> first_use(bound.size(), SIZE_MAX);
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (taken[k]) continue;
+        const auto b = std::find_if(bound.begin(), bound.end(), [&](const auto& x) { return letter(tokens[k]) && x.first == tokens[k].raw; });
+        // A letter written into another token ("2x", "x2", "x²") is a term the number would not stand for alone.
+        for (const auto& [name, at] : bound)
+            if (b == bound.end() && tokens[k].raw.size() > 1 && tokens[k].raw.find(name) != std::string::npos &&
+                std::any_of(tokens[k].raw.begin(), tokens[k].raw.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return std::nullopt;
+        if (b == bound.end()) {
+            out.tokens.push_back(tokens[k]);
+            continue;
+        }
+        // A use beside a number or a power sign is a term of arithmetic ("2 x", "x^2"), not the number alone.
+        const auto arithmetic = [&](size_t j) { return j < tokens.size() && !taken[j] && (tokens[j].kind == TokenKind::NumberToken || punct(tokens, j, "^")); };
+        if ((k > 0 && arithmetic(k - 1)) || arithmetic(k + 1)) return std::nullopt;
+        const size_t which = static_cast<size_t>(b - bound.begin());
+        if (first_use[which] == SIZE_MAX) first_use[which] = k;
+        QuestionToken value = tokens[b->second];
+        value.space_before = tokens[k].space_before;
+        value.begin = tokens[k].begin;
+        value.end = tokens[k].end;
+        out.tokens.push_back(std::move(value));
+    }
+    if (std::find(first_use.begin(), first_use.end(), SIZE_MAX) != first_use.end() || out.tokens.empty()) return std::nullopt;
+    for (size_t k = 0; k < out.tokens.size(); ++k) out.tokens[k].at = static_cast<uint16_t>(k);
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (!taken[k]) continue;
+        BoundLetters::Taken t;
+        t.token = k;
+        for (size_t b = 0; b < bound.size(); ++b)
+            if (bound[b].second == k) t.use = first_use[b];
+        out.taken.push_back(t);
+    }
+    return out;
+}
+
 }  // namespace wy

@@ -9,8 +9,10 @@
 //   "τ(2^10 · 3^5)"          -> the number 248832
 //   "Is 2^100 + 1 prime?"   -> the power, but no value: beyond 64 bits
 //   "3^4 + 5^2", "x * 2^5"  -> the power, but no value: more arithmetic around it
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ask/forms.hpp"
 #include "ask/tokens.hpp"
@@ -60,6 +62,22 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens);
 // is "What is 100 mod 7?". Only for choosing which capability the question
 // means, never for its answer. None where no letter bound is used elsewhere.
 std::optional<QuestionTokens> ask_with_bound_letters_as_values(TokenSpan tokens);
+
+// A question that gives a letter a whole number in its own clause and asks with
+// the letter ("If x = 1002, then: what is x mod 7?"): the question with the
+// number written where the letter is used, the binding and its words taken
+// out, and each token taken out with what it is. The number keeps the places
+// of the letter it stands for. Only where each letter is bound once, every
+// binding is used, and every use stands alone (no "2x", no "x²", no word glued).
+struct BoundLetters {
+    struct Taken {
+        size_t token = 0;      // in the question's tokens
+        size_t use = SIZE_MAX; // for the bound number: its first use in the question's tokens
+    };
+    QuestionTokens tokens;
+    std::vector<Taken> taken;
+};
+std::optional<BoundLetters> ask_bound_letters_read(TokenSpan tokens);
 
 // An input whose meaning or symbol says "exponent" or "power": the one input a
 // number written after "^" may fill ("a^b mod m" states the exponent b, "x^3
