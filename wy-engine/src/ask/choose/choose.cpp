@@ -980,12 +980,15 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             const auto places = [&](const Reading& r, const std::string& name) {
                 return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.name == name; });
             };
+            const auto names_a_result = [](const Reading& r) {
+                return std::none_of(r.doubt.begin(), r.doubt.end(),
+                                    [](const std::string& d) { return d == "the question does not name a result this capability gives"; });
+            };
             const Reading& was = *best_reading;
             if (!takes_every_name(pack, was, names))
                 for (Reading& r : readings)
                     if (&r != &was && r.unread == 0 && r.needs.empty() && r.score * ASK_SAME_QUANTITY_RATIO >= was.score && fit(r.key) &&
-                        std::none_of(whole(r).doubt.begin(), r.doubt.end(),
-                                     [](const std::string& d) { return d == "the question does not name a result this capability gives"; }) &&
+                        names_a_result(whole(r)) &&
                         std::all_of(names.begin(), names.end(), [&](const std::string& n) { return places(r, n); })) {
                         best_reading = &r;
                         break;
