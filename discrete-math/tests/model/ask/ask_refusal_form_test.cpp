@@ -804,6 +804,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A page opened for what the answer left unclaimed reads the question as the answer did:
         // a greeting it left aside stays aside, unnamed by the message.
         {"Hello, I am student from Vietnam. How many partitions of 15 items are there?", "otherwise reads as", "Hello"},
+        // A part the reply lists as set aside is never said to be one no step read.
+        {"Hello, I am student from Vietnam. How many partitions of 15 items in 4 boxes are there?", "'boxes'", "Hello"},
         {"How many primes are below 100, yes or no?", "'yes or no'", "changes the meaning"},
         // A negation told in a sentence before the one that asks, whose reach no step read, turns nothing asked;
         // a lone "yes?" closing the question offers an answer and is no part of what is asked whether.
@@ -1465,14 +1467,12 @@ TEST(AskRefusalForm, AStretchSaidUnreadIsUnreadInTheAccount) {
         {"Give the truth table of p & & q. I don't get it", "\u2026"},
         {"rsa decrypt c = 2790, d = 2753, n = 3233 (not graded)", "changes the meaning"},
         {"No idea where to start. BFS from 2 in [[1, 2], [2, 3], [3, 4]].", "changes the meaning"},
-        {"I don't know why, but what is 17 mod 5?", "the question says 'why'"},
+        {"I don't know why Bob wrote this, but what is 17 mod 5?", "the question says 'why'"},
         // the typography around a stretch is no word of it
         {"<div class=\"question-body\" data-id=\"98765\"><p><em>p(30) My train left at 7:45.</em></p></div>", "</"},
         {"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"how many ways to choose 8 from 5 kinds My train left at 7:45."
          "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"",
          "\"\""},
-        // a sentence about the asker the message quotes is no part set aside in the account
-        {"Hello, I am student from Vietnam. How many partitions of 15 items are there?", "\u2026"},
     };
     static constexpr std::string_view kOpen = "the question says '";
     for (const auto& c : cases) {

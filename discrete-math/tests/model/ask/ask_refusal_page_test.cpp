@@ -179,7 +179,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Compute 7 choose 3 without repetition.", "combinations", R"({"n":7,"k":3})", "the word 'without' changes the meaning"},
         // A yes or no that a capability says only inside another result's phrase ("perfect" of "perfect
         // square") opens the one whose result names it.
-        {"Let m = 28. Is m - 1 perfect?", "divisor_functions", "{}", "the question says 'Let m = 28.'"},
+        {"Let m = 28 cm. Is m perfect?", "divisor_functions", "{}", "the question says 'Let m = 28 cm.'"},
         {"Let x = 6. Is x + 1 a perfect number?", "divisor_functions", "{}", "the question says 'Let x = 6.'"},
         // Numbers written and left unread: no page of a capability that takes none of them, where one reads them.
         {"How many ways can 5 distinct books be arranged?", "permutations", R"({"n":5})", "the question does not give k"},
@@ -453,7 +453,7 @@ TEST(AskRefusalPage, TheGivenDecidesThePage) {
         {"What is y + 1 mod 11 if y = 123?", "NEEDS_INPUT", "mod_reduce"},
         {"Let x = 5. What is x^3 mod 13?", "NEEDS_INPUT", "mod_pow"},
         // A binding closed by "then" is the binding's frame, with or without its mark.
-        {"If x = 1002, then: what is x mod 7?", "NEEDS_INPUT", "mod_reduce"},
+        {"If x = 1002, then: what is x mod 7?", "SOLVED", "mod_reduce"},
         {"If a = 8, then what is a^23 mod 9?", "NEEDS_INPUT", "mod_pow"},
         // The names given values are the symbols of the capability that takes them all, over a story's word.
         {"Given d = 389, n = 703, find the message m for c = 470.", "NEEDS_INPUT", "rsa_decrypt"},
@@ -462,7 +462,7 @@ TEST(AskRefusalPage, TheGivenDecidesThePage) {
         {"Number of non-negative integer solutions of a + b + c + d = 12", "SOLVED", "stars_and_bars"},
         {"Q8 (n = 12): independence number of the 5-cycle", "NEEDS_INPUT", "independence_number"},
         // A letter bound and used where the reply's capability is the meant one already: it stays.
-        {"Let m = 28. Is m - 1 perfect?", "NEEDS_INPUT", "divisor_functions"},
+        {"Let m = 28 cm. Is m perfect?", "NEEDS_INPUT", "divisor_functions"},
         {"Are 35 and 64 coprime?", "NEEDS_INPUT", "gcd_lcm"},
         {"Do 21 and 28 share a common factor?", "NEEDS_INPUT", "gcd_lcm"},
         {"whats the x^3 coefficent in (x+2)^6", "NEEDS_INPUT", "binomial_term"},

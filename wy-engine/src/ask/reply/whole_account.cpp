@@ -381,6 +381,7 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
     };
     std::vector<std::string> clauses = refusal->clauses;
     bool said = false, held = false;
+    std::vector<size_t> untrue;  // clauses saying no step read a part a step set aside
     for (std::string& clause : clauses) {
         std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose);
         const bool beside = !quote;
@@ -408,6 +409,12 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
                 only_unread = false;
         }
         // The quote must start and end where spans do: a piece of a span is no stretch of the account.
+        if (first < spans.size() && spans[first].begin == at && spans[last].end == end && !unread &&
+            std::all_of(spans.begin() + static_cast<std::ptrdiff_t>(first), spans.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+                        [&](const Placed& p) { return p.role == "typography" || p.role == "end" || (p.role == "aside" && held_aside(*p.span)); }) &&
+            std::any_of(spans.begin() + static_cast<std::ptrdiff_t>(first), spans.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+                        [](const Placed& p) { return p.role == "aside"; }))
+            untrue.push_back(static_cast<size_t>(&clause - clauses.data()));
         if (!unread || !only_unread || spans[first].begin != at || spans[last].end != end) continue;
         // Only a stretch the reading itself left unread but for words of grammar is one a colon joins
         // to the part set aside before it ("Sorry, typo: I meant 6."); a stretch held unread here
@@ -448,6 +455,12 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed) {
             i = e;
         }
         reply.set("account", std::move(out));
+    }
+    // A part the reply sets aside and lists is no stretch left unread: where another cause remains
+    // to say, the clause saying so goes.
+    if (!untrue.empty() && untrue.size() < clauses.size()) {
+        for (auto k = untrue.rbegin(); k != untrue.rend(); ++k) clauses.erase(clauses.begin() + static_cast<std::ptrdiff_t>(*k));
+        said = true;
     }
     if (said) refusal->say(reply, clauses);
 }
