@@ -107,6 +107,13 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
         {"Evaluate p | q when p = false and q false", "logic_evaluate", "assignment", "p = false and q = false", "value",
          "false"},
         {"Evaluate p -> q with p T, q F", "logic_evaluate", "assignment", nullptr, nullptr, nullptr},
+        // Truth values given first, then the formula asked of: "is ... true" asks its value, never
+        // whether some assignment satisfies it (p & q can be true, but not for p = 1, q = 0).
+        {"Given p = 1, q = 0, is p & q true?", "logic_evaluate", "assignment", "p = 1, q = 0", "value", "false"},
+        {"Given p = 0, q = 1, r = 1, is ~p -> (q & r) true?", "logic_evaluate", "assignment", "p = 0, q = 1, r = 1",
+         "value", "true"},
+        {"Given p = 1, q = 0, what is the value of p & q?", "logic_evaluate", "assignment", "p = 1, q = 0", "value",
+         "false"},
         // A word that is no truth value ("not", "maybe") leaves the assignment unread.
         {"Evaluate p -> q when p is true and q is not false", "logic_evaluate", "assignment", nullptr, nullptr, nullptr},
         {"Evaluate p -> q with p true, q not false", "logic_evaluate", "assignment", nullptr, nullptr, nullptr},

@@ -509,6 +509,17 @@ bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nul
                     *opposite_named = ask_written_text(s.tokens, last - words.size(), last);
             }
         }
+    // "Is ~p -> q true?": a result that is the truth value of what is given is asked by the truth
+    // word that closes the question.
+    if (!target)
+        if (const std::optional<size_t> primary = output_at(s.procedure, s.procedure.primary);
+            primary && s.procedure.outputs[*primary].kind == "boolean" &&
+            ask_lower(s.procedure.outputs[*primary].meaning).find("truth value") != std::string::npos) {
+            size_t last = end;
+            while (last > start && s.tokens[last - 1].kind == TokenKind::PunctToken) --last;
+            if (last > start + 1 && s.tokens[last - 1].kind == TokenKind::WordToken && s.tokens[last - 1].text == "true")
+                target = s.procedure.primary;
+        }
     bool true_or_false = target && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
                                                [&](const OutputDecl& o) { return o.symbol == *target && o.kind == "boolean"; });
     if (!true_or_false) return false;

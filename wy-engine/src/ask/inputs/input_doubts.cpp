@@ -696,6 +696,17 @@ void ask_doubt_siblings(InputReaderState& s) {
                 return;
             }
         }
+        // Truth values the question gives for an input the sibling has none of ("p = 1, q = 0" of the
+        // formula evaluated) tell them apart as a word would.
+        if (sibling && std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const NamedInput& in) {
+                return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                   [&](const InputDecl& d) {
+                                       return d.symbol == in.name && d.type == "text" &&
+                                              ask_lower(d.meaning).find("truth value") != std::string::npos;
+                                   }) &&
+                       std::none_of(sibling->inputs.begin(), sibling->inputs.end(), [&](const InputDecl& d) { return d.symbol == in.name; });
+            }))
+            continue;
         // Where the question names no result of this capability, which word would tell it from a
         // sibling is no fact of the question ("Evaluate (p -> q) & r.").
         if (std::find(s.reading.doubt.begin(), s.reading.doubt.end(), "the question does not name a result this capability gives") !=

@@ -204,10 +204,17 @@ WordSet formula_variables_of(const QuestionTokens& t) {
         };
         for (; end < t.size() && (end == k || ask_continues_text(FormText::Shape::Formula, t[end])); ++end)
             connective = connective || (t[end].kind == TokenKind::PunctToken && ask_in_list(kConnectives, t[end].raw)) || arrow(end);
+        // A truth value spelt out at either end of a run that is no formula whole is said of the
+        // formula ("is ~p -> q true") or of a variable ("p true, q -> p"): no operand of it.
+        size_t first = k, last = end;
+        if (!ask_is_formula(TokenSpan(t.data() + first, last - first))) {
+            while (last > first && truth_word(t[last - 1])) --last;
+            while (first < last && truth_word(t[first])) ++first;
+        }
         // A formula of one letter joined to itself ("D&D") is a name, not a formula written.
         WordSet letters;
-        if (connective && end - k >= 3 && ask_is_formula(TokenSpan(t.data() + k, end - k)))
-            for (size_t m = k; m < end; ++m)
+        if (connective && last - first >= 3 && ask_is_formula(TokenSpan(t.data() + first, last - first)))
+            for (size_t m = first; m < last; ++m)
                 if (variable(t[m])) letters.insert(t[m].raw);
         if (letters.size() >= 2) variables.insert(letters.begin(), letters.end());
         k = end + 1;  // the token at `end` continues no formula: it is passed over without a second look
