@@ -175,6 +175,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // The asked result's own symbol after the givens names it, as the capability writes it.
         {"elgamal p=11 g=2 x=3 k=4 m=7, find c2", "elgamal_encrypt", "c2", "6", "6.0"},
         {"ElGamal: p = 23, g = 5, x = 6, k = 3, m = 10. What is c1?", "elgamal_encrypt", "c1", "10", "10.0"},
+        // ... and after the word its topic calls that symbol by ("the message m" of the plaintext m).
+        {"Given d = 389, n = 703, find the message m for c = 470.", "rsa_decrypt", "m", "602", "602.0"},
+        {"With d = 7 and n = 33, what is the message m for ciphertext c = 13?", "rsa_decrypt", "m", "7", "7.0"},
         // Givens first, then the request: the clause after them asks, and a request verb with the
         // capability's name asks for what the name says it gives.
         {"Let d = 61. Solve Pell's equation.", "pell_equation", "x", "1766319049", "1766319049.0"},
@@ -197,6 +200,8 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         {"Let d = 61. Solve Pell's equation and give all solutions.", "pell_equation", nullptr, nullptr, "'all'"},
         {"RSA with primes 17 and 11 and public exponent 7, what is d mod 5?", "rsa_keygen", nullptr, nullptr, "'d'"},
         {"Prüfer sequence 5, 1, 1, 5: what is the sequence?", "prufer_decode", nullptr, nullptr, "the input sequence"},
+        // A word that names an input, not the result, before the result's symbol asks.
+        {"Given d = 389, n = 703, find the ciphertext m for c = 470.", "rsa_decrypt", nullptr, nullptr, "'ciphertext'"},
         // The other result still asked after the asked one's name is another result named.
         {"Let G have edges 1-2, 2-3, 3-1, 3-4. What is the clique number? And the clique?", "clique_number", nullptr,
          nullptr, "'And the clique' names the clique result"},

@@ -456,7 +456,7 @@ TEST(AskRefusalPage, TheGivenDecidesThePage) {
         {"If x = 1002, then: what is x mod 7?", "SOLVED", "mod_reduce"},
         {"If a = 8, then what is a^23 mod 9?", "NEEDS_INPUT", "mod_pow"},
         // The names given values are the symbols of the capability that takes them all, over a story's word.
-        {"Given d = 389, n = 703, find the message m for c = 470.", "NEEDS_INPUT", "rsa_decrypt"},
+        {"Given d = 389, n = 703, find the message m for c = 470.", "SOLVED", "rsa_decrypt"},
         {"If a = 2, b = 3, n = 10, then: what is the coefficient of x^2 in (ax + b)^n?", "NEEDS_INPUT", "binomial_term"},
         // ... not a side of an equation, nor a label's bracket.
         {"Number of non-negative integer solutions of a + b + c + d = 12", "SOLVED", "stars_and_bars"},

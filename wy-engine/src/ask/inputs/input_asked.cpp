@@ -116,6 +116,36 @@ bool names_text_after(const InputQuestion& q, const std::string& f) {
     return false;
 }
 
+// Whether the other capabilities of the procedure's topic call the symbol by the word (folded), as an
+// input or a result, while the procedure's own texts use the word for none of its inputs and results: a
+// word of the result's own meaning ("the solution x") is judged by that meaning's qualifiers instead.
+bool names_the_symbol_in_topic(const InputReaderState& s, const std::string& symbol, const std::string& f) {
+    const Procedure& own = s.procedure;
+    for (size_t i = 0; i < own.inputs.size(); ++i)
+        if (s.words->input_words[i].count(f)) return false;
+    for (size_t o = 0; o < own.outputs.size(); ++o)
+        if (s.words->output_words[o].count(f)) return false;
+    const auto calls = [&](const std::string& sym, const std::string& meaning) {
+        return sym == symbol && ask_input_words_shared(sym, meaning)->count(f) > 0;
+    };
+    for (const Procedure& p : s.pack.procedures) {
+        if (p.key == own.key || p.topic != own.topic) continue;
+        if (std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputDecl& in) { return calls(in.symbol, in.meaning); }) ||
+            std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputDecl& o) { return calls(o.symbol, o.meaning); }))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ask_names_result_by_symbol(const InputReaderState& s, const std::string& symbol) {
+    const std::vector<std::string>& head = s.question->asked_quantity().phrase.head;
+    return head.size() >= 2 && head.back() == symbol && names_the_symbol_in_topic(s, symbol, ask_fold_word(head[head.size() - 2]));
+}
+
+namespace {
+
 // Each asked head word of the question, folded, and whether the question alone passes it over as
 // no quantity asked, before a capability's words are compared with it.
 std::vector<JudgedHeadWord> judge_head_words(const InputQuestion& q) {
@@ -298,6 +328,14 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         if (std::string_view same = ask_same_qualifier(f); !same.empty() && c.count(std::string(same))) continue;
         // The name of a text the question gives right after it ("Encrypt the message MEET ME"): what it gives, not what it asks.
         if (ask_names_text_read(s, h)) continue;
+        // A noun written right before the asked result's own symbol ("find the message m") names that
+        // result where its topic calls the symbol so ("the message as a number" of RSA's m) and no input
+        // of this capability is called so ("the ciphertext m" names the input c, and asks).
+        if (s.reading.target && at + 1 < head.size() && head[at + 1] == *s.reading.target &&
+            names_the_symbol_in_topic(s, *s.reading.target, f)) {
+            named = true;
+            continue;
+        }
         // So is the name of an input with a text typed in capitals right after it, read or not
         // ("Encrypt the message MEET AT 10PM", "the message HI" of RSA's m): what the text is is
         // said of it.
@@ -552,6 +590,11 @@ size_t target_words_asked(const InputReaderState& s, const std::string& target) 
 
 void ask_weigh_asked_result(InputReaderState& s) {
     s.reading.target = ask_asked_output(*s.words->asked_output, s.tokens, s.asked());
+    // "find the message m": a result's own symbol closing the asked noun, after a word its topic calls
+    // the symbol by, is the result asked.
+    const std::vector<std::string>& head = s.question->asked_quantity().phrase.head;
+    if (!s.reading.target && !head.empty() && output_at(s.procedure, head.back()) && ask_names_result_by_symbol(s, head.back()))
+        s.reading.target = head.back();
     if (const std::optional<std::string>& target = s.reading.target)
         s.reading.bonus = static_cast<float>(target_words_asked(s, *target)) + (*target == s.procedure.primary ? kPrimaryBonus : 0.0f);
 }

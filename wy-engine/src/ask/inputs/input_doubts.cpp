@@ -398,6 +398,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
         return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return ask_char_count(w) >= 2 && s.question_words().count(w) > 0; });
     });
     if (named && !other_named) return;
+    // So is one named by its symbol and the word its topic calls the symbol by ("the message m").
+    if (ask_names_result_by_symbol(s, output->symbol)) return;
     WordSet said = s.said_with_acronyms();
     // A result named by its own symbol, a word (no variable) no other result of the capability
     // has ("order" of a search's visiting order), needs no qualifier to tell it apart.
@@ -681,6 +683,12 @@ void ask_doubt_siblings(InputReaderState& s) {
         if (sibling && greek_primary_written(s) &&
             std::none_of(sibling->outputs.begin(), sibling->outputs.end(),
                          [&](const OutputDecl& o) { return o.symbol == s.procedure.primary; }))
+            continue;
+        // So does a result named by its symbol and the word its topic calls it by ("find the message m" of
+        // RSA decryption's m), where the sibling gives no result of that symbol.
+        if (sibling && s.reading.target && ask_names_result_by_symbol(s, *s.reading.target) &&
+            std::none_of(sibling->outputs.begin(), sibling->outputs.end(),
+                         [&](const OutputDecl& o) { return o.symbol == *s.reading.target; }))
             continue;
         // A word that writes it glued to another, as a call's name does ("EulerPhi[36]", "nextprime(100)"),
         // says it in a form no step read: that word is not read, not "not said".

@@ -103,6 +103,11 @@ private:
     mutable std::optional<WordSet> said_with_acronyms_;  // where an acronym is written
 };
 
+// Whether the asked noun closes with the result's own symbol after a word the capabilities of the
+// procedure's topic call that symbol by, a word none of its inputs is called by ("find the message m"
+// of RSA decryption's m): the noun names that result.
+bool ask_names_result_by_symbol(const InputReaderState& s, const std::string& symbol);
+
 // The expression the question writes in the capability's input names ("a^b mod m") where the
 // formula the capability's name writes in them ("ax \u2261 b (mod m)") joins two of them otherwise:
 // its span [first, last), none where every step of it is the capability's own. The names then
