@@ -466,9 +466,12 @@ TEST(AskRefusalPage, TheGivenDecidesThePage) {
         {"Are 35 and 64 coprime?", "NEEDS_INPUT", "gcd_lcm"},
         {"Do 21 and 28 share a common factor?", "NEEDS_INPUT", "gcd_lcm"},
         {"whats the x^3 coefficent in (x+2)^6", "NEEDS_INPUT", "binomial_term"},
-        // One value said twice is one number; a count of those coprime to n is the totient's.
+        // One value said twice is one number; a count of those coprime to n is the totient's, and counted
+        // from 1 to n itself it is the totient by its definition; a range ending elsewhere is not.
         {"Ist 97 eine Primzahl? Is 97 prime?", "NEEDS_INPUT", "is_prime"},
-        {"how many integers from 1 to 77 are relatively prime to 77", "NEEDS_INPUT", "euler_phi"},
+        {"how many integers from 1 to 77 are relatively prime to 77", "SOLVED", "euler_phi"},
+        {"How many integers from 1 to 50 are coprime to 77?", "NEEDS_INPUT", "euler_phi"},
+        {"How many integers from 1 to 77 are relatively prime to 50?", "NEEDS_INPUT", "euler_phi"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
