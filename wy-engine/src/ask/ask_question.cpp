@@ -459,15 +459,15 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
         // What the answer left unclaimed may name the capability meant ("partitions of 7 items" count
         // a set's items, not the integer 7): that one opens, read as the answer was, without the
         // parts it left aside, which its account still shows aside and its message does not name.
-        QuestionTokens read;
-        for (const QuestionToken& tok : tokens)
-            if (std::none_of(replied.left_aside.spans.begin(), replied.left_aside.spans.end(),
-                             [&](const std::pair<uint32_t, uint32_t>& s) { return tok.begin >= s.first && tok.end <= s.second; })) {
-                read.push_back(tok);
-                read.back().at = static_cast<uint16_t>(read.size() - 1);
-            }
-        if (read.empty()) read = tokens;
-        read.front().space_before = true;
+        QuestionTokens read = ask_tokens_without(tokens, [&](size_t i) {
+            return std::any_of(replied.left_aside.spans.begin(), replied.left_aside.spans.end(), [&](const std::pair<uint32_t, uint32_t>& s) {
+                return tokens[i].begin >= s.first && tokens[i].end <= s.second;
+            });
+        });
+        if (read.empty()) {
+            read = tokens;
+            read.front().space_before = true;
+        }
         if (!ask_asks_of_two(pack, index, read))
             if (const std::optional<ConditionCapability> condition =
                     ask_condition_capability(pack, *index, read, ask_reply_text(replied.reply, "capability")))

@@ -639,6 +639,17 @@ bool ask_letter_asked_alone(const QuestionTokens& t, size_t i) {
            (t[i + 1].kind == TokenKind::PunctToken && (t[i + 1].raw == "?" || t[i + 1].raw == "." || t[i + 1].raw == "!"));
 }
 
+QuestionTokens ask_tokens_without(const QuestionTokens& tokens, const std::function<bool(size_t)>& drop) {
+    QuestionTokens kept;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (!drop(i)) {
+            kept.push_back(tokens[i]);
+            kept.back().at = static_cast<uint16_t>(kept.size() - 1);
+        }
+    if (!kept.empty()) kept.front().space_before = true;
+    return kept;
+}
+
 QuestionTokens ask_tokenize(std::string_view text) {
     Origins origins;
     Chars cs = fold_characters(text, origins);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +59,10 @@ bool ask_letter_asked_alone(const QuestionTokens& t, size_t i);
 
 // Tokens of the first 2000 characters of `text`, at most 400 of them.
 QuestionTokens ask_tokenize(std::string_view text);
+
+// The tokens for which `drop` is false, numbered anew, the first set apart as a question's first is:
+// a question read without some of its parts. Empty where every token is dropped.
+QuestionTokens ask_tokens_without(const QuestionTokens& tokens, const std::function<bool(size_t)>& drop);
 
 // The folded form of one already lower-cased word: Greek letter names, plurals,
 // British spellings as American ones ("colours" -> "color", "centre" -> "center").

@@ -192,8 +192,7 @@ std::vector<std::string> names_given_values(const QuestionTokens& t) {
 }
 
 // Whether a name given a value stands elsewhere beside a sign of arithmetic ("a^2 + b^2 for a = 3").
-bool computes_with_given_names(const QuestionTokens& t) {
-    const std::vector<std::string> names = names_given_values(t);
+bool computes_with_given_names(const QuestionTokens& t, const std::vector<std::string>& names) {
     const auto sign = [&](size_t k) { return arithmetic_sign_at(t, k); };
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken || (i + 1 < t.size() && t[i + 1].raw == "=")) continue;
@@ -868,8 +867,9 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     if (named && named->complete())
         return ask_answer_reading(pack, index, question, *named, "reader", JsonValue::array());
     const Reading* best_reading = named ? named : &whole(readings[0]);
+    const std::vector<std::string> given_names = names_given_values(tokens);
     const bool arithmetic_on_names = complete.empty() && best_reading->inputs.empty() && !Fit(pack, tokens).formula &&
-                                     computes_with_given_names(tokens) && takes_no_name(pack, *best_reading, names_given_values(tokens));
+                                     computes_with_given_names(tokens, given_names) && takes_no_name(pack, *best_reading, given_names);
     // A question is not opened on a capability that takes none of what it
     // writes ("What is the average degree of 1-3, 1-5?" is no graphical
     // sequence): the best reading that takes it is.
@@ -976,7 +976,7 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         // them all, where that one places each such value on the input of its name, leaves no value
         // unread and finds a result of its own named. A story's word ("message" of a combination's n)
         // weighs less than the names.
-        if (const std::vector<std::string> names = names_given_values(tokens); !names.empty()) {
+        if (const std::vector<std::string>& names = given_names; !names.empty()) {
             const auto places = [&](const Reading& r, const std::string& name) {
                 return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.name == name; });
             };

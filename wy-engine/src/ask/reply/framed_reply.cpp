@@ -220,14 +220,8 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         for (size_t k = range.first; k < range.last; ++k) aside[k] = 1;
     for (const TokenRange& r : asides.staying)
         for (size_t k = r.first; k < r.last; ++k) stays[k] = !aside[k];
-    QuestionTokens without;
-    for (size_t i = 0; i < tokens.size(); ++i)
-        if (!aside[i] && !stays[i]) {
-            without.push_back(tokens[i]);
-            without.back().at = static_cast<uint16_t>(without.size() - 1);
-        }
+    const QuestionTokens without = ask_tokens_without(tokens, [&](size_t i) { return aside[i] || stays[i]; });
     if (without.empty()) return std::nullopt;
-    without.front().space_before = true;
     // In the words of a documented question only: a reading of the question's
     // own words would cost the word path again, for a message whose reading
     // already quotes the words it does not account for.
