@@ -51,6 +51,7 @@ std::vector<std::string> run_driver(const std::vector<Case>& cases) {
         line.clear();
     }
     EXPECT_EQ(pclose(pipe), 0);
+    std::remove(input.c_str());
     return lines;
 }
 
