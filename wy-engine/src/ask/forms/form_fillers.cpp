@@ -135,13 +135,26 @@ std::optional<std::pair<std::string, std::string>> two_word_name(std::string_vie
 // that word, no other capability's keyword, says which capability it is, and a
 // question may leave the shared word unsaid ("Jacobi (30/77)"). "degree
 // sequence", "Next prime", "connected components" and "RSA encryption" stay whole.
-bool shared_name_word_after_own_name(const ModelPack& pack, const AskIndex& index, const FormEntry& form, size_t i) {
+// The form's capability and its name's two words, found once per form, not once per token.
+struct OwnName {
+    const Procedure* procedure = nullptr;
+    std::optional<std::pair<std::string, std::string>> words;
+};
+
+OwnName own_name(const ModelPack& pack, const FormEntry& form) {
+    OwnName out;
+    out.procedure = pack_find_procedure(pack.procedures, form.key);
+    if (out.procedure) out.words = two_word_name(out.procedure->name);
+    return out;
+}
+
+bool shared_name_word_after_own_name(const ModelPack& pack, const AskIndex& index, const FormEntry& form, const OwnName& own,
+                                     size_t i) {
     const QuestionTokens& t = form.tokens;
     if (i == 0 || t[i].kind != TokenKind::WordToken || t[i - 1].kind != TokenKind::WordToken) return false;
-    const Procedure* procedure = pack_find_procedure(pack.procedures, form.key);
-    if (!procedure) return false;
-    const auto name = two_word_name(procedure->name);
-    if (!name || name->first != t[i - 1].text || name->second != t[i].text) return false;
+    const Procedure* procedure = own.procedure;
+    const auto& name = own.words;
+    if (!procedure || !name || name->first != t[i - 1].text || name->second != t[i].text) return false;
     const auto keyword_of = [&](const Procedure& p) {
         return std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
             return k.find(' ') == std::string::npos && ask_lower(k) == t[i - 1].text;
@@ -166,12 +179,13 @@ const std::array<std::string_view, 4> COUNT_OPENING = {"many", "ways", "way", "n
 // of 9 elements" and "a set of 9").
 std::vector<bool> form_filler_words(const ModelPack& pack, const AskIndex& index, const FormEntry& form) {
     std::vector<bool> filler(form.tokens.size(), false);
+    const OwnName own = own_name(pack, form);
     for (size_t i = 0; i < form.tokens.size(); ++i) {
         const QuestionToken& t = form.tokens[i];
         filler[i] = (t.kind == TokenKind::WordToken && !before_value(form.tokens, i) &&
                      (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text)) &&
                      !ask_in_list(ASK_NEGATION_WORDS, t.text) && !ask_in_list(NEVER_FILLER, t.text)) ||
-                    counted_by_container(form.tokens, i) || shared_name_word_after_own_name(pack, index, form, i);
+                    counted_by_container(form.tokens, i) || shared_name_word_after_own_name(pack, index, form, own, i);
     }
     return filler;
 }
@@ -280,6 +294,7 @@ void mark_keyword_phrases(const AskIndex& index, const Procedure& procedure, Tok
 // A text's words are the documented text's own: the question types its own there.
 FormNeeds form_needs(const ModelPack& pack, const AskIndex& index, const FormEntry& form) {
     FormNeeds out;
+    const OwnName own = own_name(pack, form);
     for (size_t i = 0; i < form.tokens.size(); ++i) {
         const QuestionToken& t = form.tokens[i];
         out.values += filler_value_token(t);
@@ -287,7 +302,7 @@ FormNeeds form_needs(const ModelPack& pack, const AskIndex& index, const FormEnt
             return x.shape != FormText::Shape::Verbatim && x.first <= i && i < x.last;
         });
         if (text || filler_value_token(t) || counted_by_container(form.tokens, i) ||
-            shared_name_word_after_own_name(pack, index, form, i) ||
+            shared_name_word_after_own_name(pack, index, form, own, i) ||
             (t.kind == TokenKind::WordToken && (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
             continue;
         out.words.push_back(i);
