@@ -122,26 +122,29 @@ std::vector<std::string> inputs_named_before_unread_values(const JsonValue& repl
 
 // The reply to the question retyped, where it stands only if it answers: a reply that asks is
 // dropped, so the reading does not make its page.
-// Where the sentence that asks begins, the last one, closed by a question mark, where the reading
-// left that sentence aside whole: a part set aside is one that frames the question, and the sentence
-// that asks is the question itself.
-std::optional<size_t> asking_sentence_left_aside(const QuestionTokens& t, const LeftAside& left_aside) {
+// The sentence that asks, the last one closed by a question mark, as [first, last) of the tokens, where
+// the reading left that sentence aside whole: a part set aside is one that frames the question, and
+// the sentence that asks is the question itself. Sentences after it ("Is my phone number prime? I'd
+// rather not share it.") are no question of their own. None where that sentence is the whole question.
+std::optional<std::pair<size_t, size_t>> asking_sentence_left_aside(const QuestionTokens& t, const LeftAside& left_aside) {
     const auto end_mark = [&](size_t k) {
         return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "!" || t[k].raw == "?");
     };
     size_t last = t.size();
-    bool asks = false;
-    for (; last > 0 && end_mark(last - 1); --last)
-        if (t[last - 1].raw == "?") asks = true;
-    if (!asks || last == 0) return std::nullopt;
-    size_t first = last;
+    while (last > 0 && !(t[last - 1].kind == TokenKind::PunctToken && t[last - 1].raw == "?")) --last;
+    if (last == 0) return std::nullopt;
+    while (last < t.size() && end_mark(last)) ++last;
+    size_t content = last;
+    while (content > 0 && end_mark(content - 1)) --content;
+    if (content == 0) return std::nullopt;
+    size_t first = content;
     while (first > 0 && !end_mark(first - 1)) --first;
-    if (first == 0) return std::nullopt;
+    if (first == 0 && last == t.size()) return std::nullopt;
     const bool aside = std::any_of(left_aside.spans.begin(), left_aside.spans.end(), [&](const auto& s) {
         return s.first <= t[first].begin && s.second >= t[last - 1].end;
     });
     if (!aside) return std::nullopt;
-    return first;
+    return std::pair{first, last};
 }
 
 Replied answer_only(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
@@ -372,8 +375,9 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     // A reading that asks back having set aside the sentence that asks ("Sofia turned 31 today. Is her
     // age prime?" read for the story's words) opens the capability that sentence asks of, read alone.
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<size_t> asking = asking_sentence_left_aside(tokens, replied.left_aside)) {
-            QuestionTokens alone(tokens.begin() + static_cast<std::ptrdiff_t>(*asking), tokens.end());
+        if (const std::optional<std::pair<size_t, size_t>> asking = asking_sentence_left_aside(tokens, replied.left_aside)) {
+            QuestionTokens alone(tokens.begin() + static_cast<std::ptrdiff_t>(asking->first),
+                                 tokens.begin() + static_cast<std::ptrdiff_t>(asking->second));
             for (size_t k = 0; k < alone.size(); ++k) alone[k].at = static_cast<uint16_t>(k);
             alone.front().space_before = true;
             const std::string key = ask_reply_text(ask_reply_to_tokens(pack, index, alone).reply, "capability");

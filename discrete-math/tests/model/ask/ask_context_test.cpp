@@ -456,10 +456,18 @@ const testing::Worded kNamingApposition[] = {
     {"Compute \u03c6(36), Euler's totient function.", "euler_phi", R"({"n":36})", "phi", "12"},
     {"What is \u03bc(30), the M\u00f6bius function?", "mobius", R"({"n":30})", "mu", "-1"},
     {"Find S(6, 2), the Stirling number of the second kind.", "stirling2", R"({"n":6,"k":2})", "stirling2", "31"},
+    // a sentence of its own after the question, with where the question comes from beside the name
+    {"Solve x \u2261 1 (mod 4), x \u2261 2 (mod 9). Chinese remainder theorem.", "crt", R"({"residues":[1,2],"moduli":[4,9]})", "x",
+     "29"},
+    {"For which x is 3^x \u2261 13 (mod 17)? Discrete log homework.", "discrete_log", R"({"base":3,"target":13,"modulus":17})", "x",
+     "4"},
 };
 
 TEST(AskContext, APartNamingTheAnsweringCapabilityIsItsName) {
     testing::expect_read(kNamingApposition);
+    // Where the question comes from is no name: it is left aside, and listed so.
+    const std::vector<std::string> aside = left_aside(ask_question(dm_model(), kNamingApposition[5].question));
+    EXPECT_EQ(aside, std::vector<std::string>{"homework"});
     const struct {
         const char* question;
         const char* named;
@@ -467,6 +475,8 @@ TEST(AskContext, APartNamingTheAnsweringCapabilityIsItsName) {
         {"Find \u03bb(720), not the Carmichael function.", "not the Carmichael function"},
         {"Find lambda(720), the Euler totient.", "the Euler totient"},
         {"gcd(20, 28), lcm", "lcm"},
+        {"What is L(10)? Fibonacci homework.", "Fibonacci homework."},
+        {"What is phi(36)? Not Euler's totient.", "Not Euler's totient."},
     };
     for (const auto& c : asking) {
         SCOPED_TRACE(c.question);

@@ -279,6 +279,9 @@ TEST(AskNumbers, ReadAsWritten) {
          nullptr, nullptr, {}, ""},
         // An input's symbol right before a value names it alone, whatever word of another input stands before.
         {"binomial coefficient n 10 k 3", "binomial_term", R"({"n":10,"k":3})", nullptr, nullptr, {}, "does not give a and b"},
+        // A term of a bracketed sum is no value of what is said of the whole sum after its bracket.
+        {"What is the coefficient of x when you expand (3x + 7) to some power?", "binomial_term", R"({"a":3})", nullptr, nullptr,
+         {"7"}, ""},
         // An "a" after a count word is the article of what follows, not a count of its own.
         {"is eighty-nine a prime", "is_prime", R"({"n":89})", "is_prime", "true", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},

@@ -242,6 +242,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A later part that takes back what was asked and writes a name: the name it may replace is not kept.
         {"Give the breadth-first search order from A in the graph with edges A-B, A-C, B-D, C-D, D-E. Actually, from B.",
          R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"],["D","E"]]})", "names another result"},
+        // ... or that takes it back and names no result at all.
+        {"Is p | ~p a tautology? I mean classical.", "{}", "names another result"},
         // A worksheet label's values are the label's, even where the part that asks writes none.
         {"Q3 (shift = 5): Encrypt HELLO with a Caesar cipher.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         {"Q8 (n = 12): What is the Catalan number?", "{}", "has no place"},

@@ -57,6 +57,9 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"The lottery number was 221. Is that prime?", "is_prime", R"({"n":221})", "the question says 'lottery'"},
         // The sentence that asks is never set aside for a story's words ("turned" of bracelets turned over).
         {"Sofia turned 31 today. Is her age prime?", "is_prime", "{}", "the question says 'Sofia turned 31 today.'"},
+        // ... nor for the words of a sentence after it ("share" of the pigeonhole's shared boxes).
+        {"Is my phone number prime? I'd rather not share it.", "is_prime", "{}",
+         "the question says 'I'd rather not share it.'"},
         // A call's name written as code writes it names what its words name, over a letter's label.
         {"Let b = 36. EulerPhi(x)", "euler_phi", "{}", "the question says 'Let b = 36.'"},
         // A letter's index names the sequence the letter abbreviates, as its call does.

@@ -6,6 +6,7 @@
 // words contradict the input it would fill stays unplaced: the page then asks
 // for the value instead of showing a wrong one.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ask/asked_phrase.hpp"
@@ -249,6 +250,22 @@ bool counted_by_a_word(const QuestionTokens& t, size_t p) {
 
 bool counting_input(const InputReaderState& s, const InputDecl& in) { return s.words->counting_inputs[input_at(s, in)] != 0; }
 
+// "(3x + 7) to some power": the last number of a bracketed expression, a sum or product written
+// with a sign, is a term of that expression; the words after its closing bracket say what is done
+// to the whole expression, none of them a word about the number.
+bool ends_bracketed_expression(const QuestionTokens& t, size_t p) {
+    if (p + 1 >= t.size() || t[p + 1].kind != TokenKind::PunctToken || t[p + 1].raw != ")") return false;
+    static constexpr std::array<std::string_view, 6> kSigns = {"+", "-", "\u2212", "*", "\u00d7", "/"};
+    bool sign = false;
+    for (size_t k = p; k-- > 0;) {
+        if (t[k].kind != TokenKind::PunctToken) continue;
+        if (t[k].raw == "(") return sign;
+        if (t[k].raw == ")" || t[k].raw.find_first_of(".?!;,") != std::string::npos) return false;
+        sign = sign || std::find(kSigns.begin(), kSigns.end(), t[k].raw) != kSigns.end();
+    }
+    return false;
+}
+
 StatedNumber stated_number(const InputReaderState& s, size_t p) {
     const Procedure& procedure = s.procedure;
     const QuestionTokens& t = s.tokens;
@@ -261,7 +278,8 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     // The first word after the number is the only one weighing 1.5.
     if (span == 0 && (names_next_number(procedure, t, p) || named_on_both_sides(s, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
-    if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p) || mapped_by_arrow(t, p)))
+    if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p) || mapped_by_arrow(t, p) ||
+                      ends_bracketed_expression(t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
     // "binomial coefficient n 10 k 3": the symbol right before the number names it alone, as "n = 10"
     // would; the words before the symbol describe the capability, not this number ("a" may be an article).

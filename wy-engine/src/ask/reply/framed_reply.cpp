@@ -37,6 +37,7 @@
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/words/contradiction_words.hpp"
+#include "ask/words/asker_words.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {
@@ -238,6 +239,9 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         return tokens[k].kind == TokenKind::PunctToken &&
                (tokens[k].raw == "." || tokens[k].raw == "?" || tokens[k].raw == "!" || tokens[k].raw == ";");
     };
+    const auto ends_part_sentence = [&](size_t k) {
+        return tokens[k].kind == TokenKind::PunctToken && (tokens[k].raw == "." || tokens[k].raw == "!");
+    };
     // A part that only names the capability that answers, by the words of its
     // name or a keyword ("Find λ(720), the Carmichael function.", "Compute
     // φ(36), Euler's totient function."), says what the answer is: the reading
@@ -262,13 +266,23 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
                     if (!answered_words.count(w)) words.erase(w);
         return naming_words.emplace(std::move(words));
     };
+    // Where the question comes from, said beside the name ("Chinese remainder theorem homework."):
+    // a word of the asker's world that is no word the name is made of. It names nothing of the answer.
+    const auto where_from = [&](size_t k) {
+        if (tokens[k].kind != TokenKind::WordToken) return false;
+        const std::string word = ask_without_apostrophes(tokens[k].text);
+        return ask_asker_word_class(word) == AskerWord::Life && !naming().count(word);
+    };
     const auto names_capability = [&](size_t i, size_t end) {
         static constexpr std::array<std::string_view, 4> kArticles = {"the", "a", "an", "of"};
         bool named = false;
         for (size_t k = i; k < end; ++k) {
             if (tokens[k].kind == TokenKind::PunctToken && (tokens[k].raw == "," || tokens[k].raw == "'" || tokens[k].raw == "\u2019"))
                 continue;
+            // A sentence of its own after the question ("... (mod 9). Chinese remainder theorem.") ends on its mark.
+            if (k + 1 == end && k > i && ends_part_sentence(k)) continue;
             if (tokens[k].kind != TokenKind::WordToken) return false;
+            if (where_from(k)) continue;
             const std::vector<std::string> words = ask_words(tokens[k].text);
             if (words.empty() && !ask_in_list(kArticles, tokens[k].text)) return false;
             for (const std::string& w : words)
@@ -281,7 +295,7 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         // name that one ("L(10), the Fibonacci number"; "companion of Fibonacci" is Lucas's).
         WordSet said;
         for (size_t k = i; k < end; ++k)
-            if (tokens[k].kind == TokenKind::WordToken)
+            if (tokens[k].kind == TokenKind::WordToken && !where_from(k))
                 for (std::string& w : ask_words(tokens[k].text)) said.insert(std::move(w));
         const auto whole = [&](const Procedure& q) {
             if (ask_name_word_set(q.name) == said) return true;
@@ -397,10 +411,13 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
             for (const auto& [first, last] : names)
                 for (size_t k = first; k < last; ++k) {
                     // Its words; a comma or an apostrophe is typography.
-                    const ClaimRole role = tokens[k].kind == TokenKind::PunctToken ? ClaimRole::Typography
+                    const ClaimRole role = tokens[k].kind == TokenKind::PunctToken && k + 1 == last && ends_part_sentence(k)
+                                               ? ClaimRole::End
+                                           : tokens[k].kind == TokenKind::PunctToken ? ClaimRole::Typography
                                            : !base_value[k].empty()                     ? ClaimRole::Value
                                            : result_word[k]                           ? ClaimRole::Result
                                            : together[k]                              ? ClaimRole::Asking
+                                           : where_from(k)                            ? ClaimRole::Aside
                                                                                       : ClaimRole::Capability;
                     JsonValue span = JsonValue::object();
                     span.set("role", JsonValue::string(std::string(ask_claim_role_name(role))));
@@ -410,7 +427,17 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
                     account->push_back(std::move(span));
                 }
             answered.set("account", std::move(*account));
-            return Replied{std::move(answered), left_aside_texts(tokens, parts_of(asides, true))};
+            // Where the question comes from is left aside, and listed so.
+            std::vector<TokenRange> aside_parts = parts_of(asides, true);
+            for (const auto& [first, last] : names)
+                for (size_t k = first; k < last; ++k)
+                    if (!base_value[k].size() && !result_word[k] && !together[k] && where_from(k)) {
+                        size_t run = k;
+                        while (run < last && where_from(run)) ++run;
+                        aside_parts.push_back({k, run});
+                        k = run - 1;
+                    }
+            return Replied{std::move(answered), left_aside_texts(tokens, std::move(aside_parts))};
         }
     }
     if (reading.doubt.empty()) return std::nullopt;

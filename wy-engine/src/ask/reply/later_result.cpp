@@ -151,7 +151,20 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
                                                                     return t.kind == TokenKind::WordToken && ask_char_count(t.raw) <= 2 &&
                                                                            !ask_is_stop_word(t.text) && t.text != "i";
                                                                 });
-    if (writes_a_name)
+    // A part that takes back what was asked in words none of which the capability writes ("I mean
+    // classical") is said as typed: it names no other result. One that writes a word of the
+    // capability's ("Sorry, Alice's" of Alice's public value) may name one.
+    const bool capability_word = [&] {
+        WordSet own = ask_name_word_set(p->name);
+        for (const InputDecl& in : p->inputs) own.merge(ask_input_words(in.symbol, in.meaning));
+        for (const OutputDecl& o : p->outputs) own.merge(ask_input_words(o.symbol, o.meaning));
+        for (size_t k = named->first; k < last && k < tokens.size(); ++k)
+            if (tokens[k].kind == TokenKind::WordToken)
+                for (const std::string& w : ask_words(tokens[k].text))
+                    if (own.count(w) || own.count(ask_fold_word(w))) return true;
+        return false;
+    }();
+    if (writes_a_name || (named->names_none && !capability_word))
         reading.doubt.push_back("the question says '" + part + "', which this reading does not account for");
     else
         reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names " +
