@@ -54,6 +54,9 @@ const Worded kChatShortened[] = {
      R"({"edges":[["A","B"],["A","C"],["A","D"],["B","C"]]})", "max_degree", "3"},
     {"can u tell me if 97 is prime", "is_prime", R"({"n":97})", "is_prime", "true"},
     {"could u check whether 91 is prime", "is_prime", R"({"n":91})", "is_prime", "false"},
+    // "q" of "quick q" is the question; any thanks said "in advance" is thanks still.
+    {"hey quick q \U0001F64F Is 97 prime?", "is_prime", R"({"n":97})", "is_prime", "true"},
+    {"Stirling numbers second kind n=6 k=2 ty in advance", "stirling2", R"({"n":6,"k":2})", "stirling2", "31"},
     // A letter the question names as a vertex or a variable stays that letter.
     {"Is the graph with edges u-v, v-w, w-u bipartite?", "bipartite", R"({"edges":[["u","v"],["v","w"],["w","u"]]})",
      "is_bipartite", "false"},
