@@ -1190,8 +1190,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // An input given by its symbol is no asked quantity; a value written again for the input that holds it has a place.
         {"Encrypt m = 42 with the RSA public key e = 7.", "the question does not give n", "the symbol 'm'"},
         {"What is phi(36) for n = 36?", "", "has no place"},
-        // Edges written with blanks around their dashes are written, not left out.
-        {"Find the degree sequence of the graph with edges A - B, A - C, B - C, C - D.", "'A - B, A - C, B - C, C - D' is not read as edges",
+        // Edges written with blanks around their dashes are written, not left out: of lower-case letters, which
+        // may be differences, they are not read (of capitals they are read as a run of pairs).
+        {"Find the degree sequence of the graph with edges a - b, a - c, b - c, c - d.", "'a - b, a - c, b - c, c - d' is not read as edges",
          "does not give"},
         // A hyphen between a word and digits is no minus sign; a possessive is no number in words.
         {"Convert the base-7 number 666 into base 2 or 3.", "'base-7'", "'-7'"},
