@@ -946,6 +946,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Run BFS starting at \u00C1 on the graph with edges A-B, B-C.", "source is not read", "does not give"},
         // A letter after the word that names the asked result is no symbol the result is written as.
         {"how many primes r there up to one hundred", "'r'", "written as the symbol"},
+        // Nor is the capital the question names its graph by ("G has edges", "E(G)").
+        {"Is G bipartite? E(G) = {A-B, B-C, C-A}", "'G'", "written as the symbol"},
+        {"(b) Determine whether G is connected, where G has edges A\u2013G, C\u2013G, C\u2013D.", "'G'", "written as the symbol"},
         // A clause opened by a person's pronoun is no asked noun.
         {"hi, I'm implementing RSA in python and need pow(5, 117, 19). what's the value?", "", "asks for the I'm"},
         // A path written as one chain is one stretch as typed, quoted once.
