@@ -39,6 +39,9 @@ const Worded kFreeWorded[] = {
     {"max independent set size of graph a-b, a-c, a-d, a-e", "independence_number",
      R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})", "independence_number", "4"},
     {"Is p -> q always true?", "logic_tautology", R"({"formula":"p -> q"})", "tautology", "false"},
+    // A word before the asked noun says which kind of it is asked ("graph diameter"), naming no input given.
+    {"graph diameter for edges A-C, A-B, B-D, B-E, C-E?", "graph_diameter",
+     R"({"edges":[["A","C"],["A","B"],["B","D"],["B","E"],["C","E"]]})", "diameter", "3"},
     // A noun the capability's name writes whole asks for what it gives, though one of its words names the input.
     {"Find the cut edges of the path with edges A-B, B-C, C-D.", "bridges", R"({"edges":[["A","B"],["B","C"],["C","D"]]})",
      "bridges", R"([["A","B"],["B","C"],["C","D"]])"},

@@ -659,9 +659,12 @@ void ask_read_asked_quantity(InputReaderState& s) {
                    std::all_of(head.begin(), head.end(), [&](const std::string& w) { return s.words->name_words.count(w) > 0; }) &&
                    std::any_of(head.begin(), head.end(), [&](const std::string& w) { return s.words->input_words[i].count(w) == 0; });
         };
+        // The noun proper is the head's last word: one before it says which kind of it is asked ("graph
+        // diameter", "tree height"), and names no input the question gives.
+        const WordSet noun = phrase.head.empty() ? WordSet{} : ask_word_set(ask_words(phrase.head.back()));
         for (size_t i = 0; i < p.inputs.size() && !labels_value; ++i)
             if (k < ask_common_count(asked, s.words->input_words[i]) && !named_by_the_capability(i) &&
-                (ask_common_count(head, s.words->input_words[i]) > 0 ||
+                (ask_common_count(noun, s.words->input_words[i]) > 0 ||
                  std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(),
                               [&](const NamedInput& in) { return in.name == p.inputs[i].symbol; }))) {
                 s.doubt("the asked quantity is the input " + p.inputs[i].symbol);
