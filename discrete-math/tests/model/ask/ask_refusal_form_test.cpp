@@ -949,6 +949,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Nor is the capital the question names its graph by ("G has edges", "E(G)").
         {"Is G bipartite? E(G) = {A-B, B-C, C-A}", "'G'", "written as the symbol"},
         {"(b) Determine whether G is connected, where G has edges A\u2013G, C\u2013G, C\u2013D.", "'G'", "written as the symbol"},
+        // Thanks after the asked predicate is no word of it.
+        {"pls help: does \u00ACp have a model thanks!!", "has a model", "model thanks"},
         // A clause opened by a person's pronoun is no asked noun.
         {"hi, I'm implementing RSA in python and need pow(5, 117, 19). what's the value?", "", "asks for the I'm"},
         // A path written as one chain is one stretch as typed, quoted once.
