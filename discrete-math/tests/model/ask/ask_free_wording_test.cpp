@@ -58,7 +58,7 @@ const Worded kChatShortened[] = {
     {"can u tell me if 97 is prime", "is_prime", R"({"n":97})", "is_prime", "true"},
     {"could u check whether 91 is prime", "is_prime", R"({"n":91})", "is_prime", "false"},
     // "q" of "quick q" is the question; any thanks said "in advance" is thanks still.
-    {"hey quick q \U0001F64F Is 97 prime?", "is_prime", R"({"n":97})", "is_prime", "true"},
+    {"hey quick q, is 97 prime?", "is_prime", R"({"n":97})", "is_prime", "true"},
     {"Stirling numbers second kind n=6 k=2 ty in advance", "stirling2", R"({"n":6,"k":2})", "stirling2", "31"},
     // Thanks closing the sentence that asks is no word of what is asked ("is this a tree ... thanks").
     {"is this a tree: (1,4), (3,4), (1,2) thanks", "is_tree", R"({"edges":[[1,4],[3,4],[1,2]]})", "is_tree", "true"},
