@@ -58,6 +58,15 @@ const Worded kNamed[] = {
     {"is A-B; B-C; C-D; D-A bipartite", "bipartite", R"({"edges":[["A","B"],["B","C"],["C","D"],["D","A"]]})",
      "is_bipartite", "true"},
     {"How many components has the graph 1-2, 2-3; 4-5, 5-6?", "connected_components", "{}", nullptr, nullptr},
+    // A dash set apart by blanks joins a pair in a run as a glued one does ("A - B, B - C", "1 - 2; 2 - 3; 3 - 1"),
+    // whatever dash follows the run. Two pairs of numbers alone may be two differences: not read.
+    {"Is the graph with edges A - B, B - C, C - A bipartite?", "bipartite", R"({"edges":[["A","B"],["B","C"],["C","A"]]})",
+     "is_bipartite", "false"},
+    {"How many triangles in the graph 1 - 2; 2 - 3; 3 - 1; 3 - 4?", "graph_triangles", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})",
+     "triangles", "1"},
+    {"edges A - D; B - C; C - D; A - C; B - D; A - B \u2014 how many articulation points?", "articulation_points",
+     R"({"edges":[["A","D"],["B","C"],["C","D"],["A","C"],["B","D"],["A","B"]]})", "count", "0"},
+    {"Is the graph 1 - 2, 2 - 3 a tree?", "is_tree", "{}", nullptr, nullptr},
     // Pairs in brackets set apart by blanks alone, in a bracketed list, or a run in the braces of a set.
     {"graph edges: (0,1) (1,2) (2,3) (3,0) (0,2). what's the max degree?", "graph_degrees",
      R"({"edges":[[0,1],[1,2],[2,3],[3,0],[0,2]]})", "max_degree", "3"},

@@ -39,6 +39,9 @@ const Worded kFreeWorded[] = {
     {"max independent set size of graph a-b, a-c, a-d, a-e", "independence_number",
      R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})", "independence_number", "4"},
     {"Is p -> q always true?", "logic_tautology", R"({"formula":"p -> q"})", "tautology", "false"},
+    // A word before the asked noun says which kind of it is asked ("graph diameter"), naming no input given.
+    {"graph diameter for edges A-C, A-B, B-D, B-E, C-E?", "graph_diameter",
+     R"({"edges":[["A","C"],["A","B"],["B","D"],["B","E"],["C","E"]]})", "diameter", "3"},
     // A noun the capability's name writes whole asks for what it gives, though one of its words names the input.
     {"Find the cut edges of the path with edges A-B, B-C, C-D.", "bridges", R"({"edges":[["A","B"],["B","C"],["C","D"]]})",
      "bridges", R"([["A","B"],["B","C"],["C","D"]])"},
@@ -54,6 +57,11 @@ const Worded kChatShortened[] = {
      R"({"edges":[["A","B"],["A","C"],["A","D"],["B","C"]]})", "max_degree", "3"},
     {"can u tell me if 97 is prime", "is_prime", R"({"n":97})", "is_prime", "true"},
     {"could u check whether 91 is prime", "is_prime", R"({"n":91})", "is_prime", "false"},
+    // "q" of "quick q" is the question; any thanks said "in advance" is thanks still.
+    {"hey quick q, is 97 prime?", "is_prime", R"({"n":97})", "is_prime", "true"},
+    {"Stirling numbers second kind n=6 k=2 ty in advance", "stirling2", R"({"n":6,"k":2})", "stirling2", "31"},
+    // Thanks closing the sentence that asks is no word of what is asked ("is this a tree ... thanks").
+    {"is this a tree: (1,4), (3,4), (1,2) thanks", "is_tree", R"({"edges":[[1,4],[3,4],[1,2]]})", "is_tree", "true"},
     // A letter the question names as a vertex or a variable stays that letter.
     {"Is the graph with edges u-v, v-w, w-u bipartite?", "bipartite", R"({"edges":[["u","v"],["v","w"],["w","u"]]})",
      "is_bipartite", "false"},

@@ -105,6 +105,26 @@ TEST(AskNaming, ALaterPartNamingAnotherResultCorrectsItOrAsksWhich) {
     }
 }
 
+// A number made into pieces ("break 26 into positive parts") is no count of the pieces: whatever the reply,
+// no input that counts them holds it.
+TEST(AskNaming, ANumberMadeIntoPiecesIsNoCountOfThem) {
+    const struct {
+        const char* question;
+        const char* input;
+        int64_t value;
+    } cases[] = {
+        {"Problem 11: how many ways can you break 26 into positive parts, ignoring order?", "k", 26},
+        {"In how many ways can we split 12 into positive parts?", "k", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        const JsonValue* inputs = r.find("inputs");
+        const JsonValue* held = inputs ? inputs->find(c.input) : nullptr;
+        EXPECT_FALSE(held && held->is_number() && held->number_text() == std::to_string(c.value)) << text_at(r, "inputs");
+    }
+}
+
 TEST(AskNaming, AConditionOpensItsVariantOnEveryPath) {
     const AskedOrRefused cases[] = {
         // The documented wording's path: the variant's own result, not the one its noun names.

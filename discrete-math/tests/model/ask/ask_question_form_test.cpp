@@ -156,7 +156,7 @@ TEST(AskQuestionForm, WhatIsSaidOfTheThingsTellsResultsNamedAlike) {
     testing::expect_asked_or_refused(table);
 }
 
-// An equals sign with only the question's end after it asks for the value of
+// An equals sign with only the question's end after it (or a sentence after its mark) asks for the value of
 // what stands before it, as "is" would, a letter's too; a mark or a sum written
 // before the sign still asks.
 TEST(AskQuestionForm, EqualsSignAtTheEndAsksTheValueBeforeIt) {
@@ -173,6 +173,10 @@ TEST(AskQuestionForm, EqualsSignAtTheEndAsksTheValueBeforeIt) {
         {"5x = 3 mod 11, x=?", "linear_congruence", "smallest", "5"},
         {"12x = 2 mod 45, x = ?", "linear_congruence", "smallest", "null"},
         {"3^x \u2261 4 (mod 11), x = ?", "discrete_log", "x", "4"},
+        // Words after the sentence the sign closes ask nothing more; one that changes the question still asks.
+        {"urgent!!! p(5) = ? Show work.", "integer_partitions", "partitions", "7"},
+        {"lcm(36, 4) = ? thanks!!", "gcd_lcm", "lcm", "36"},
+        {"phi(48) = ? Then double it.", "euler_phi", nullptr, nullptr, "Then double it"},
     };
     testing::expect_asked_or_refused(table);
 }

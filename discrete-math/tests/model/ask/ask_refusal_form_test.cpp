@@ -948,6 +948,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Run BFS starting at \u00C1 on the graph with edges A-B, B-C.", "source is not read", "does not give"},
         // A letter after the word that names the asked result is no symbol the result is written as.
         {"how many primes r there up to one hundred", "'r'", "written as the symbol"},
+        // Nor is the capital the question names its graph by ("G has edges", "E(G)").
+        {"Is G bipartite? E(G) = {A-B, B-C, C-A}", "'G'", "written as the symbol"},
+        {"(b) Determine whether G is connected, where G has edges A\u2013G, C\u2013G, C\u2013D.", "'G'", "written as the symbol"},
+        // Thanks after the asked predicate is no word of it.
+        {"pls help: does \u00ACp have a model thanks!!", "has a model", "model thanks"},
         // A clause opened by a person's pronoun is no asked noun.
         {"hi, I'm implementing RSA in python and need pow(5, 117, 19). what's the value?", "", "asks for the I'm"},
         // A path written as one chain is one stretch as typed, quoted once.
@@ -1192,8 +1197,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // An input given by its symbol is no asked quantity; a value written again for the input that holds it has a place.
         {"Encrypt m = 42 with the RSA public key e = 7.", "the question does not give n", "the symbol 'm'"},
         {"What is phi(36) for n = 36?", "", "has no place"},
-        // Edges written with blanks around their dashes are written, not left out.
-        {"Find the degree sequence of the graph with edges A - B, A - C, B - C, C - D.", "'A - B, A - C, B - C, C - D' is not read as edges",
+        // Edges written with blanks around their dashes are written, not left out: of lower-case letters, which
+        // may be differences, they are not read (of capitals they are read as a run of pairs).
+        {"Find the degree sequence of the graph with edges a - b, a - c, b - c, c - d.", "'a - b, a - c, b - c, c - d' is not read as edges",
          "does not give"},
         // A hyphen between a word and digits is no minus sign; a possessive is no number in words.
         {"Convert the base-7 number 666 into base 2 or 3.", "'base-7'", "'-7'"},

@@ -239,6 +239,20 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                         s.tokens[k + 1].text == "is" && s.tokens[k + 2].kind == TokenKind::WordToken &&
                         (s.tokens[k + 2].text == "true" || s.tokens[k + 2].text == "false" || s.tokens[k + 2].raw == "T" ||
                          s.tokens[k + 2].raw == "F");
+            // Nor is a capital the question names a thing it gives by: the subject that has an input
+            // ("where G has edges A-B, ..."), or the argument of a set or function of it ("E(G) = {...}").
+            for (size_t k = 0; k < s.tokens.size() && !given; ++k) {
+                const std::string& r = s.tokens[k].raw;
+                if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].text != h || r.size() != 1 || r[0] < 'A' || r[0] > 'Z') continue;
+                const bool has = k + 2 < s.tokens.size() && s.tokens[k + 1].kind == TokenKind::WordToken &&
+                                 (s.tokens[k + 1].text == "has" || s.tokens[k + 1].text == "have") &&
+                                 std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                             [&](const InputDecl& in) { return ask_lower(in.symbol) == s.tokens[k + 2].text; });
+                const bool argument = k >= 2 && k + 1 < s.tokens.size() && s.tokens[k - 1].raw == "(" && !s.tokens[k - 1].space_before &&
+                                      !s.tokens[k].space_before && s.tokens[k + 1].raw == ")" && !s.tokens[k + 1].space_before &&
+                                      s.tokens[k - 2].kind == TokenKind::WordToken;
+                given = has || argument;
+            }
             // Nor is an input's own symbol written right before its value, as a list of settings writes it
             // ("rsa p 5 q 11 e 3 whats d").
             const bool own_symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
@@ -645,9 +659,12 @@ void ask_read_asked_quantity(InputReaderState& s) {
                    std::all_of(head.begin(), head.end(), [&](const std::string& w) { return s.words->name_words.count(w) > 0; }) &&
                    std::any_of(head.begin(), head.end(), [&](const std::string& w) { return s.words->input_words[i].count(w) == 0; });
         };
+        // The noun proper is the head's last word: one before it says which kind of it is asked ("graph
+        // diameter", "tree height"), and names no input the question gives.
+        const WordSet noun = phrase.head.empty() ? WordSet{} : ask_word_set(ask_words(phrase.head.back()));
         for (size_t i = 0; i < p.inputs.size() && !labels_value; ++i)
             if (k < ask_common_count(asked, s.words->input_words[i]) && !named_by_the_capability(i) &&
-                (ask_common_count(head, s.words->input_words[i]) > 0 ||
+                (ask_common_count(noun, s.words->input_words[i]) > 0 ||
                  std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(),
                               [&](const NamedInput& in) { return in.name == p.inputs[i].symbol; }))) {
                 s.doubt("the asked quantity is the input " + p.inputs[i].symbol);

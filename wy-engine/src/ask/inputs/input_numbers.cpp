@@ -198,6 +198,13 @@ bool worked_with(const QuestionTokens& t, size_t p) {
     return !(p + 3 < t.size() && t[p + 2].kind == TokenKind::WordToken && t[p + 3].raw == "=");
 }
 
+// "break 26 into positive parts", "split 12 into 3 groups": the words after "into" name the pieces
+// the number is made into, none of them a word about which input the number is, where another input
+// may count those pieces. A capability of one input is told by them ("break 360 into prime factors").
+bool made_into(const Procedure& procedure, const QuestionTokens& t, size_t p) {
+    return procedure.inputs.size() > 1 && p + 2 < t.size() && t[p + 1].kind == TokenKind::WordToken && t[p + 1].text == "into";
+}
+
 // "plaintext 88 -> ciphertext?": the words after an arrow name what the number maps to, none of them
 // a word about the number.
 bool mapped_by_arrow(const QuestionTokens& t, size_t p) {
@@ -279,7 +286,7 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     if (span == 0 && (names_next_number(procedure, t, p) || named_on_both_sides(s, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
     if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p) || mapped_by_arrow(t, p) ||
-                      ends_bracketed_expression(t, p)))
+                      ends_bracketed_expression(t, p) || made_into(procedure, t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
     // "binomial coefficient n 10 k 3": the symbol right before the number names it alone, as "n = 10"
     // would; the words before the symbol describe the capability, not this number ("a" may be an article).

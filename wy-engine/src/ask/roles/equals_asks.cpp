@@ -4,7 +4,18 @@
 namespace wy {
 
 std::optional<QuestionTokens> ask_with_equals_asking(const QuestionTokens& tokens) {
+    // The sign and its marks close the question, or the sentence that asks, with words after it that ask
+    // nothing more ("p(5) = ? thx", "fib(49) = ? Show work."): no other sign or mark asks there.
+    const auto mark = [&](size_t k, std::string_view raw) { return tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == raw; };
     size_t e = tokens.size();
+    if (e > 0 && !mark(e - 1, "=") && !mark(e - 1, "?"))
+        for (size_t k = e; k > 0; --k) {
+            if (mark(k - 1, "=")) return std::nullopt;
+            if (mark(k - 1, "?")) {
+                e = k;
+                break;
+            }
+        }
     while (e > 0 && tokens[e - 1].kind == TokenKind::PunctToken && tokens[e - 1].raw == "?") --e;
     if (e < 2 || tokens[e - 1].kind != TokenKind::PunctToken || tokens[e - 1].raw != "=") return std::nullopt;
     // What the sign asks the value of closes there: a number, a list or a

@@ -782,6 +782,8 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
         from += 3;
     // "Is 57 prime, yes or no?", "it is prime yes?": the answers offered at the close are no words of the thing asked.
     if (const size_t choice = ask_closing_answer_choice(tokens, from, end); choice > 0 && end - choice > from + 1) end -= choice;
+    // Thanks closing the sentence that asks ("is this a tree: 1-2, 2-3 thanks") is no word of the thing asked either.
+    if (const size_t closing = ask_harmless_closing(tokens, from, end); closing > 0 && end - closing > from + 1) end -= closing;
     const RoleReader r{tokens, end};
     // "phi(36) prime?", "97 prime?": asked of the notation's value, as "is ... prime?".
     if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, from, end)) {

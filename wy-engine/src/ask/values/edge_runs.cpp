@@ -51,6 +51,7 @@ struct Pair {
     std::string u, v;   // the vertices as the list writes them: a number, or a name in quotes
     bool named = false;
     bool set = false;   // written as the set of its two ends ("{1,2}")
+    bool loose = false; // its dash set apart by blanks ("A - B", "1 - 2")
 };
 
 std::string quoted_name(std::string_view name) { return "\"" + std::string(name) + "\""; }
@@ -81,6 +82,22 @@ Pair joined_pair_at(const QuestionTokens& t, size_t k) {
     p.u = numbered ? t[k].raw : quoted_name(t[k].raw);
     p.v = numbered ? t[p.second].raw : quoted_name(t[p.second].raw);
     p.named = !numbered;
+    return p;
+}
+
+// "A - B", "1 - 2": a dash set apart by blanks between two numbers or two short
+// names that begin with a capital ("A", "B2"), as a list typed with blanks writes an edge.
+// Alone such a pair is a difference; only a run of them is read (see ask_with_edge_runs).
+Pair loose_pair_at(const QuestionTokens& t, size_t k) {
+    if (k + 2 >= t.size() || !punct(t, k + 1, "-") || !t[k + 1].space_before || !t[k + 2].space_before) return {};
+    const auto short_name = [&](size_t j) {
+        return named_vertex(t, j) && t[j].raw.size() <= 2 && t[j].raw[0] >= 'A' && t[j].raw[0] <= 'Z';
+    };
+    Pair p;
+    if (vertex(t, k) && vertex(t, k + 2)) p = {k + 3, k + 2, Join::Dash, t[k].raw, t[k + 2].raw, false};
+    else if (short_name(k) && short_name(k + 2)) p = {k + 3, k + 2, Join::Dash, quoted_name(t[k].raw), quoted_name(t[k + 2].raw), true};
+    else return {};
+    p.loose = true;
     return p;
 }
 
@@ -155,8 +172,9 @@ bool may_start_pair(const QuestionTokens& t, size_t k) {
     const bool joined = k + 1 < t.size() && t[k + 1].kind == TokenKind::PunctToken && !t[k + 1].space_before &&
                         (t[k + 1].raw == "-" || t[k + 1].raw == "\u2192");
     const bool to = k + 2 < t.size() && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "to";
-    if (a.kind == TokenKind::NumberToken) return joined || to;
-    if (a.kind == TokenKind::WordToken) return joined || to || a.raw.size() == 2 || a.raw.find('-') != std::string::npos;
+    const bool loose = k + 2 < t.size() && t[k + 1].kind == TokenKind::PunctToken && t[k + 1].space_before && t[k + 1].raw == "-";
+    if (a.kind == TokenKind::NumberToken) return joined || to || loose;
+    if (a.kind == TokenKind::WordToken) return joined || to || loose || a.raw.size() == 2 || a.raw.find('-') != std::string::npos;
     return false;
 }
 
@@ -168,6 +186,7 @@ Pair pair_at(const QuestionTokens& t, size_t k, bool shape_only = false) {
     if (!p.end) p = set_pair_at(t, k);
     if (!p.end) p = glued_pair_at(t, k);
     if (!p.end) p = to_pair_at(t, k);
+    if (!p.end) p = loose_pair_at(t, k);
     if (!p.end) return {};
     // "1-2-3" is a chain, "1-2+3" arithmetic, "1.5-2" no vertex: none is one pair.
     const size_t end = p.end;
@@ -209,10 +228,15 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         std::string_view comma = ",";
         if (const Pair first = pair_at(t, i); first.end && punct(t, first.end, ";") && pair_at(t, first.end + 1).end) comma = ";";
         bool sets = true;  // every pair written as a set of two
+        bool loose = false;  // some pair's dash set apart by blanks
         for (size_t k = i;;) {
             const Pair p = pair_at(t, k);
             // One run joins its pairs one way (dashes, or arrows), and names its vertices one way.
             if (!p.end || (join != Join::None && (p.join != join || p.named != named))) break;
+            // Pairs with blanks around their dashes are set apart by commas or semicolons, never by blanks, and a
+            // run writes its dashes one way: "1-2, 2-3, 3-4, 4 - 5" goes on past its list with a difference.
+            if ((p.loose && spaced) || (join != Join::None && p.loose != loose)) break;
+            loose = p.loose;
             join = p.join;
             named = p.named;
             sets = sets && p.set;
@@ -223,7 +247,7 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             end = p.end;
             const size_t next = p.end;
             // Pairs in brackets are as plainly pairs as dashed ones: "(0,1) (1,2) (2,3)" sets them apart by blanks.
-            const bool dashed = p.join == Join::Dash || p.join == Join::Arrow || p.join == Join::Tuple;
+            const bool dashed = !p.loose && (p.join == Join::Dash || p.join == Join::Arrow || p.join == Join::Tuple);
             if (spaced) {
                 if (next < t.size() && t[next].space_before && pair_at(t, next).end) k = next;
                 else break;
@@ -258,7 +282,10 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         // edges in the braces of the set of edges, or three sets or more.
         const bool braced = !t[i].space_before && i > 0 && punct(t, i - 1, "{") && punct(t, end, "}") && !t[end].space_before;
         const bool few_sets = sets && pairs < 3 && !braced;
-        if (pairs < 2 || tail || unclosed || few_sets) {
+        // Differences of numbers listed ("10 - 4, 12 - 6") write pairs as loose ones do: three such
+        // pairs or more, or names, are a list of edges.
+        const bool few_loose = loose && !named && pairs < 3;
+        if (pairs < 2 || tail || unclosed || few_sets || few_loose) {
             out.push_back(t[i]);
             ++i;
             continue;

@@ -101,7 +101,11 @@ size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
         if (word_at(t, i, end, "hello") && n == 1 && greeted == 0 && !(i + 1 < end && opening_mark(t[i + 1]))) return 0;
         return n + greeted;
     }
-    if (word_at(t, i, end, "quick") && word_at(t, i + 1, end, "question")) return 2;
+    // "q" is how a chat writes "question" ("hey quick q"); a "q" given a value ("quick q = 5") is a symbol.
+    if (word_at(t, i, end, "quick") &&
+        (word_at(t, i + 1, end, "question") ||
+         (word_at(t, i + 1, end, "q") && !(i + 2 < end && (t[i + 2].raw == "=" || t[i + 2].kind == TokenKind::NumberToken)))))
+        return 2;
     if (word_at(t, i, end, "question") && i + 1 < end && t[i + 1].raw == ":") return 1;
     if (size_t n = thanks.at(t, i, end)) return n;
     // A request for help before the question, closed by its own mark
@@ -128,6 +132,10 @@ size_t closing_phrase(const QuestionTokens& t, size_t start, size_t end) {
     constexpr size_t kLongest = 5;
     for (size_t n = std::min(kLongest, end > start ? end - start - 1 : 0); n > 0; --n)
         if (thanks.at(t, end - n, end) == n) return n;
+    // Any thanks said "in advance" ("ty in advance", "cheers in advance") is thanks still.
+    if (end >= start + 2 && word_at(t, end - 2, end, "in") && word_at(t, end - 1, end, "advance"))
+        for (size_t n = std::min(kLongest, end - start > 3 ? end - start - 3 : 0); n > 0; --n)
+            if (thanks.at(t, end - 2 - n, end - 2) == n) return n + 2;
     for (std::string_view w : {"please", "pls", "plz"})
         if (end > start + 1 && word_at(t, end - 1, end, w)) return 1;
     return 0;
