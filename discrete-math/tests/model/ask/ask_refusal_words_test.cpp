@@ -180,6 +180,17 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "the asked 'Mi'"},
         // A negation in a sentence about the asker, before the one read, bears on nothing asked.
         {"I'm 42 years old and still can't do this: what is phi(36)?", "'still can't'", "changes the meaning"},
+        // So does one in a sentence of the asker's that writes no value, no word naming an input or
+        // result, and no condition a count may hold: the sentence is quoted whole.
+        {"Not that it matters. First prime number bigger than 100.", "the question says 'Not that it matters.'",
+         "changes the meaning"},
+        {"Does the digraph [[1, 2], [2, 3], [3, 1]] contain a directed cycle? Don't just give the answer.",
+         "the question says 'Don't just give the answer.'", "changes the meaning"},
+        // A short request after the values for a result the capability gives asks once; one for
+        // another capability's result is a second question.
+        {"Please can you tell me elGamal encryption: p = 23, g = 5, x = 6, k = 3, m = 10. Find c2. kindly reply",
+         "ElGamal", "more than one question"},
+        {"Is 97 prime? Find the totient.", "asks whether 97 is prime", "Primality test."},
         // An asked word inside a stretch another clause quotes as not read is said there, and a
         // correction's opening set aside is quoted with the correction.
         {"My CS teacher claims 1,000,003 is prime. Is she right?", "'CS teacher claims'", "asks about 'CS'"},

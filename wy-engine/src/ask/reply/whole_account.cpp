@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ask/account.hpp"
+#include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/reader_routines.hpp"
@@ -544,20 +545,34 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
         for (const OutputDecl& o : procedure->outputs) pieces(o.symbol);
     }
     // Whether a stretch holds what a negation in it may turn: a value, a word naming what the
-    // capability takes or gives ("Don't factor it" of a primality test, "skip 3"), or a word some
-    // capability's name or keywords write in one of its forms ("repeats not allowed", "order
-    // doesn't matter"), which may tell another count.
+    // capability takes or gives ("Don't factor it" of a primality test, "skip 3"), a word some
+    // capability is named by, or a word capabilities' keyword phrases write that the negation
+    // stands right by or another such word joins ("repeats not", "order doesn't matter"), which
+    // may tell another count. Words of grammar and of asking turn nothing, nor does the negation
+    // itself, and one word of a longer phrase alone, apart from the negation, names no condition:
+    // "Not that it matters.", "Don't just give the answer." tell of the asker.
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
     const auto may_turn = [&](std::string_view words) {
         if (words.find_first_of("0123456789") != std::string_view::npos) return true;
-        for (const std::string& w : ask_words(words)) {
+        const std::vector<std::string> all = ask_words(words);
+        const auto negation = [&](size_t k) { return k < all.size() && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(all[k])); };
+        size_t keywords = 0;
+        for (size_t k = 0; k < all.size(); ++k) {
+            const std::string& w = all[k];
             if (naming.count(w) > 0) return true;
+            if (!index || ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w) || negation(k)) continue;
             const std::string stem = ask_word_stem(w);
-            if (index && std::any_of(index->keyword_stems.begin(), index->keyword_stems.end(),
-                                     [&](const WordSet& stems) { return stems.count(stem) > 0; }))
+            if (std::any_of(index->naming_stems.begin(), index->naming_stems.end(),
+                            [&](const WordSet& naming_stems) { return naming_stems.count(stem) > 0; }))
                 return true;
+            if (std::any_of(index->keyword_stems.begin(), index->keyword_stems.end(),
+                            [&](const WordSet& keyword_stems) { return keyword_stems.count(stem) > 0; })) {
+                // The word the negation stands right by is the one it turns ("repeats not").
+                if ((k > 0 && negation(k - 1)) || negation(k + 1)) return true;
+                ++keywords;
+            }
         }
-        return false;
+        return keywords > 1;
     };
     const std::optional<JsonValue> account = ask_reply_account(reply);
     if (!account || !account->is_array()) return;
