@@ -197,6 +197,15 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"What is gcd(24, 36)? Sorry, typo: I meant 6.", "'Sorry, typo: I meant 6.'", "'I meant 6.'"},
         // A negation whose clause holds what the reading asks bears on it.
         {"Is 91 not prime?", "'not' changes the meaning", "the question says 'not'"},
+        // A run of quotation marks at a quoted stretch's edge, however long, shows how it was set: left
+        // out, unless the stretch holds the mark it pairs with.
+        {"\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c"
+         "\u201c\u201c\u201cI love the number 7. What is phi(36)? lol",
+         "the question says 'I love the number 7.'", "\u201cI love"},
+        {"''''''''''''''''''''''I love the number 7. What is phi(36)? lol''''''''''''''''''''''",
+         "the question says 'I love the number 7.'", "''I love"},
+        {"My book says \"phi(36) is 12\". What is phi(36)? Mine says \"13\".", "'My book says \"phi(36) is 12\".'",
+         "says 'phi(36)"},
         // A sentence left unread is quoted whole, however long.
         {"In the picture, vertices 1, 2, 3 form a triangle and vertex 4 hangs off vertex 3. Is it bipartite?",
          "'vertices 1, 2, 3 form a triangle and vertex 4 hangs off vertex 3.'", "\u2026"},

@@ -4,6 +4,7 @@
 #include "ask/reply/whole_account.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@
 #include "ask/tokens.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/text/quote_marks.hpp"
+#include "text/utf8.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {
@@ -320,16 +323,76 @@ void ask_quote_without_typography(JsonValue& reply, std::string_view typed) {
     }
     std::vector<std::string> clauses = refusal->clauses;
     bool changed = false;
+    // The quotation marks a run of them may be typed in: those that only quote, and those that are
+    // an apostrophe too, which open or close a quote only as a run of two or more or beside a mark
+    // ("91.''"), never as a word's own ("students'").
+    static constexpr std::array<char32_t, 11> kQuoting = {U'"', U'\u201C', U'\u201D', U'\u201E', U'\u201F', U'\u00AB',
+                                                          U'\u00BB', U'\u2039', U'\u203A', U'\u2033', U'\uFF02'};
+    static constexpr std::array<char32_t, 5> kApostrophes = {U'\'', U'\u2018', U'\u2019', U'\u201A', U'`'};
+    const auto mark_at = [&](size_t k, size_t& next) -> int {
+        size_t pos = k;
+        const char32_t c = utf8_decode_at(typed, pos);
+        next = pos;
+        if (std::find(kQuoting.begin(), kQuoting.end(), c) != kQuoting.end()) return 1;
+        return std::find(kApostrophes.begin(), kApostrophes.end(), c) != kApostrophes.end() ? 2 : 0;
+    };
+    const auto letter = [&](size_t k) { return k < typed.size() && std::isalnum(static_cast<unsigned char>(typed[k])); };
+    // Whether the stretch from `from` to `to` holds a mark an edge's run may pair with ("says \"the
+    // reader can verify ...\""): a quotation mark, or an apostrophe not between two letters.
+    const auto pairs_within = [&](size_t from, size_t to) {
+        for (size_t k = from, next = 0; k < to; k = next) {
+            const int kind = mark_at(k, next);
+            if (kind == 1 || (kind == 2 && !(k > 0 && letter(k - 1) && letter(next)))) return true;
+        }
+        return false;
+    };
+    // The run of marks opening the stretch at b before e, left out: its end, or b where it is none.
+    const auto past_opening = [&](size_t b, size_t e) {
+        size_t k = b, count = 0;
+        bool apostrophe = false;
+        for (size_t next = 0; k < e;) {
+            const int kind = mark_at(k, next);
+            if (kind == 0) break;
+            apostrophe = apostrophe || kind == 2;
+            ++count, k = next;
+        }
+        if (count == 0 || k >= e || (apostrophe && count < 2 && letter(k)) || pairs_within(k, e)) return b;
+        return k;
+    };
+    // The run of marks closing it, left out: its start, or e where it is none.
+    const auto before_closing = [&](size_t b, size_t e) {
+        std::vector<size_t> starts;
+        for (size_t k = b, next = 0; k < e; k = next) {
+            if (mark_at(k, next) == 0) starts.clear();
+            else starts.push_back(k);
+        }
+        if (starts.empty() || starts.front() <= b) return e;
+        bool apostrophe = false;
+        for (size_t k : starts) {
+            size_t next = 0;
+            apostrophe = apostrophe || mark_at(k, next) == 2;
+        }
+        if ((apostrophe && starts.size() < 2 && letter(starts.front() - 1)) || pairs_within(b, starts.front())) return e;
+        return starts.front();
+    };
     for (std::string& clause : clauses) {
         std::string_view close = kSaysClose;
-        std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, close);
-        if (!quote) quote = clause_quote(clause, kSaysOpen, close = kSaysBesideClose);
+        std::string_view open = kSaysOpen;
+        std::optional<std::string_view> quote = clause_quote(clause, open, close);
+        if (!quote) quote = clause_quote(clause, open, close = kSaysBesideClose);
+        // A stretch holding a quote mark of its own is quoted in double marks.
+        static constexpr std::string_view kSaysTwiceOpen = "the question says \"";
+        static const std::string kTwiceClose = "\"" + std::string(kSaysClose.substr(1)),
+                                 kTwiceBesideClose = "\"" + std::string(kSaysBesideClose.substr(1));
+        if (!quote) quote = clause_quote(clause, open = kSaysTwiceOpen, close = kTwiceClose);
+        if (!quote) quote = clause_quote(clause, open = kSaysTwiceOpen, close = kTwiceBesideClose);
         if (!quote || quote->empty()) continue;
         const size_t at = typed.find(*quote);
         if (at == std::string_view::npos) continue;
         size_t b = at, e = at + quote->size();
         // A quote opening or closing on the question's typography ("'\"A password ...'", "'7:45.</em></p></div>'")
-        // says the marks as words of the question: they are left out, down to the words the stretch holds.
+        // says the marks as words of the question: they are left out, down to the words the stretch holds;
+        // so is a run of quotation marks however long, which shows how the stretch was set.
         for (bool more = true; more && b < e;) {
             more = false;
             while (b < e && typed[b] == ' ') ++b;
@@ -339,9 +402,13 @@ void ask_quote_without_typography(JsonValue& reply, std::string_view typed) {
                 if (mb <= b && b < me && me <= e) b = me, more = true;
                 else if (b <= mb && mb < e && e <= me) e = mb, more = true;
             }
+            if (const size_t opened = past_opening(b, e); opened != b) b = opened, more = true;
+            if (const size_t closed = before_closing(b, e); closed != e) e = closed, more = true;
         }
         if (b >= e || (b == at && e == at + quote->size())) continue;
-        clause = std::string(kSaysOpen) + std::string(typed.substr(b, e - b)) + std::string(close);
+        const bool beside = close == kSaysBesideClose || close == kTwiceBesideClose;
+        clause = "the question says " + ask_quoted(typed.substr(b, e - b)) +
+                 std::string((beside ? kSaysBesideClose : kSaysClose).substr(1));
         changed = true;
     }
     if (changed) refusal->say(reply, clauses);
