@@ -186,6 +186,10 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "changes the meaning"},
         {"Does the digraph [[1, 2], [2, 3], [3, 1]] contain a directed cycle? Don't just give the answer.",
          "the question says 'Don't just give the answer.'", "changes the meaning"},
+        // Nor one past all its sentence reads, whose words turn nothing read; one right by a word a
+        // count's condition writes may ("repeats not allowed" of a bracelet count).
+        {"Fibonacci F_n for n = 40 I got 15 but not sure.", "Fibonacci", "changes the meaning"},
+        {"bracelets of length 7 over 4 colours repeats not allowed.", "'not' changes the meaning", "'not sure"},
         // A short request after the values for a result the capability gives asks once; one for
         // another capability's result is a second question.
         {"Please can you tell me elGamal encryption: p = 23, g = 5, x = 6, k = 3, m = 10. Find c2. kindly reply",

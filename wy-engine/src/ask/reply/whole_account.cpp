@@ -621,22 +621,34 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
     const auto may_turn = [&](std::string_view words) {
         if (words.find_first_of("0123456789") != std::string_view::npos) return true;
-        const std::vector<std::string> all = ask_words(words);
-        const auto negation = [&](size_t k) { return k < all.size() && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(all[k])); };
+        // The words as typed, apostrophes kept: a negation is grammar to ask_words, but the word it
+        // stands right by is what it turns.
+        std::vector<std::string> typed_words;
+        for (size_t k = 0; k < words.size();) {
+            while (k < words.size() && !word_byte(words[k]) && words[k] != '\'') ++k;
+            const size_t b = k;
+            while (k < words.size() && (word_byte(words[k]) || words[k] == '\'' || words[k] == '-')) ++k;
+            if (k > b) typed_words.emplace_back(words.substr(b, k - b));
+        }
+        const auto negation = [&](size_t k) {
+            return k < typed_words.size() && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(ask_lower(typed_words[k])));
+        };
         size_t keywords = 0;
-        for (size_t k = 0; k < all.size(); ++k) {
-            const std::string& w = all[k];
-            if (naming.count(w) > 0) return true;
-            if (!index || ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w) || negation(k)) continue;
-            const std::string stem = ask_word_stem(w);
-            if (std::any_of(index->naming_stems.begin(), index->naming_stems.end(),
-                            [&](const WordSet& naming_stems) { return naming_stems.count(stem) > 0; }))
-                return true;
-            if (std::any_of(index->keyword_stems.begin(), index->keyword_stems.end(),
-                            [&](const WordSet& keyword_stems) { return keyword_stems.count(stem) > 0; })) {
-                // The word the negation stands right by is the one it turns ("repeats not").
-                if ((k > 0 && negation(k - 1)) || negation(k + 1)) return true;
-                ++keywords;
+        for (size_t k = 0; k < typed_words.size(); ++k) {
+            if (negation(k)) continue;
+            for (const std::string& w : ask_words(typed_words[k])) {
+                if (naming.count(w) > 0) return true;
+                if (!index || ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w)) continue;
+                const std::string stem = ask_word_stem(w);
+                if (std::any_of(index->naming_stems.begin(), index->naming_stems.end(),
+                                [&](const WordSet& naming_stems) { return naming_stems.count(stem) > 0; }))
+                    return true;
+                if (std::any_of(index->keyword_stems.begin(), index->keyword_stems.end(),
+                                [&](const WordSet& keyword_stems) { return keyword_stems.count(stem) > 0; })) {
+                    // The word the negation stands right by is the one it turns ("repeats not").
+                    if ((k > 0 && negation(k - 1)) || negation(k + 1)) return true;
+                    ++keywords;
+                }
             }
         }
         return keywords > 1;
@@ -653,6 +665,10 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
         const std::string role = ask_reply_text(span, "role");
         if (role == "unclaimed" || role == "typography" || role == "end")
             std::fill(unread.begin() + static_cast<std::ptrdiff_t>(begin), unread.begin() + static_cast<std::ptrdiff_t>(at), 1);
+        // What a step read as the question's own: a value, the result, the capability, a condition.
+        else if (role == "value" || role == "result" || role == "capability" || role == "condition")
+            std::fill(unread.begin() + static_cast<std::ptrdiff_t>(begin), unread.begin() + static_cast<std::ptrdiff_t>(at),
+                      role == "condition" ? 3 : 2);
     }
     static constexpr std::string_view kMeaningOpen = "the word '",
                                       kMeaningClose = "' changes the meaning in a way this reader does not read";
@@ -686,7 +702,7 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
         const bool inside = !places.empty() && std::all_of(places.begin(), places.end(), [&](size_t at) {
             const size_t end = at + quote->size();
             if (!std::all_of(unread.begin() + static_cast<std::ptrdiff_t>(at), unread.begin() + static_cast<std::ptrdiff_t>(end),
-                             [](char c) { return c != 0; }))
+                             [](char c) { return c == 1; }))
                 return false;
             for (size_t j = 0; j < clauses.size(); ++j) {
                 const std::optional<std::string_view> other = j == i ? std::nullopt : stretch(clauses[j]);
@@ -696,10 +712,29 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
             }
             return false;
         });
-        if (inside) dropped = true;
+        // A negation past all its sentence reads, whose words from the one before it to the
+        // sentence's end hold nothing a step read and nothing it may turn ("... I got 15 but not sure.", "Bell number
+        // B_9 I don't get it."), tells of the asker: it turns neither the result asked nor an input.
+        const bool of_the_asker = negation && !places.empty() && clauses.size() > 1 &&
+                                  std::all_of(places.begin(), places.end(), [&](size_t at) {
+                                      const auto ends = [&](size_t k) { return std::string_view(".?!;").find(typed[k]) != std::string_view::npos; };
+                                      size_t from = at, to = at + quote->size();
+                                      while (from > 0 && !ends(from - 1)) --from;
+                                      while (to < typed.size() && !ends(to)) ++to;
+                                      const auto read = [&](size_t b, size_t e) {
+                                          return std::any_of(unread.begin() + static_cast<std::ptrdiff_t>(b),
+                                                             unread.begin() + static_cast<std::ptrdiff_t>(e), [](char c) { return c >= 2; });
+                                      };
+                                      // Its reach, from the word before it ("repeats not allowed").
+                                      size_t before = at;
+                                      while (before > from && typed[before - 1] == ' ') --before;
+                                      while (before > from && word_byte(typed[before - 1])) --before;
+                                      return read(from, at) && !read(at, to) && !may_turn(typed.substr(before, to - before));
+                                  });
+        if (inside || of_the_asker) dropped = true;
         else kept.push_back(clauses[i]);
     }
-    if (dropped) refusal->say(reply, kept);
+    if (dropped && !kept.empty()) refusal->say(reply, kept);
 }
 
 void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
