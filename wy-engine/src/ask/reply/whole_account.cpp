@@ -725,10 +725,17 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
                                           return std::any_of(unread.begin() + static_cast<std::ptrdiff_t>(b),
                                                              unread.begin() + static_cast<std::ptrdiff_t>(e), [](char c) { return c >= 2; });
                                       };
-                                      // Its reach, from the word before it ("repeats not allowed").
-                                      size_t before = at;
-                                      while (before > from && typed[before - 1] == ' ') --before;
-                                      while (before > from && word_byte(typed[before - 1])) --before;
+                                      // Its reach, from the word before it where no step read that word either
+                                      // ("repeats not allowed"; not "order matters" of "... if order matters
+                                      // not sure if this is right").
+                                      size_t before = at, word = at;
+                                      while (word > from && typed[word - 1] == ' ') --word;
+                                      const size_t word_end = word;
+                                      while (word > from && word_byte(typed[word - 1])) --word;
+                                      if (word < word_end && std::all_of(unread.begin() + static_cast<std::ptrdiff_t>(word),
+                                                                         unread.begin() + static_cast<std::ptrdiff_t>(word_end),
+                                                                         [](char c) { return c == 1; }))
+                                          before = word;
                                       return read(from, at) && !read(at, to) && !may_turn(typed.substr(before, to - before));
                                   });
         if (inside || of_the_asker) dropped = true;
