@@ -736,7 +736,18 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
                                                                          unread.begin() + static_cast<std::ptrdiff_t>(word_end),
                                                                          [](char c) { return c == 1; }))
                                           before = word;
-                                      return read(from, at) && !read(at, to) && !may_turn(typed.substr(before, to - before));
+                                      // A word right after it that no step read may be what it turns, for all the
+                                      // reader can tell ("without repetition"): said. One read as asking
+                                      // ("don't get it") or grammar turns nothing.
+                                      size_t next = at + quote->size();
+                                      while (next < to && typed[next] == ' ') ++next;
+                                      size_t next_end = next;
+                                      while (next_end < to && word_byte(typed[next_end])) ++next_end;
+                                      const bool unread_next =
+                                          next_end > next && !ask_is_stop_word(ask_lower(typed.substr(next, next_end - next))) &&
+                                          std::all_of(unread.begin() + static_cast<std::ptrdiff_t>(next),
+                                                      unread.begin() + static_cast<std::ptrdiff_t>(next_end), [](char c) { return c == 1; });
+                                      return read(from, at) && !read(at, to) && !unread_next && !may_turn(typed.substr(before, to - before));
                                   });
         if (inside || of_the_asker) dropped = true;
         else kept.push_back(clauses[i]);
