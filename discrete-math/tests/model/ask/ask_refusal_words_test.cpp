@@ -180,12 +180,39 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "the asked 'Mi'"},
         // A negation in a sentence about the asker, before the one read, bears on nothing asked.
         {"I'm 42 years old and still can't do this: what is phi(36)?", "'still can't'", "changes the meaning"},
+        // So does one in a sentence of the asker's that writes no value, no word naming an input or
+        // result, and no condition a count may hold: the sentence is quoted whole.
+        {"Not that it matters. First prime number bigger than 100.", "the question says 'Not that it matters.'",
+         "changes the meaning"},
+        {"Does the digraph [[1, 2], [2, 3], [3, 1]] contain a directed cycle? Don't just give the answer.",
+         "the question says 'Don't just give the answer.'", "changes the meaning"},
+        // Nor one past all its sentence reads, whose words turn nothing read; one right by a word a
+        // count's condition writes may ("repeats not allowed" of a bracelet count), and so may one
+        // right before a word no step read.
+        {"Bell number B_9 I don't get it.", "Bell numbers", "changes the meaning"},
+        {"What is the binomial coefficient with n = 10 and k = 3 without repetition?", "'without' changes the meaning",
+         "the question says"},
+        {"bracelets of length 7 over 4 colours repeats not allowed.", "'not' changes the meaning", "'not sure"},
+        // A short request after the values for a result the capability gives asks once; one for
+        // another capability's result is a second question.
+        {"Please can you tell me elGamal encryption: p = 23, g = 5, x = 6, k = 3, m = 10. Find c2. kindly reply",
+         "ElGamal", "more than one question"},
+        {"Is 97 prime? Find the totient.", "asks whether 97 is prime", "Primality test."},
         // An asked word inside a stretch another clause quotes as not read is said there, and a
         // correction's opening set aside is quoted with the correction.
         {"My CS teacher claims 1,000,003 is prime. Is she right?", "'CS teacher claims'", "asks about 'CS'"},
         {"What is gcd(24, 36)? Sorry, typo: I meant 6.", "'Sorry, typo: I meant 6.'", "'I meant 6.'"},
         // A negation whose clause holds what the reading asks bears on it.
         {"Is 91 not prime?", "'not' changes the meaning", "the question says 'not'"},
+        // A run of quotation marks at a quoted stretch's edge, however long, shows how it was set: left
+        // out, unless the stretch holds the mark it pairs with.
+        {"\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c\u201c"
+         "\u201c\u201c\u201cI love the number 7. What is phi(36)? lol",
+         "the question says 'I love the number 7.'", "\u201cI love"},
+        {"''''''''''''''''''''''I love the number 7. What is phi(36)? lol''''''''''''''''''''''",
+         "the question says 'I love the number 7.'", "''I love"},
+        {"My book says \"phi(36) is 12\". What is phi(36)? Mine says \"13\".", "'My book says \"phi(36) is 12\".'",
+         "says 'phi(36)"},
         // A sentence left unread is quoted whole, however long.
         {"In the picture, vertices 1, 2, 3 form a triangle and vertex 4 hangs off vertex 3. Is it bipartite?",
          "'vertices 1, 2, 3 form a triangle and vertex 4 hangs off vertex 3.'", "\u2026"},

@@ -1433,10 +1433,23 @@ bool opens_question(const QuestionTokens& t, size_t i, size_t end, size_t opener
 
 // One question at a time: a text that asks more than one is read as none. A short
 // follow-up that names only what the capability gives ("Do BFS from 1 on ... What order?")
-// asks for the first question's result, no question of its own.
+// asks for the first question's result, no question of its own. One that bids ("Find c2.")
+// says which result only where none is named before it: after "What is gcd(12, 18)?",
+// "Compute the lcm." asks for a second.
 void two_questions(Account& a) {
     size_t asked = a.q.questions;
+    const auto result_named_before = [&](size_t first) {
+        if (!a.procedure) return false;
+        for (size_t k = 0; k < first; ++k)
+            if (a.word(k) && std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
+                    return ask_fold_word(ask_lower(o.symbol)) == a.q.bare_words[k];
+                }))
+                return true;
+        return false;
+    };
     for (const auto& [first, last] : a.q.follow_ups) {
+        static constexpr std::array<std::string_view, 4> kAsking = {"what", "which", "how", "whats"};
+        if (!ask_in_list(kAsking, ask_without_apostrophes(a.t[first].text)) && result_named_before(first)) continue;
         bool own = true;
         for (size_t k = first; k < last && own; ++k) {
             if (!a.word(k)) continue;
@@ -1502,7 +1515,9 @@ size_t questions_asked(const QuestionTokens& t) {
 }
 
 // The short asking sentences after the first: "what", "which" or "how", at most two words
-// more, no value, closed by a question mark ("What order?", "Which vertices?").
+// more, no value, closed by a question mark ("What order?", "Which vertices?"); or a verb that
+// asks for a result and at most two words more, no value, closed by the sentence's mark or the
+// text's end ("Find c2.").
 std::vector<std::pair<size_t, size_t>> follow_ups_of(const QuestionTokens& t) {
     std::vector<std::pair<size_t, size_t>> out;
     size_t start = 0;
@@ -1512,8 +1527,11 @@ std::vector<std::pair<size_t, size_t>> follow_ups_of(const QuestionTokens& t) {
         while (end < t.size() && !sentence_end(t[end])) ++end;
         size_t words = 0;
         static constexpr std::array<std::string_view, 4> kAsking = {"what", "which", "how", "whats"};
-        bool plain = end < t.size() && t[end].raw == "?" && end > start && t[start].kind == TokenKind::WordToken &&
-                     ask_in_list(kAsking, ask_without_apostrophes(t[start].text)) && opens_question(t, start, end);
+        static constexpr std::array<std::string_view, 5> kBidding = {"find", "compute", "calculate", "determine", "give"};
+        const bool word = end > start && t[start].kind == TokenKind::WordToken;
+        const std::string first = word ? ask_without_apostrophes(t[start].text) : std::string();
+        bool plain = word && opens_question(t, start, end) &&
+                     ((end < t.size() && t[end].raw == "?" && ask_in_list(kAsking, first)) || ask_in_list(kBidding, first));
         for (size_t k = start; k < end && plain; ++k) {
             plain = t[k].kind == TokenKind::WordToken;
             ++words;

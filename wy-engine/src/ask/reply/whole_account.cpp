@@ -4,6 +4,7 @@
 #include "ask/reply/whole_account.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ask/account.hpp"
+#include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/reader_routines.hpp"
@@ -24,6 +26,8 @@
 #include "ask/tokens.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/text/quote_marks.hpp"
+#include "text/utf8.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {
@@ -319,16 +323,76 @@ void ask_quote_without_typography(JsonValue& reply, std::string_view typed) {
     }
     std::vector<std::string> clauses = refusal->clauses;
     bool changed = false;
+    // The quotation marks a run of them may be typed in: those that only quote, and those that are
+    // an apostrophe too, which open or close a quote only as a run of two or more or beside a mark
+    // ("91.''"), never as a word's own ("students'").
+    static constexpr std::array<char32_t, 11> kQuoting = {U'"', U'\u201C', U'\u201D', U'\u201E', U'\u201F', U'\u00AB',
+                                                          U'\u00BB', U'\u2039', U'\u203A', U'\u2033', U'\uFF02'};
+    static constexpr std::array<char32_t, 5> kApostrophes = {U'\'', U'\u2018', U'\u2019', U'\u201A', U'`'};
+    const auto mark_at = [&](size_t k, size_t& next) -> int {
+        size_t pos = k;
+        const char32_t c = utf8_decode_at(typed, pos);
+        next = pos;
+        if (std::find(kQuoting.begin(), kQuoting.end(), c) != kQuoting.end()) return 1;
+        return std::find(kApostrophes.begin(), kApostrophes.end(), c) != kApostrophes.end() ? 2 : 0;
+    };
+    const auto letter = [&](size_t k) { return k < typed.size() && std::isalnum(static_cast<unsigned char>(typed[k])); };
+    // Whether the stretch from `from` to `to` holds a mark an edge's run may pair with ("says \"the
+    // reader can verify ...\""): a quotation mark, or an apostrophe not between two letters.
+    const auto pairs_within = [&](size_t from, size_t to) {
+        for (size_t k = from, next = 0; k < to; k = next) {
+            const int kind = mark_at(k, next);
+            if (kind == 1 || (kind == 2 && !(k > 0 && letter(k - 1) && letter(next)))) return true;
+        }
+        return false;
+    };
+    // The run of marks opening the stretch at b before e, left out: its end, or b where it is none.
+    const auto past_opening = [&](size_t b, size_t e) {
+        size_t k = b, count = 0;
+        bool apostrophe = false;
+        for (size_t next = 0; k < e;) {
+            const int kind = mark_at(k, next);
+            if (kind == 0) break;
+            apostrophe = apostrophe || kind == 2;
+            ++count, k = next;
+        }
+        if (count == 0 || k >= e || (apostrophe && count < 2 && letter(k)) || pairs_within(k, e)) return b;
+        return k;
+    };
+    // The run of marks closing it, left out: its start, or e where it is none.
+    const auto before_closing = [&](size_t b, size_t e) {
+        std::vector<size_t> starts;
+        for (size_t k = b, next = 0; k < e; k = next) {
+            if (mark_at(k, next) == 0) starts.clear();
+            else starts.push_back(k);
+        }
+        if (starts.empty() || starts.front() <= b) return e;
+        bool apostrophe = false;
+        for (size_t k : starts) {
+            size_t next = 0;
+            apostrophe = apostrophe || mark_at(k, next) == 2;
+        }
+        if ((apostrophe && starts.size() < 2 && letter(starts.front() - 1)) || pairs_within(b, starts.front())) return e;
+        return starts.front();
+    };
     for (std::string& clause : clauses) {
         std::string_view close = kSaysClose;
-        std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, close);
-        if (!quote) quote = clause_quote(clause, kSaysOpen, close = kSaysBesideClose);
+        std::string_view open = kSaysOpen;
+        std::optional<std::string_view> quote = clause_quote(clause, open, close);
+        if (!quote) quote = clause_quote(clause, open, close = kSaysBesideClose);
+        // A stretch holding a quote mark of its own is quoted in double marks.
+        static constexpr std::string_view kSaysTwiceOpen = "the question says \"";
+        static const std::string kTwiceClose = "\"" + std::string(kSaysClose.substr(1)),
+                                 kTwiceBesideClose = "\"" + std::string(kSaysBesideClose.substr(1));
+        if (!quote) quote = clause_quote(clause, open = kSaysTwiceOpen, close = kTwiceClose);
+        if (!quote) quote = clause_quote(clause, open = kSaysTwiceOpen, close = kTwiceBesideClose);
         if (!quote || quote->empty()) continue;
         const size_t at = typed.find(*quote);
         if (at == std::string_view::npos) continue;
         size_t b = at, e = at + quote->size();
         // A quote opening or closing on the question's typography ("'\"A password ...'", "'7:45.</em></p></div>'")
-        // says the marks as words of the question: they are left out, down to the words the stretch holds.
+        // says the marks as words of the question: they are left out, down to the words the stretch holds;
+        // so is a run of quotation marks however long, which shows how the stretch was set.
         for (bool more = true; more && b < e;) {
             more = false;
             while (b < e && typed[b] == ' ') ++b;
@@ -338,9 +402,13 @@ void ask_quote_without_typography(JsonValue& reply, std::string_view typed) {
                 if (mb <= b && b < me && me <= e) b = me, more = true;
                 else if (b <= mb && mb < e && e <= me) e = mb, more = true;
             }
+            if (const size_t opened = past_opening(b, e); opened != b) b = opened, more = true;
+            if (const size_t closed = before_closing(b, e); closed != e) e = closed, more = true;
         }
         if (b >= e || (b == at && e == at + quote->size())) continue;
-        clause = std::string(kSaysOpen) + std::string(typed.substr(b, e - b)) + std::string(close);
+        const bool beside = close == kSaysBesideClose || close == kTwiceBesideClose;
+        clause = "the question says " + ask_quoted(typed.substr(b, e - b)) +
+                 std::string((beside ? kSaysBesideClose : kSaysClose).substr(1));
         changed = true;
     }
     if (changed) refusal->say(reply, clauses);
@@ -544,20 +612,46 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
         for (const OutputDecl& o : procedure->outputs) pieces(o.symbol);
     }
     // Whether a stretch holds what a negation in it may turn: a value, a word naming what the
-    // capability takes or gives ("Don't factor it" of a primality test, "skip 3"), or a word some
-    // capability's name or keywords write in one of its forms ("repeats not allowed", "order
-    // doesn't matter"), which may tell another count.
+    // capability takes or gives ("Don't factor it" of a primality test, "skip 3"), a word some
+    // capability is named by, or a word capabilities' keyword phrases write that the negation
+    // stands right by or another such word joins ("repeats not", "order doesn't matter"), which
+    // may tell another count. Words of grammar and of asking turn nothing, nor does the negation
+    // itself, and one word of a longer phrase alone, apart from the negation, names no condition:
+    // "Not that it matters.", "Don't just give the answer." tell of the asker.
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
     const auto may_turn = [&](std::string_view words) {
         if (words.find_first_of("0123456789") != std::string_view::npos) return true;
-        for (const std::string& w : ask_words(words)) {
-            if (naming.count(w) > 0) return true;
-            const std::string stem = ask_word_stem(w);
-            if (index && std::any_of(index->keyword_stems.begin(), index->keyword_stems.end(),
-                                     [&](const WordSet& stems) { return stems.count(stem) > 0; }))
-                return true;
+        // The words as typed, apostrophes kept: a negation is grammar to ask_words, but the word it
+        // stands right by is what it turns.
+        std::vector<std::string> typed_words;
+        for (size_t k = 0; k < words.size();) {
+            while (k < words.size() && !word_byte(words[k]) && words[k] != '\'') ++k;
+            const size_t b = k;
+            while (k < words.size() && (word_byte(words[k]) || words[k] == '\'' || words[k] == '-')) ++k;
+            if (k > b) typed_words.emplace_back(words.substr(b, k - b));
         }
-        return false;
+        const auto negation = [&](size_t k) {
+            return k < typed_words.size() && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(ask_lower(typed_words[k])));
+        };
+        size_t keywords = 0;
+        for (size_t k = 0; k < typed_words.size(); ++k) {
+            if (negation(k)) continue;
+            for (const std::string& w : ask_words(typed_words[k])) {
+                if (naming.count(w) > 0) return true;
+                if (!index || ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w)) continue;
+                const std::string stem = ask_word_stem(w);
+                if (std::any_of(index->naming_stems.begin(), index->naming_stems.end(),
+                                [&](const WordSet& naming_stems) { return naming_stems.count(stem) > 0; }))
+                    return true;
+                if (std::any_of(index->keyword_stems.begin(), index->keyword_stems.end(),
+                                [&](const WordSet& keyword_stems) { return keyword_stems.count(stem) > 0; })) {
+                    // The word the negation stands right by is the one it turns ("repeats not").
+                    if ((k > 0 && negation(k - 1)) || negation(k + 1)) return true;
+                    ++keywords;
+                }
+            }
+        }
+        return keywords > 1;
     };
     const std::optional<JsonValue> account = ask_reply_account(reply);
     if (!account || !account->is_array()) return;
@@ -571,6 +665,10 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
         const std::string role = ask_reply_text(span, "role");
         if (role == "unclaimed" || role == "typography" || role == "end")
             std::fill(unread.begin() + static_cast<std::ptrdiff_t>(begin), unread.begin() + static_cast<std::ptrdiff_t>(at), 1);
+        // What a step read as the question's own: a value, the result, the capability, a condition.
+        else if (role == "value" || role == "result" || role == "capability" || role == "condition")
+            std::fill(unread.begin() + static_cast<std::ptrdiff_t>(begin), unread.begin() + static_cast<std::ptrdiff_t>(at),
+                      role == "condition" ? 3 : 2);
     }
     static constexpr std::string_view kMeaningOpen = "the word '",
                                       kMeaningClose = "' changes the meaning in a way this reader does not read";
@@ -604,7 +702,7 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
         const bool inside = !places.empty() && std::all_of(places.begin(), places.end(), [&](size_t at) {
             const size_t end = at + quote->size();
             if (!std::all_of(unread.begin() + static_cast<std::ptrdiff_t>(at), unread.begin() + static_cast<std::ptrdiff_t>(end),
-                             [](char c) { return c != 0; }))
+                             [](char c) { return c == 1; }))
                 return false;
             for (size_t j = 0; j < clauses.size(); ++j) {
                 const std::optional<std::string_view> other = j == i ? std::nullopt : stretch(clauses[j]);
@@ -614,10 +712,47 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
             }
             return false;
         });
-        if (inside) dropped = true;
+        // A negation past all its sentence reads, whose words from the one before it to the
+        // sentence's end hold nothing a step read and nothing it may turn ("... I got 15 but not sure.", "Bell number
+        // B_9 I don't get it."), tells of the asker: it turns neither the result asked nor an input.
+        const bool of_the_asker = negation && !places.empty() && clauses.size() > 1 &&
+                                  std::all_of(places.begin(), places.end(), [&](size_t at) {
+                                      const auto ends = [&](size_t k) { return std::string_view(".?!;").find(typed[k]) != std::string_view::npos; };
+                                      size_t from = at, to = at + quote->size();
+                                      while (from > 0 && !ends(from - 1)) --from;
+                                      while (to < typed.size() && !ends(to)) ++to;
+                                      const auto read = [&](size_t b, size_t e) {
+                                          return std::any_of(unread.begin() + static_cast<std::ptrdiff_t>(b),
+                                                             unread.begin() + static_cast<std::ptrdiff_t>(e), [](char c) { return c >= 2; });
+                                      };
+                                      // Its reach, from the word before it where no step read that word either
+                                      // ("repeats not allowed"; not "order matters" of "... if order matters
+                                      // not sure if this is right").
+                                      size_t before = at, word = at;
+                                      while (word > from && typed[word - 1] == ' ') --word;
+                                      const size_t word_end = word;
+                                      while (word > from && word_byte(typed[word - 1])) --word;
+                                      if (word < word_end && std::all_of(unread.begin() + static_cast<std::ptrdiff_t>(word),
+                                                                         unread.begin() + static_cast<std::ptrdiff_t>(word_end),
+                                                                         [](char c) { return c == 1; }))
+                                          before = word;
+                                      // A word right after it that no step read may be what it turns, for all the
+                                      // reader can tell ("without repetition"): said. One read as asking
+                                      // ("don't get it") or grammar turns nothing.
+                                      size_t next = at + quote->size();
+                                      while (next < to && typed[next] == ' ') ++next;
+                                      size_t next_end = next;
+                                      while (next_end < to && word_byte(typed[next_end])) ++next_end;
+                                      const bool unread_next =
+                                          next_end > next && !ask_is_stop_word(ask_lower(typed.substr(next, next_end - next))) &&
+                                          std::all_of(unread.begin() + static_cast<std::ptrdiff_t>(next),
+                                                      unread.begin() + static_cast<std::ptrdiff_t>(next_end), [](char c) { return c == 1; });
+                                      return read(from, at) && !read(at, to) && !unread_next && !may_turn(typed.substr(before, to - before));
+                                  });
+        if (inside || of_the_asker) dropped = true;
         else kept.push_back(clauses[i]);
     }
-    if (dropped) refusal->say(reply, kept);
+    if (dropped && !kept.empty()) refusal->say(reply, kept);
 }
 
 void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
