@@ -205,6 +205,11 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         "What is phi(36)? I meant 40!",
         // A bracket that opens the correction and never closes sets nothing off.
         "Is 91 prime [sorry: 97", "Lucas number 15 (sorry: 16",
+        // A correction writes values anew and nothing more: a part the question with the values first
+        // written leaves unread stays unread with the new ones.
+        "What is the largest prime factor of 360, times two? Sorry, typo: I meant 370.",
+        "Compute Euler's totient of 36 squared. Oops, make that 40.",
+        "Compute Euler's totient of 36\\:'. Oops, make that 40.",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);
