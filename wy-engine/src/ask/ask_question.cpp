@@ -144,12 +144,12 @@ std::optional<size_t> asking_sentence_left_aside(const QuestionTokens& t, const 
     return first;
 }
 
-// Whether the part that asks, read alone with the values as first written, holds a token no step
-// reads that the reading with the corrected values reads as no value ("phi of 36, times two? I meant
-// 40."; "phi of 36\\:'. Make that 40."): a correction writes values anew and nothing more, so a word
-// or mark unread with the values first written stays unread with the new ones. The values taken back,
-// and the values and words joining them that the corrected reading reads as one ("24 and 36"), are
-// the correction's own.
+// Whether the question without its correction, read with the values as first written, holds a token
+// no step reads that the reading with the corrected values reads as no value ("phi of 36, times two?
+// I meant 40."; "phi of 36\\:'. Make that 40."; "Lucas number 15 [sorry: 16] squared"): a correction
+// writes values anew and nothing more, so a word or mark unread with the values first written stays
+// unread with the new ones. The values taken back, and the values and words joining them that the
+// corrected reading reads as one ("24 and 36"), are the correction's own.
 bool unread_beside_taken_values(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const JsonValue& corrected_reply,
                                 const QuestionTokens& typed, const CorrectedValues& corrected) {
     const QuestionTokens& tokens = corrected.question.empty() ? typed : corrected.question;
@@ -158,8 +158,11 @@ bool unread_beside_taken_values(const ModelPack& pack, const std::shared_ptr<con
     for (const CorrectedValues::Claim& claim : corrected.claims)
         if (claim.role == ClaimRole::Replaced) taken[claim.token] = true;
         else correction = std::min(correction, claim.token);
-    if (correction == 0 || correction >= tokens.size()) return false;
-    const Replied first = ask_reply_to_tokens(pack, index, QuestionTokens(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(correction)));
+    if (correction == 0 || correction >= tokens.size() || corrected.after > tokens.size()) return false;
+    // The question without the correction: the part that asks and what follows the correction.
+    QuestionTokens without(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(correction));
+    without.insert(without.end(), tokens.begin() + static_cast<std::ptrdiff_t>(corrected.after), tokens.end());
+    const Replied first = ask_reply_to_tokens(pack, index, without);
     const std::optional<JsonValue> before = ask_reply_account(first.reply);
     const std::optional<JsonValue> after = ask_reply_account(corrected_reply);
     if (!before || !before->is_array() || !after || !after->is_array()) return false;
@@ -178,8 +181,8 @@ bool unread_beside_taken_values(const ModelPack& pack, const std::shared_ptr<con
         return std::any_of(first.left_aside.spans.begin(), first.left_aside.spans.end(),
                            [&](const std::pair<uint32_t, uint32_t>& s) { return s.first <= t.begin && t.end <= s.second; });
     };
-    for (size_t i = 0; i < correction; ++i) {
-        if (taken[i] || tokens[i].end <= tokens[i].begin || aside(tokens[i])) continue;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if ((i >= correction && i < corrected.after) || taken[i] || tokens[i].end <= tokens[i].begin || aside(tokens[i])) continue;
         if (!covered(*before, tokens[i], false) && !covered(*after, tokens[i], true)) return true;
     }
     return false;

@@ -209,7 +209,9 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         // written leaves unread stays unread with the new ones.
         "What is the largest prime factor of 360, times two? Sorry, typo: I meant 370.",
         "Compute Euler's totient of 36 squared. Oops, make that 40.",
-        "Compute Euler's totient of 36\\:'. Oops, make that 40.",
+        "Compute Euler's totient of 36\\:'. Oops, make that 40.", "Lucas number 15 [sorry: 16] squared",
+        // A "!" after the value written anew is its factorial however a blank or a spacing command sets it apart.
+        "Compute C(10, 3). Oops, I meant C(10, 4)\\,!.", "Is 5 prime? Make that 7 !",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

@@ -129,7 +129,9 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
         const QuestionToken& t = tokens[last];
         // "Make that 40!": a "!" glued to the value written anew may be its factorial as well as the
         // sentence's end; which value it writes is not plain.
-        if (!given.empty() && given.back().second == last && t.kind == TokenKind::PunctToken && t.raw.front() == '!' && !t.space_before)
+        // So does one set apart by a blank or a spacing command ("C(10, 4)\\,!"), which the part that
+        // asks reads as a factorial too.
+        if (!given.empty() && given.back().second == last && t.kind == TokenKind::PunctToken && t.raw.front() == '!')
             return std::nullopt;
         if (!given.empty() && corrected_ends_sentence(t)) {
             out.claims.push_back({last++, ClaimRole::End, SIZE_MAX});
@@ -201,6 +203,7 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     // ("... I meant 53. And 59?") asks more than the correction says.
     if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end(), corrected_is_value)) return std::nullopt;
     out.tokens.insert(out.tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end());
+    out.after = last;
     return out;
 }
 
