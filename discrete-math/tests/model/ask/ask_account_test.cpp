@@ -160,6 +160,7 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         {"Encrypt HELLO with a Caesar shift of 3, no, 4.", "result", "\"LIPPS\""},
         {"Encrypt HELLO with a Caesar shift of 3. No, 4.", "result", "\"LIPPS\""},
         {"Is 51 prime? Oops, I meant 53. Thanks!", "is_prime", "true"},
+        {"Is 97 thousand prime? Sorry, typo: I meant 101 thousand.", "is_prime", "false"},
         {"Compute C(10, 3). Oops, I meant C(10, 4).", "combinations", "210"},
         {"How many derangements of 5 items? Oops, 6 items.", "derangements", "265"},
         // A correction in brackets is set off by them as by commas, square ones too (which hold no list).
@@ -212,6 +213,8 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         "Compute Euler's totient of 36\\:'. Oops, make that 40.", "Lucas number 15 [sorry: 16] squared",
         // A "!" after the value written anew is its factorial however a blank or a spacing command sets it apart.
         "Compute C(10, 3). Oops, I meant C(10, 4)\\,!.", "Is 5 prime? Make that 7 !",
+        // A number written with a multiplier, corrected by one in bare digits: the multiplier may be kept or not.
+        "Is 97 thousand prime? Sorry, typo: I meant 101.",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -164,9 +165,17 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     // Which value each written one replaces is plain only where they are as many, each of its kind
     // and with as many marks glued to it.
     if (taken.empty() || taken.size() != given.size()) return std::nullopt;
+    // A number written with words of its own ("97 thousand", "0x100", "fifty-one") and one written in
+    // bare digits say no plain replacement: the words may be kept ("101 thousand") or dropped with it.
+    const auto worded = [](const QuestionToken& t) {
+        return t.kind == TokenKind::NumberToken && !t.raw.empty() && std::isdigit(static_cast<unsigned char>(t.raw.front())) &&
+               (t.end - t.begin != t.raw.size() ||
+                std::any_of(t.raw.begin(), t.raw.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }));
+    };
     for (size_t j = 0; j < taken.size(); ++j)
         if (tokens[taken[j].first].kind != tokens[given[j].first].kind ||
-            taken[j].second - taken[j].first != given[j].second - given[j].first)
+            taken[j].second - taken[j].first != given[j].second - given[j].first ||
+            worded(tokens[taken[j].first]) != worded(tokens[given[j].first]))
             return std::nullopt;
     if (!closing.empty()) return std::nullopt;  // a bracket the correction opens and never closes
     // Marks that set the correction off close no sentence of the part that asks.
