@@ -161,6 +161,7 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         {"Encrypt HELLO with a Caesar shift of 3. No, 4.", "result", "\"LIPPS\""},
         {"Is 51 prime? Oops, I meant 53. Thanks!", "is_prime", "true"},
         {"Is 97 thousand prime? Sorry, typo: I meant 101 thousand.", "is_prime", "false"},
+        {"Is 51 prime? (edit: 53)", "is_prime", "true"},
         {"Compute C(10, 3). Oops, I meant C(10, 4).", "combinations", "210"},
         {"How many derangements of 5 items? Oops, 6 items.", "derangements", "265"},
         // A correction in brackets is set off by them as by commas, square ones too (which hold no list).
@@ -215,6 +216,8 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         "Compute C(10, 3). Oops, I meant C(10, 4)\\,!.", "Is 5 prime? Make that 7 !",
         // A number written with a multiplier, corrected by one in bare digits: the multiplier may be kept or not.
         "Is 97 thousand prime? Sorry, typo: I meant 101.",
+        // An edit that takes a value back keeps it out of the form, however it writes the new one.
+        "Solve 3x ≡ 6 (mod 13). Edit: 9, not 3.",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);
