@@ -581,8 +581,13 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     const std::string name = ask_reply_text(replied.reply, "name");
     const bool capability_refused = ask_reply_text(replied.reply, "outcome") == INVALID_INPUT && !name.empty() &&
                                     ask_reply_message(replied.reply).rfind(name + ": ", 0) == 0;
-    if (!capability_refused)
-        replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
+    if (!capability_refused) {
+        std::string message = ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown);
+        // A quote of the tokens as read, a power worked out ("2^8 mod 9" of "2^(2^3) mod 9"), is put
+        // back as typed from the bytes those tokens stand for.
+        message = ask_quotes_as_typed(message, question, plain.typed, tokens);
+        replied.reply.set("message", JsonValue::string(std::move(message)));
+    }
     ask_quote_whole_unread_spans(replied.reply);
     ask_quote_adjacent_words_whole(replied.reply, question);
     ask_quote_without_typography(replied.reply, question);
