@@ -147,6 +147,50 @@ std::optional<std::pair<size_t, size_t>> asking_sentence_left_aside(const Questi
     return std::pair{first, last};
 }
 
+// Whether the question without its correction, read with the values as first written, holds a token
+// no step reads that the reading with the corrected values reads as no value ("phi of 36, times two?
+// I meant 40."; "phi of 36\\:'. Make that 40."; "Lucas number 15 [sorry: 16] squared"): a correction
+// writes values anew and nothing more, so a word or mark unread with the values first written stays
+// unread with the new ones. The values taken back, and the values and words joining them that the
+// corrected reading reads as one ("24 and 36"), are the correction's own.
+bool unread_beside_taken_values(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const JsonValue& corrected_reply,
+                                const QuestionTokens& typed, const CorrectedValues& corrected) {
+    const QuestionTokens& tokens = corrected.question.empty() ? typed : corrected.question;
+    size_t correction = tokens.size();
+    std::vector<bool> taken(tokens.size(), false);
+    for (const CorrectedValues::Claim& claim : corrected.claims)
+        if (claim.role == ClaimRole::Replaced) taken[claim.token] = true;
+        else correction = std::min(correction, claim.token);
+    if (correction == 0 || correction >= tokens.size() || corrected.after > tokens.size()) return false;
+    // The question without the correction: the part that asks and what follows the correction.
+    QuestionTokens without(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(correction));
+    without.insert(without.end(), tokens.begin() + static_cast<std::ptrdiff_t>(corrected.after), tokens.end());
+    const Replied first = ask_reply_to_tokens(pack, index, without);
+    const std::optional<JsonValue> before = ask_reply_account(first.reply);
+    const std::optional<JsonValue> after = ask_reply_account(corrected_reply);
+    if (!before || !before->is_array() || !after || !after->is_array()) return false;
+    const auto offset = [](const JsonValue& s, std::string_view key) -> int64_t {
+        const JsonValue* v = s.find(key);
+        return v && v->is_number() ? static_cast<int64_t>(std::stoll(v->number_text())) : -1;
+    };
+    const auto covered = [&](const JsonValue& account, const QuestionToken& t, bool value_only) {
+        return std::any_of(account.items().begin(), account.items().end(), [&](const JsonValue& span) {
+            const std::string role = ask_reply_text(span, "role");
+            return (value_only ? role == "value" : role != "unclaimed") && offset(span, "begin") <= static_cast<int64_t>(t.begin) &&
+                   static_cast<int64_t>(t.end) <= offset(span, "end");
+        });
+    };
+    const auto aside = [&](const QuestionToken& t) {
+        return std::any_of(first.left_aside.spans.begin(), first.left_aside.spans.end(),
+                           [&](const std::pair<uint32_t, uint32_t>& s) { return s.first <= t.begin && t.end <= s.second; });
+    };
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if ((i >= correction && i < corrected.after) || taken[i] || tokens[i].end <= tokens[i].begin || aside(tokens[i])) continue;
+        if (!covered(*before, tokens[i], false) && !covered(*after, tokens[i], true)) return true;
+    }
+    return false;
+}
+
 Replied answer_only(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const AskAnswerOfUse only_an_answer;
     return ask_reply_to_tokens(pack, index, tokens);
@@ -307,7 +351,8 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
         if (const std::optional<CorrectedValues> corrected = ask_with_values_corrected(tokens)) {
             Replied as_corrected = answer_only(pack, index, corrected->tokens);
-            if (ask_reply_text(as_corrected.reply, "outcome") == SOLVED) {
+            if (ask_reply_text(as_corrected.reply, "outcome") == SOLVED &&
+                !unread_beside_taken_values(pack, index, as_corrected.reply, tokens, *corrected)) {
                 ask_claim_corrected_values(as_corrected.reply, tokens, *corrected);
                 // Only a reading whose claims cover the whole question stands: one that reads the values
                 // across the correction ("edges 1-2, 2-3, 3-1 ... I meant 1-2, 2-3, 3-4") does not.
@@ -540,8 +585,13 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     const std::string name = ask_reply_text(replied.reply, "name");
     const bool capability_refused = ask_reply_text(replied.reply, "outcome") == INVALID_INPUT && !name.empty() &&
                                     ask_reply_message(replied.reply).rfind(name + ": ", 0) == 0;
-    if (!capability_refused)
-        replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
+    if (!capability_refused) {
+        std::string message = ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown);
+        // A quote of the tokens as read, a power worked out ("2^8 mod 9" of "2^(2^3) mod 9"), is put
+        // back as typed from the bytes those tokens stand for.
+        message = ask_quotes_as_typed(message, question, plain.typed, tokens);
+        replied.reply.set("message", JsonValue::string(std::move(message)));
+    }
     ask_quote_whole_unread_spans(replied.reply);
     ask_quote_adjacent_words_whole(replied.reply, question);
     ask_quote_without_typography(replied.reply, question);

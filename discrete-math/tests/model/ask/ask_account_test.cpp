@@ -160,6 +160,8 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         {"Encrypt HELLO with a Caesar shift of 3, no, 4.", "result", "\"LIPPS\""},
         {"Encrypt HELLO with a Caesar shift of 3. No, 4.", "result", "\"LIPPS\""},
         {"Is 51 prime? Oops, I meant 53. Thanks!", "is_prime", "true"},
+        {"Is 97 thousand prime? Sorry, typo: I meant 101 thousand.", "is_prime", "false"},
+        {"Is 51 prime? (edit: 53)", "is_prime", "true"},
         {"Compute C(10, 3). Oops, I meant C(10, 4).", "combinations", "210"},
         {"How many derangements of 5 items? Oops, 6 items.", "derangements", "265"},
         // A correction in brackets is set off by them as by commas, square ones too (which hold no list).
@@ -205,6 +207,17 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         "What is phi(36)? I meant 40!",
         // A bracket that opens the correction and never closes sets nothing off.
         "Is 91 prime [sorry: 97", "Lucas number 15 (sorry: 16",
+        // A correction writes values anew and nothing more: a part the question with the values first
+        // written leaves unread stays unread with the new ones.
+        "What is the largest prime factor of 360, times two? Sorry, typo: I meant 370.",
+        "Compute Euler's totient of 36 squared. Oops, make that 40.",
+        "Compute Euler's totient of 36\\:'. Oops, make that 40.", "Lucas number 15 [sorry: 16] squared",
+        // A "!" after the value written anew is its factorial however a blank or a spacing command sets it apart.
+        "Compute C(10, 3). Oops, I meant C(10, 4)\\,!.", "Is 5 prime? Make that 7 !",
+        // A number written with a multiplier, corrected by one in bare digits: the multiplier may be kept or not.
+        "Is 97 thousand prime? Sorry, typo: I meant 101.",
+        // An edit that takes a value back keeps it out of the form, however it writes the new one.
+        "Solve 3x ≡ 6 (mod 13). Edit: 9, not 3.",
     };
     for (const char* q : asks) {
         SCOPED_TRACE(q);

@@ -270,6 +270,9 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         // A part about the things the question counts is the question's, whoever speaks.
         "People are indistinguishable. In how many ways can 5 people be arranged in a row?",
         "The books are identical. How many ways can 4 books be put on 2 shelves?",
+        // A capital "A" with no word after it names a letter, no article of a phrase of everyday life.
+        "How many 5-letter strings can be made from 26 letters with repetition, starting with A?",
+        "How many 5-letter strings can be made from 26 letters with repetition, beginning with A?",
         // Letters written as a plural are letters of the word, not words of the asker's.
         "How many arrangements of MISSISSIPPI, ignoring the P's?",
         "How many arrangements of BANANA, without the A’s?",

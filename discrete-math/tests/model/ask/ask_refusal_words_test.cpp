@@ -257,6 +257,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Twice the number of divisors of 100?", "'Twice the number of divisors of 100' is arithmetic", "'Twice' is not read"},
         {"How many derangements of 5 objects, plus one?", "'derangements of 5 objects, plus one' is arithmetic", "written in words"},
         {"What is 3^5 mod 7 plus 1?", "'3^5 mod 7 plus 1' is arithmetic", "the values 3, 7 and 1"},
+        // A power the reading worked out is quoted as typed, never as the number it is.
+        {"What is 2^(2^3) mod 9 squared?", "'2^(2^3) mod 9 squared' is arithmetic", "2^8"},
         {"Compute (5 choose 2)^2.", "'(5 choose 2)^2' is arithmetic", "does not name a result"},
         {"What is 2 * (3^5 mod 7)?", "'2 * (3^5 mod 7)' is arithmetic", "the values 2, 3 and 7"},
         {"What is 10 choose 3 modulo 7?", "'10 choose 3 modulo 7' is arithmetic", "question of its own"},

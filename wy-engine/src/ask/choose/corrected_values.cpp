@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -129,7 +130,9 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
         const QuestionToken& t = tokens[last];
         // "Make that 40!": a "!" glued to the value written anew may be its factorial as well as the
         // sentence's end; which value it writes is not plain.
-        if (!given.empty() && given.back().second == last && t.kind == TokenKind::PunctToken && t.raw.front() == '!' && !t.space_before)
+        // So does one set apart by a blank or a spacing command ("C(10, 4)\\,!"), which the part that
+        // asks reads as a factorial too.
+        if (!given.empty() && given.back().second == last && t.kind == TokenKind::PunctToken && t.raw.front() == '!')
             return std::nullopt;
         if (!given.empty() && corrected_ends_sentence(t)) {
             out.claims.push_back({last++, ClaimRole::End, SIZE_MAX});
@@ -162,9 +165,17 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     // Which value each written one replaces is plain only where they are as many, each of its kind
     // and with as many marks glued to it.
     if (taken.empty() || taken.size() != given.size()) return std::nullopt;
+    // A number written with words of its own ("97 thousand", "0x100", "fifty-one") and one written in
+    // bare digits say no plain replacement: the words may be kept ("101 thousand") or dropped with it.
+    const auto worded = [](const QuestionToken& t) {
+        return t.kind == TokenKind::NumberToken && !t.raw.empty() && std::isdigit(static_cast<unsigned char>(t.raw.front())) &&
+               (t.end - t.begin != t.raw.size() ||
+                std::any_of(t.raw.begin(), t.raw.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }));
+    };
     for (size_t j = 0; j < taken.size(); ++j)
         if (tokens[taken[j].first].kind != tokens[given[j].first].kind ||
-            taken[j].second - taken[j].first != given[j].second - given[j].first)
+            taken[j].second - taken[j].first != given[j].second - given[j].first ||
+            worded(tokens[taken[j].first]) != worded(tokens[given[j].first]))
             return std::nullopt;
     if (!closing.empty()) return std::nullopt;  // a bracket the correction opens and never closes
     // Marks that set the correction off close no sentence of the part that asks.
@@ -201,6 +212,7 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     // ("... I meant 53. And 59?") asks more than the correction says.
     if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end(), corrected_is_value)) return std::nullopt;
     out.tokens.insert(out.tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end());
+    out.after = last;
     return out;
 }
 

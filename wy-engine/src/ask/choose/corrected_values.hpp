@@ -32,6 +32,8 @@ struct CorrectedValues {
         size_t repeats = SIZE_MAX;
     };
     std::vector<Claim> claims;
+    // The question's first token after the correction: what follows it is read with the part that asks.
+    size_t after = 0;
     // The question's tokens the claims count in where a bracket holding the correction was cut into
     // its words ("[sorry: 16]"); empty where they are the question's own.
     QuestionTokens question;

@@ -1048,7 +1048,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         if (first_word.empty()) first_word = text;
         // "Find a.", "What is a?": an "a" that ends its sentence right after the verb asking
         // for it is no article, which always has its noun after it: a letter asked for.
-        if (text == "a" && i > first && ask_letter_asked_alone(t, i))
+        // So is a capital "A" with no word after it in the part ("starting with A?"): a letter named.
+        if (text == "a" && i > first &&
+            (ask_letter_asked_alone(t, i) || (tok.raw == "A" && (i + 1 >= last || t[i + 1].kind != TokenKind::WordToken))))
             return verdict;
         const bool possessive = ends_possessive(tok.text);
         // "double-check", "cross-check": a verb that asks for the answer, its first pieces no operation.

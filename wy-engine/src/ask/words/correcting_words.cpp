@@ -16,8 +16,8 @@ namespace wy {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kTakingBack = {"sorry", "oops", "actually", "meant", "correction",
-                                                          "rather", "instead", "wait", "scratch", "typo"};
+constexpr std::array<std::string_view, 11> kTakingBack = {"sorry", "oops", "actually", "meant", "correction",
+                                                          "rather", "instead", "wait", "scratch", "typo", "edit"};
 // The shortest and the longest of them, in bytes: a word of another length is none of them.
 constexpr std::pair<size_t, size_t> kTakingBackSizes = [] {
     std::pair<size_t, size_t> sizes{kTakingBack[0].size(), kTakingBack[0].size()};
