@@ -46,6 +46,12 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"How many combinatons of 4 from 12?", "combinations", R"({"n":12,"k":4})",
          "'combinatons' is read as 'combinations'"},
         {"how many divisers does 100 have", "divisor_functions", R"({"n":100})", "'divisers' is read as 'divisors'"},
+        // The counted noun, typed wrong, names what is counted over a lone word beside it ("digits" of
+        // base conversion), however many capabilities write the noun's word.
+        {"How many strnigs of length 4 from the digits 0 to 9?", "sequences_with_repetition", R"({"n":10,"k":4})",
+         "'strnigs' is read as 'strings'"},
+        {"How many strngs of length 4 from the digits 0 to 9?", "sequences_with_repetition", R"({"n":10,"k":4})",
+         "'strngs' is read as 'strings'"},
         {"Count the devisors of 36.", "divisor_functions", R"({"n":36})", "'devisors' is read as 'divisors'"},
         // Named alike by "Diophantine": the reading that places every value it reads.
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},

@@ -391,8 +391,41 @@ std::optional<size_t> asking_sentence_start(const QuestionTokens& t) {
 const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                                 const std::optional<std::string>& negation, std::vector<Reading>& readings) {
     const QuestionTokens& tokens = question.tokens;
-    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
+    std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
     if (named.empty()) return nullptr;
+    // A name written as the noun a count asks of ("How many strnigs of length 4 from the digits 0 to
+    // 9?") names what is counted; a heavier name written only beside it ("digits") names a thing the
+    // question speaks of. The counted noun's name comes first, whatever the weights, unless the
+    // heavier one is a name of more than one word ("no repeated letter"), a call's name ("stirling1(9,
+    // 4)") or its capability writes a word of the noun itself, as typed or as meant ("permtuations ...
+    // with no fixed points" of the derangements).
+    if (const AskedNoun& noun = question.role.noun;
+        question.role.form == AskedForm::Count && !noun.empty() && noun.last > noun.first && !named[0].symbol &&
+        named[0].words.size() < 2) {
+        const auto in_noun = [&](const NamedCapability& n) { return n.first >= noun.first && n.last < noun.last; };
+        const auto outside = [&](const NamedCapability& n) { return n.last < noun.first || n.first >= noun.last; };
+        const auto called = [&](const NamedCapability& n) {
+            return n.last + 1 < tokens.size() && tokens[n.last + 1].raw == "(" && !tokens[n.last + 1].space_before;
+        };
+        std::vector<std::string> noun_words;
+        for (size_t i = noun.first; i < noun.last && i < tokens.size(); ++i) {
+            if (tokens[i].kind != TokenKind::WordToken) continue;
+            noun_words.push_back(ask_fold_word(tokens[i].text));
+            for (const NamedCapability& n : named)
+                for (const TypedWrong& typo : n.typos)
+                    if (typo.token == i) noun_words.push_back(typo.meant);
+        }
+        const auto writes_noun = [&](const NamedCapability& n) {
+            for (size_t c = 0; c < index.capabilities.size(); ++c)
+                if (index.capabilities[c].key == n.key)
+                    return std::any_of(noun_words.begin(), noun_words.end(),
+                                       [&](const std::string& w) { return ask_capability_says(index, c, w); });
+            return false;
+        };
+        if (outside(named[0]) && !called(named[0]) && !writes_noun(named[0]))
+            if (auto asked = std::find_if(named.begin(), named.end(), in_noun); asked != named.end())
+                std::rotate(named.begin(), asked, asked + 1);
+    }
     auto read = [&](const std::string& key) {
         return std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == key; });
     };
