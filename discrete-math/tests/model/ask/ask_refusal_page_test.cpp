@@ -412,6 +412,9 @@ TEST(AskRefusalPage, NoPageOfACapabilityNoWordNames) {
         // Arithmetic on names the question gives values to, which no page holds.
         {"What is a^2 + b^2 for a = 3 and b = 4?", ""},
         {"If x = 5 and y = 7, then: what is x*y + 2?", ""},
+        // A number written against the name is its coefficient: arithmetic too, no square root's page.
+        {"Let x = 5. What is 2x mod 7?", ""},
+        {"Let y = 4. Compute 3y mod 11.", ""},
         // ... but a formula of logic with its values is the evaluation's.
         {"What is the truth value of p | q -> r for p = 1, q = 0, r = 0 & paths?", "logic_evaluate"},
         // The letter of the chromatic number, alone or before the graph it is asked of.

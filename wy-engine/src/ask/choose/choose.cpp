@@ -191,15 +191,19 @@ std::vector<std::string> names_given_values(const QuestionTokens& t) {
     return names;
 }
 
-// Whether a name given a value stands elsewhere beside a sign of arithmetic ("a^2 + b^2 for a = 3").
+// Whether a name given a value stands elsewhere beside a sign of arithmetic ("a^2 + b^2 for a = 3"), or
+// right after a number written against it, its coefficient ("2x mod 7" for x = 5).
 bool computes_with_given_names(const QuestionTokens& t, const std::vector<std::string>& names) {
     const auto sign = [&](size_t k) { return arithmetic_sign_at(t, k); };
+    const auto coefficient_before = [&](size_t i) {
+        return i > 0 && t[i - 1].kind == TokenKind::NumberToken && !t[i].space_before;
+    };
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken || (i + 1 < t.size() && t[i + 1].raw == "=")) continue;
         // A power of the name ("a^2") is the name with a sign of its own.
         const size_t caret = t[i].text.find('^');
         if (std::find(names.begin(), names.end(), t[i].text.substr(0, caret)) == names.end()) continue;
-        if (caret != std::string::npos || sign(i + 1) || (i > 0 && sign(i - 1))) return true;
+        if (caret != std::string::npos || sign(i + 1) || (i > 0 && sign(i - 1)) || coefficient_before(i)) return true;
     }
     return false;
 }
