@@ -408,6 +408,11 @@ TEST(AskRefusalPage, NoPageOfACapabilityNoWordNames) {
          "together again?",
          ""},
         {"Two lighthouses flash every 8 and 12 seconds. After how many seconds do they flash together again?", ""},
+        // A common word of a keyword of several words ("every" of the Eulerian circuits' "every edge") names
+        // nothing, asked as a time too.
+        {"One bus returns every 12 minutes and the other every 18 minutes. When are they back together?", ""},
+        {"A red bus returns every 15 minutes and a blue bus every 20 minutes. When are they back at the stop together?",
+         ""},
         {"How many ways can 8 rooks be placed on a chessboard so that no two attack each other?", ""},
         // Arithmetic on names the question gives values to, which no page holds.
         {"What is a^2 + b^2 for a = 3 and b = 4?", ""},

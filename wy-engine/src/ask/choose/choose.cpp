@@ -780,6 +780,8 @@ bool holds_word(const AskCapability& c, const std::string& w) {
 
 // A word held by this many capabilities or fewer tells them from the rest.
 constexpr long kFewHolders = 4;
+// A word held by more than this many capabilities is a common one of their texts.
+constexpr long kCommonHolders = 16;
 
 // Whether a word of the question, as the question uses it, is a word the capability names itself by:
 // its name, its key, a keyword, a result's or an input's symbol, a call's name its texts write, or a
@@ -796,7 +798,19 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
     std::string spaced = p->key;
     std::replace(spaced.begin(), spaced.end(), '_', ' ');
     add(spaced);
-    for (const std::string& k : p->keywords) add(k);
+    // A word of a keyword of several words names it, save one most capabilities' texts write ("every" of
+    // "every edge once"), which names none of them.
+    const auto common = [&](const std::string& w) {
+        return std::count_if(index.capabilities.begin(), index.capabilities.end(),
+                             [&](const AskCapability& c) { return holds_word(c, w); }) > kCommonHolders;
+    };
+    for (const std::string& k : p->keywords) {
+        const std::vector<std::string> words = ask_words(k);
+        for (const std::string& w : words) {
+            std::string folded = ask_fold_word(w);
+            if (words.size() == 1 || !common(folded)) own.insert(std::move(folded));
+        }
+    }
     for (const OutputDecl& o : p->outputs) add(o.symbol);
     for (const InputDecl& in : p->inputs) add(in.symbol);
     std::optional<size_t> capability;
@@ -1134,9 +1148,11 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     // result of its capability named and no word of the question that names the capability ("Two bells
     // ring every 12 and 15 minutes ..." of Logical equivalence of two formulas, scored on "two") holds
     // nothing the question says: no page is opened.
+    // A question of no form the reader knows ("When are they back together?") names no result either.
     if (complete.empty() && best_reading != named && best_reading->inputs.empty() &&
-        std::any_of(best_reading->doubt.begin(), best_reading->doubt.end(),
-                    [](const std::string& d) { return d == "the question does not name a result this capability gives"; }) &&
+        (question.role.form == AskedForm::None ||
+         std::any_of(best_reading->doubt.begin(), best_reading->doubt.end(),
+                     [](const std::string& d) { return d == "the question does not name a result this capability gives"; })) &&
         !named_by_a_word(pack, index, tokens, best_reading->key)) {
         JsonValue reply = ask_reply_without_reading(
             OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented example.");
