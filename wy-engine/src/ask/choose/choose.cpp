@@ -414,7 +414,10 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         std::vector<std::string> noun_words;
         for (size_t i = noun.first; i < noun.last && i < tokens.size(); ++i) {
             if (tokens[i].kind != TokenKind::WordToken) continue;
-            noun_words.push_back(ask_fold_word(tokens[i].text));
+            // A word of pieces ("7-digit") writes each piece.
+            std::string spaced = tokens[i].text;
+            std::replace(spaced.begin(), spaced.end(), '-', ' ');
+            for (const std::string& piece : ask_words(spaced)) noun_words.push_back(ask_fold_word(piece));
             for (const NamedCapability& n : named)
                 for (const TypedWrong& typo : n.typos)
                     if (typo.token == i) noun_words.push_back(typo.meant);
@@ -426,9 +429,20 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
                                        [&](const std::string& w) { return ask_capability_says(index, c, w); });
             return false;
         };
+        // Nor where the best reading's capability writes the noun's name in its own texts ("codes" of
+        // the Prüfer code): the name is a word of that one too, and the best reading stands.
+        const auto writes_name = [&](const NamedCapability& n) {
+            if (readings.empty()) return false;
+            for (size_t c = 0; c < index.capabilities.size(); ++c)
+                if (index.capabilities[c].key == readings[0].key)
+                    return std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+                        return ask_is_stop_word(w) || ask_capability_says(index, c, w);
+                    });
+            return false;
+        };
         if (outside(named[0]) && !called(named[0]) && !writes_noun(named[0]))
             if (auto asked = std::find_if(named.begin(), named.end(), in_noun); asked != named.end())
-                std::rotate(named.begin(), asked, asked + 1);
+                if (!writes_name(*asked)) std::rotate(named.begin(), asked, asked + 1);
     }
     auto read = [&](const std::string& key) {
         return std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == key; });
