@@ -813,18 +813,17 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
     std::replace(spaced.begin(), spaced.end(), '_', ' ');
     add(spaced);
     // A word of a keyword of several words names it, save one most capabilities' texts write ("every" of
-    // "every edge once"), which names none of them.
+    // "every edge once"), which names none of them; how many write it is counted only for a word the
+    // question writes.
+    WordSet in_keywords;
+    for (const std::string& k : p->keywords) {
+        const std::vector<std::string> words = ask_words(k);
+        for (const std::string& w : words) (words.size() == 1 ? own : in_keywords).insert(ask_fold_word(w));
+    }
     const auto common = [&](const std::string& w) {
         return std::count_if(index.capabilities.begin(), index.capabilities.end(),
                              [&](const AskCapability& c) { return holds_word(c, w); }) > kCommonHolders;
     };
-    for (const std::string& k : p->keywords) {
-        const std::vector<std::string> words = ask_words(k);
-        for (const std::string& w : words) {
-            std::string folded = ask_fold_word(w);
-            if (words.size() == 1 || !common(folded)) own.insert(std::move(folded));
-        }
-    }
     for (const OutputDecl& o : p->outputs) add(o.symbol);
     for (const InputDecl& in : p->inputs) add(in.symbol);
     std::optional<size_t> capability;
@@ -836,7 +835,7 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
             continue;
         const std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w)) continue;
-        if (own.contains(w)) return true;
+        if (own.contains(w) || (in_keywords.contains(w) && !common(w))) return true;
         // A word of its texts that few capabilities share ("die", "rolled" of sequences; not "every").
         if (capability && holds_word(index.capabilities[*capability], w) &&
             std::count_if(index.capabilities.begin(), index.capabilities.end(),
