@@ -445,6 +445,24 @@ TEST(AskNumbers, BasePrefixedNumbersAreReadWhole) {
     testing::expect_read(kPrefixed);
 }
 
+// A signed number in brackets of its own is the number, its brackets read with it; a call's bracket,
+// or a power on the bracket, is no such number.
+const testing::Worded kBracketedSigned[] = {
+    {"(-1) mod 26 = ?", "mod_reduce", R"({"a":-1,"m":26})", "remainder", "25"},
+    {"What is (-17) mod 5?", "mod_reduce", R"({"a":-17,"m":5})", "remainder", "3"},
+    {"(-3)^2 mod 7", "mod_reduce", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, ASignedNumberInBracketsIsTheNumber) {
+    testing::expect_none_documented(kBracketedSigned);
+    testing::expect_read(kBracketedSigned);
+    const JsonValue r = ask_question(dm_model(), "(-1) mod 26 = ?");
+    const JsonValue* account = r.find("account");
+    ASSERT_TRUE(account && account->is_array() && !account->items().empty());
+    EXPECT_EQ(text_at(account->items().front(), "text"), "(-1)");
+    EXPECT_EQ(text_at(account->items().front(), "input"), "a");
+}
+
 TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
     const Written cases[] = {
         {"\u03C4(2^10 \u00B7 3^5)", "divisor_functions", R"({"n":248832})", "count", "66", {"2", "10", "3", "5", "243"}},
