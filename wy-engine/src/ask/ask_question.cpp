@@ -289,10 +289,11 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     // Shapes that ask what a plainer wording asks, each read as that wording, which stands only where
     // it answers: "phi(48) = ?" as "phi(48) is?"; "Is n prime for n = 91?" as "For n = 91, is n
     // prime?"; "phi;36" and "Check primality: 104729" as "phi of 36" and "Check primality of 104729";
-    // "Convert 101₂ to decimal" as "Convert 101 base 2 to decimal"; "17 ≡ ? (mod 5)" as "17 is what (mod 5)".
+    // "Convert 101₂ to decimal" as "Convert 101 base 2 to decimal"; "(-1) mod 26" as "-1 mod 26"; "17 ≡ ? (mod 5)"
+    // as "17 is what (mod 5)".
     using Rewording = std::optional<QuestionTokens> (*)(const QuestionTokens&);
     for (const Rewording reworded : {ask_with_equals_asking, ask_with_condition_first, ask_with_label_cells, ask_with_subscript_bases,
-                                     ask_with_equivalence_sign, ask_with_congruence_asking}) {
+                                     ask_with_bracketed_signed_numbers, ask_with_equivalence_sign, ask_with_congruence_asking}) {
         if (ask_reply_text(replied.reply, "outcome") != NEEDS_INPUT) break;
         if (const std::optional<QuestionTokens> plainer = reworded(tokens)) {
             Replied as_plainer = answer_only(pack, index, *plainer);

@@ -74,6 +74,8 @@ TEST(AskCompoundRefusal, OpensTheCapabilityTheQuestionAsksFirst) {
          "'what is the next prime' is a second question"},
         {"How many primes are there between 10^6 and 10^6 + 1000, and which is the largest?", "prime_counting", nullptr,
          "'which is the largest' is a second question"},
+        // A documented question that opens the question is the first of two, not a value of the second.
+        {"multinomial coefficient for sizes 2, 3, 5 and is p & ~p a contradiction?", "multinomial", R"({"counts":[2,3,5]})", ""},
         // One more result asked after a whole clause that another capability answers: that clause's page.
         {"Factor 360, and also the number of divisors.", "prime_factorization", R"({"n":360})",
          "'and also the number of divisors' is a second question"},

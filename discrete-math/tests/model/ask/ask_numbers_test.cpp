@@ -390,8 +390,8 @@ TEST(AskNumbers, OneNumberOfThingsArrangedIsTheWholeSet) {
 
 // A letter given a whole number in a clause of its own ("If x = 1002, then:", "Let x = 91.", "where x = 100")
 // is that number where the question uses it alone, whatever the letter and whichever input it fills; the
-// binding's number is claimed as that input's value. A letter also used in arithmetic ("2x", "x + 1",
-// "x^3"), bound twice, bound and never used, or changed by a later sentence leaves the question asking.
+// binding's number is claimed as that input's value. A letter also used in arithmetic ("x + 1", "x^3";
+// "2x" opens no page at all), bound twice, bound and never used, or changed by a later sentence leaves the question asking.
 const testing::Worded kBoundLetters[] = {
     {"If x = 1002, then: what is x mod 7?", "mod_reduce", R"({"a":1002,"m":7})", "remainder", "1"},
     {"Let x = 91. Is x prime?", "is_prime", R"({"n":91})", "is_prime", "false"},
@@ -402,7 +402,6 @@ const testing::Worded kBoundLetters[] = {
     {"If x = 1002, then: How many prime numbers are there not exceeding x?", "prime_counting", R"({"x":1002})", "count", "168"},
     {"Let x = 6. Convert 101 from base 2 to base x.", "base_convert", R"({"digits":"101","from_base":2,"to_base":6})", "result", R"("5")"},
     {"Let m = 28. Is m perfect?", "divisor_functions", R"({"n":28})", "classification", R"("perfect")"},
-    {"Let x = 5. What is 2x mod 7?", "sqrt_mod", "{}", nullptr, nullptr},
     {"Let x = 5. What is x + 1 mod 7?", "mod_reduce", "{}", nullptr, nullptr},
     {"Let x = 5. What is x^3 mod 13?", "mod_pow", R"({"exponent":3})", nullptr, nullptr},
     {"Let x = 12. Let x = 13. Is x prime?", "is_prime", "{}", nullptr, nullptr},
@@ -447,6 +446,24 @@ const testing::Worded kPrefixed[] = {
 TEST(AskNumbers, BasePrefixedNumbersAreReadWhole) {
     testing::expect_none_documented(kPrefixed);
     testing::expect_read(kPrefixed);
+}
+
+// A signed number in brackets of its own is the number, its brackets read with it; a call's bracket,
+// or a power on the bracket, is no such number.
+const testing::Worded kBracketedSigned[] = {
+    {"(-1) mod 26 = ?", "mod_reduce", R"({"a":-1,"m":26})", "remainder", "25"},
+    {"What is (-17) mod 5?", "mod_reduce", R"({"a":-17,"m":5})", "remainder", "3"},
+    {"(-3)^2 mod 7", "mod_reduce", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, ASignedNumberInBracketsIsTheNumber) {
+    testing::expect_none_documented(kBracketedSigned);
+    testing::expect_read(kBracketedSigned);
+    const JsonValue r = ask_question(dm_model(), "(-1) mod 26 = ?");
+    const JsonValue* account = r.find("account");
+    ASSERT_TRUE(account && account->is_array() && !account->items().empty());
+    EXPECT_EQ(text_at(account->items().front(), "text"), "(-1)");
+    EXPECT_EQ(text_at(account->items().front(), "input"), "a");
 }
 
 TEST(AskNumbers, PowersAndGroupsOnEveryPath) {

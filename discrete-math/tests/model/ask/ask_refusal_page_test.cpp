@@ -46,6 +46,12 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"How many combinatons of 4 from 12?", "combinations", R"({"n":12,"k":4})",
          "'combinatons' is read as 'combinations'"},
         {"how many divisers does 100 have", "divisor_functions", R"({"n":100})", "'divisers' is read as 'divisors'"},
+        // The counted noun, typed wrong, names what is counted over a lone word beside it ("digits" of
+        // base conversion), however many capabilities write the noun's word.
+        {"How many strnigs of length 4 from the digits 0 to 9?", "sequences_with_repetition", R"({"n":10,"k":4})",
+         "'strnigs' is read as 'strings'"},
+        {"How many strngs of length 4 from the digits 0 to 9?", "sequences_with_repetition", R"({"n":10,"k":4})",
+         "'strngs' is read as 'strings'"},
         {"Count the devisors of 36.", "divisor_functions", R"({"n":36})", "'devisors' is read as 'divisors'"},
         // Named alike by "Diophantine": the reading that places every value it reads.
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
@@ -405,10 +411,18 @@ TEST(AskRefusalPage, NoPageOfACapabilityNoWordNames) {
          "together again?",
          ""},
         {"Two lighthouses flash every 8 and 12 seconds. After how many seconds do they flash together again?", ""},
+        // A common word of a keyword of several words ("every" of the Eulerian circuits' "every edge") names
+        // nothing, asked as a time too.
+        {"One bus returns every 12 minutes and the other every 18 minutes. When are they back together?", ""},
+        {"A red bus returns every 15 minutes and a blue bus every 20 minutes. When are they back at the stop together?",
+         ""},
         {"How many ways can 8 rooks be placed on a chessboard so that no two attack each other?", ""},
         // Arithmetic on names the question gives values to, which no page holds.
         {"What is a^2 + b^2 for a = 3 and b = 4?", ""},
         {"If x = 5 and y = 7, then: what is x*y + 2?", ""},
+        // A number written against the name is its coefficient: arithmetic too, no square root's page.
+        {"Let x = 5. What is 2x mod 7?", ""},
+        {"Let y = 4. Compute 3y mod 11.", ""},
         // ... but a formula of logic with its values is the evaluation's.
         {"What is the truth value of p | q -> r for p = 1, q = 0, r = 0 & paths?", "logic_evaluate"},
         // The letter of the chromatic number, alone or before the graph it is asked of.

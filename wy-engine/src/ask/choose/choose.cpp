@@ -191,15 +191,19 @@ std::vector<std::string> names_given_values(const QuestionTokens& t) {
     return names;
 }
 
-// Whether a name given a value stands elsewhere beside a sign of arithmetic ("a^2 + b^2 for a = 3").
+// Whether a name given a value stands elsewhere beside a sign of arithmetic ("a^2 + b^2 for a = 3"), or
+// right after a number written against it, its coefficient ("2x mod 7" for x = 5).
 bool computes_with_given_names(const QuestionTokens& t, const std::vector<std::string>& names) {
     const auto sign = [&](size_t k) { return arithmetic_sign_at(t, k); };
+    const auto coefficient_before = [&](size_t i) {
+        return i > 0 && t[i - 1].kind == TokenKind::NumberToken && !t[i].space_before;
+    };
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken || (i + 1 < t.size() && t[i + 1].raw == "=")) continue;
         // A power of the name ("a^2") is the name with a sign of its own.
         const size_t caret = t[i].text.find('^');
         if (std::find(names.begin(), names.end(), t[i].text.substr(0, caret)) == names.end()) continue;
-        if (caret != std::string::npos || sign(i + 1) || (i > 0 && sign(i - 1))) return true;
+        if (caret != std::string::npos || sign(i + 1) || (i > 0 && sign(i - 1)) || coefficient_before(i)) return true;
     }
     return false;
 }
@@ -391,8 +395,55 @@ std::optional<size_t> asking_sentence_start(const QuestionTokens& t) {
 const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                                 const std::optional<std::string>& negation, std::vector<Reading>& readings) {
     const QuestionTokens& tokens = question.tokens;
-    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
+    std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
     if (named.empty()) return nullptr;
+    // A name written as the noun a count asks of ("How many strnigs of length 4 from the digits 0 to
+    // 9?") names what is counted; a heavier name written only beside it ("digits") names a thing the
+    // question speaks of. The counted noun's name comes first, whatever the weights, unless the
+    // heavier one is a name of more than one word ("no repeated letter"), a call's name ("stirling1(9,
+    // 4)") or its capability writes a word of the noun itself, as typed or as meant ("permtuations ...
+    // with no fixed points" of the derangements).
+    if (const AskedNoun& noun = question.role.noun;
+        question.role.form == AskedForm::Count && !noun.empty() && noun.last > noun.first && !named[0].symbol &&
+        named[0].words.size() < 2) {
+        const auto in_noun = [&](const NamedCapability& n) { return n.first >= noun.first && n.last < noun.last; };
+        const auto outside = [&](const NamedCapability& n) { return n.last < noun.first || n.first >= noun.last; };
+        const auto called = [&](const NamedCapability& n) {
+            return n.last + 1 < tokens.size() && tokens[n.last + 1].raw == "(" && !tokens[n.last + 1].space_before;
+        };
+        std::vector<std::string> noun_words;
+        for (size_t i = noun.first; i < noun.last && i < tokens.size(); ++i) {
+            if (tokens[i].kind != TokenKind::WordToken) continue;
+            // A word of pieces ("7-digit") writes each piece.
+            std::string spaced = tokens[i].text;
+            std::replace(spaced.begin(), spaced.end(), '-', ' ');
+            for (const std::string& piece : ask_words(spaced)) noun_words.push_back(ask_fold_word(piece));
+            for (const NamedCapability& n : named)
+                for (const TypedWrong& typo : n.typos)
+                    if (typo.token == i) noun_words.push_back(typo.meant);
+        }
+        const auto writes_noun = [&](const NamedCapability& n) {
+            for (size_t c = 0; c < index.capabilities.size(); ++c)
+                if (index.capabilities[c].key == n.key)
+                    return std::any_of(noun_words.begin(), noun_words.end(),
+                                       [&](const std::string& w) { return ask_capability_says(index, c, w); });
+            return false;
+        };
+        // Nor where the best reading's capability writes the noun's name in its own texts ("codes" of
+        // the Prüfer code): the name is a word of that one too, and the best reading stands.
+        const auto writes_name = [&](const NamedCapability& n) {
+            if (readings.empty()) return false;
+            for (size_t c = 0; c < index.capabilities.size(); ++c)
+                if (index.capabilities[c].key == readings[0].key)
+                    return std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+                        return ask_is_stop_word(w) || ask_capability_says(index, c, w);
+                    });
+            return false;
+        };
+        if (outside(named[0]) && !called(named[0]) && !writes_noun(named[0]))
+            if (auto asked = std::find_if(named.begin(), named.end(), in_noun); asked != named.end())
+                if (!writes_name(*asked)) std::rotate(named.begin(), asked, asked + 1);
+    }
     auto read = [&](const std::string& key) {
         return std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == key; });
     };
@@ -743,6 +794,8 @@ bool holds_word(const AskCapability& c, const std::string& w) {
 
 // A word held by this many capabilities or fewer tells them from the rest.
 constexpr long kFewHolders = 4;
+// A word held by more than this many capabilities is a common one of their texts.
+constexpr long kCommonHolders = 16;
 
 // Whether a word of the question, as the question uses it, is a word the capability names itself by:
 // its name, its key, a keyword, a result's or an input's symbol, a call's name its texts write, or a
@@ -759,7 +812,18 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
     std::string spaced = p->key;
     std::replace(spaced.begin(), spaced.end(), '_', ' ');
     add(spaced);
-    for (const std::string& k : p->keywords) add(k);
+    // A word of a keyword of several words names it, save one most capabilities' texts write ("every" of
+    // "every edge once"), which names none of them; how many write it is counted only for a word the
+    // question writes.
+    WordSet in_keywords;
+    for (const std::string& k : p->keywords) {
+        const std::vector<std::string> words = ask_words(k);
+        for (const std::string& w : words) (words.size() == 1 ? own : in_keywords).insert(ask_fold_word(w));
+    }
+    const auto common = [&](const std::string& w) {
+        return std::count_if(index.capabilities.begin(), index.capabilities.end(),
+                             [&](const AskCapability& c) { return holds_word(c, w); }) > kCommonHolders;
+    };
     for (const OutputDecl& o : p->outputs) add(o.symbol);
     for (const InputDecl& in : p->inputs) add(in.symbol);
     std::optional<size_t> capability;
@@ -771,7 +835,7 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
             continue;
         const std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w)) continue;
-        if (own.contains(w)) return true;
+        if (own.contains(w) || (in_keywords.contains(w) && !common(w))) return true;
         // A word of its texts that few capabilities share ("die", "rolled" of sequences; not "every").
         if (capability && holds_word(index.capabilities[*capability], w) &&
             std::count_if(index.capabilities.begin(), index.capabilities.end(),
@@ -1097,9 +1161,11 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     // result of its capability named and no word of the question that names the capability ("Two bells
     // ring every 12 and 15 minutes ..." of Logical equivalence of two formulas, scored on "two") holds
     // nothing the question says: no page is opened.
+    // A question of no form the reader knows ("When are they back together?") names no result either.
     if (complete.empty() && best_reading != named && best_reading->inputs.empty() &&
-        std::any_of(best_reading->doubt.begin(), best_reading->doubt.end(),
-                    [](const std::string& d) { return d == "the question does not name a result this capability gives"; }) &&
+        (question.role.form == AskedForm::None ||
+         std::any_of(best_reading->doubt.begin(), best_reading->doubt.end(),
+                     [](const std::string& d) { return d == "the question does not name a result this capability gives"; })) &&
         !named_by_a_word(pack, index, tokens, best_reading->key)) {
         JsonValue reply = ask_reply_without_reading(
             OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented example.");

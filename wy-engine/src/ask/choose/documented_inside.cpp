@@ -23,6 +23,7 @@
 #include "ask/parts/left_aside.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/written_power.hpp"
@@ -158,6 +159,14 @@ std::optional<Outer> ask_named_around(const ModelPack& pack, const std::shared_p
         // The part is all of it an operand and the operations after it ("10 choose 3 modulo 7"):
         // one piece of arithmetic, no question of its own.
         if (clause >= to) return Outer{chosen->key, std::nullopt, "'" + written + "' is arithmetic, which this reading does not work out"};
+    }
+    // Nor is a part that opens the question where "and" after it opens another question ("multinomial
+    // coefficient for sizes 2, 3, 5 and is p & ~p a contradiction?"): it is the first of two.
+    if (from == 0 && to + 1 < tokens.size() && tokens[to].text == "and" && tokens[to + 1].kind == TokenKind::WordToken) {
+        const std::string& opener = tokens[to + 1].text;
+        if (opener == "what" || opener == "how" || opener == "which" || opener == "does" || opener == "do" ||
+            ask_word_class("linking_verbs").has(opener) || ask_word_class("modal_words").has(opener))
+            return std::nullopt;
     }
     // The part that holds the question's own asking clause is no question of its own, whatever
     // the words around it read as: they are not read.

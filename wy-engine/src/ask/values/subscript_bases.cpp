@@ -165,4 +165,35 @@ std::optional<QuestionTokens> ask_with_subscript_calls(const QuestionTokens& tok
     return out;
 }
 
+std::optional<QuestionTokens> ask_with_bracketed_signed_numbers(const QuestionTokens& tokens) {
+    QuestionTokens out;
+    bool changed = false;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        // A bracket glued to a word, a number or a closing bracket before it opens a call's values.
+        const bool call = i > 0 && !t.space_before &&
+                          (tokens[i - 1].kind == TokenKind::WordToken || tokens[i - 1].kind == TokenKind::NumberToken ||
+                           tokens[i - 1].raw == ")");
+        const bool signed_number = i + 2 < tokens.size() && tokens[i + 1].kind == TokenKind::NumberToken &&
+                                   !tokens[i + 1].raw.empty() && (tokens[i + 1].raw[0] == '-' || tokens[i + 1].raw[0] == '+');
+        // A mark glued after the closing bracket ("(-3)^2", "(-3)!") applies to the bracket: it stays.
+        const bool marked = i + 3 < tokens.size() && !tokens[i + 3].space_before &&
+                            (tokens[i + 3].kind != TokenKind::PunctToken || tokens[i + 3].raw.starts_with("^") ||
+                             tokens[i + 3].raw.starts_with("!") || tokens[i + 3].raw.starts_with("*"));
+        if (!subscript_punct_is(t, "(") || call || !signed_number || marked || !subscript_punct_is(tokens[i + 2], ")")) {
+            out.push_back(t);
+            continue;
+        }
+        QuestionToken number = tokens[i + 1];
+        number.begin = t.begin;
+        number.end = tokens[i + 2].end;
+        number.space_before = t.space_before;
+        out.push_back(std::move(number));
+        i += 2;
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    return out;
+}
+
 }  // namespace wy

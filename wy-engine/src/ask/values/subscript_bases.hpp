@@ -26,4 +26,9 @@ std::optional<QuestionTokens> ask_with_subscript_bases(const QuestionTokens& tok
 // index's close, or the index itself, the ")"); none where no letter carries a number's index.
 std::optional<QuestionTokens> ask_with_subscript_calls(const QuestionTokens& tokens);
 
+// A signed number in brackets of its own, no call's ("(-1) mod 26"), read as the number: its
+// brackets are its own marks, as those of "(777)_8" are its digits', and the number spans them.
+// None where no such number is written.
+std::optional<QuestionTokens> ask_with_bracketed_signed_numbers(const QuestionTokens& tokens);
+
 }  // namespace wy
