@@ -295,7 +295,10 @@ std::pair<size_t, size_t> ask_making_verb_at_asking(const QuestionTokens& tokens
     const size_t taken = making.at(tokens, start, tokens.size());
     // It makes a thing it names ("Make a truth table", "Draw the tree ..."); one written right on a
     // value ("Write 45/16 as a continued fraction") writes that value anew, which its reading says.
-    const size_t object = start + taken;
+    // "Show me a truth table ...": the one it is made for, between the verb and the thing, is the verb's.
+    size_t object = start + taken;
+    if (taken && object + 1 < tokens.size() && is_word(tokens[object]) && (tokens[object].text == "me" || tokens[object].text == "us"))
+        ++object;
     // An article as typed: a capital "A" there is as likely a variable ("Write A -> B as ...").
     const bool names_a_thing = object < tokens.size() && is_word(tokens[object]) && tokens[object].raw != "A" &&
                                (tokens[object].text == "a" || tokens[object].text == "an" || tokens[object].text == "the");

@@ -83,6 +83,7 @@ TEST(AskRoles, MakingVerbsOpeningTheAsk) {
         {"Please make the truth table for p -> q.", "truth_table", "true_rows", "3"},
         {"Draw the truth table of p | q", "truth_table", "true_rows", "3"},
         {"Write out the truth table of p & q", "truth_table", "values", R"("0001")"},
+        {"Show me a truth table of p -> q.", "truth_table", "true_rows", "3"},
         {"What truth table does p xor q make?", "truth_table", nullptr, nullptr, "'make'"},
         {"Give the truth table of p -> q, then make it a circuit.", "truth_table", nullptr, nullptr, "make it a circuit"},
         {"Give the truth table of p -> q and draw it", "truth_table", nullptr, nullptr, "'draw'"},
