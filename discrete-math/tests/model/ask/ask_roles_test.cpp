@@ -74,14 +74,16 @@ TEST(AskRoles, CountsAndObjects) {
     testing::expect_asked_or_refused(table);
 }
 
-// A verb asking for a thing made or shown ("make", "draw", "write out") that opens the clause that
+// A verb asking for a thing made or shown ("make", "show", "write out") that opens the clause that
 // asks only asks for it, as "give" does; the same verb anywhere else says something the reading
 // does not read.
 TEST(AskRoles, MakingVerbsOpeningTheAsk) {
     const Asked table[] = {
         {"Make a truth table for p xor q", "truth_table", "true_rows", "2"},
         {"Please make the truth table for p -> q.", "truth_table", "true_rows", "3"},
-        {"Draw the truth table of p | q", "truth_table", "true_rows", "3"},
+        {"Print the truth table of p | q", "truth_table", "true_rows", "3"},
+        // Drawing asks of a figure: a graph drawn without lifting the pen asks of its paths.
+        {"Can you draw the graph with edges 1-2, 2-3, 3-1 without lifting the pen?", "eulerian", nullptr, nullptr, "'without'"},
         {"Write out the truth table of p & q", "truth_table", "values", R"("0001")"},
         {"Show me a truth table of p -> q.", "truth_table", "true_rows", "3"},
         {"What truth table does p xor q make?", "truth_table", nullptr, nullptr, "'make'"},
