@@ -83,7 +83,7 @@ TEST(AskRoles, MakingVerbsOpeningTheAsk) {
         {"Please make the truth table for p -> q.", "truth_table", "true_rows", "3"},
         {"Print the truth table of p | q", "truth_table", "true_rows", "3"},
         // Drawing asks of a figure: a graph drawn without lifting the pen asks of its paths.
-        {"Can you draw the graph with edges 1-2, 2-3, 3-1 without lifting the pen?", "eulerian", nullptr, nullptr, "'without'"},
+        {"Can you draw the graph with edges 1-2, 2-3, 3-1 without lifting the pen?", "eulerian", nullptr, nullptr, "'draw'"},
         {"Write out the truth table of p & q", "truth_table", "values", R"("0001")"},
         {"Show me a truth table of p -> q.", "truth_table", "true_rows", "3"},
         {"What truth table does p xor q make?", "truth_table", nullptr, nullptr, "'make'"},
