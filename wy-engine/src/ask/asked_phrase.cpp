@@ -5,6 +5,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/values/written_values.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {
@@ -278,11 +279,30 @@ std::vector<std::string> ask_asked_head_words(const QuestionTokens& tokens) {
     auto [start, end] = ask_asked_span(tokens);
     if (start < tokens.size() && is_question_verb(tokens[start]))
         return ask_asked_phrase(tokens, start + 1, end).head;
+    // "Make a truth table of ...": a verb asking for a thing made or shown asks as a question verb does.
+    if (const auto [first, last] = ask_making_verb_at_asking(tokens); first != last) return ask_asked_phrase(tokens, last, end).head;
     // "the two squares ..." opens as "two squares ..." does.
     const size_t opening = start + 1 < end && is_word(tokens[start]) && tokens[start].text == "the" ? start + 1 : start;
     if (opening >= tokens.size() || !is_word(tokens[opening]) || ask_in_list(NOT_ASKING_STARTS, tokens[opening].text)) return {};
     if (ask_statement_asked(tokens, start, end)) return {};
     return ask_asked_phrase(tokens, start, end).head;
+}
+
+std::pair<size_t, size_t> ask_making_verb_at_asking(const QuestionTokens& tokens) {
+    static const WordClass& making = ask_word_class("making_verbs");
+    const size_t start = ask_asked_span(tokens).first;
+    if (start >= tokens.size() || !is_word(tokens[start])) return {0, 0};
+    const size_t taken = making.at(tokens, start, tokens.size());
+    // It makes a thing it names ("Make a truth table", "Draw the tree ..."); one written right on a
+    // value ("Write 45/16 as a continued fraction") writes that value anew, which its reading says.
+    // "Show me a truth table ...": the one it is made for, between the verb and the thing, is the verb's.
+    size_t object = start + taken;
+    if (taken && object + 1 < tokens.size() && is_word(tokens[object]) && (tokens[object].text == "me" || tokens[object].text == "us"))
+        ++object;
+    // An article as typed: a capital "A" there is as likely a variable ("Write A -> B as ...").
+    const bool names_a_thing = object < tokens.size() && is_word(tokens[object]) && tokens[object].raw != "A" &&
+                               (tokens[object].text == "a" || tokens[object].text == "an" || tokens[object].text == "the");
+    return taken && names_a_thing ? std::pair{start, object} : std::pair<size_t, size_t>{0, 0};
 }
 
 }  // namespace wy

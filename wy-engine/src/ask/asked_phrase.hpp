@@ -60,6 +60,11 @@ bool ask_relative_which(const QuestionTokens& tokens, size_t i);
 // or ";" after it (or the end).
 std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens);
 
+// The tokens [first, last) of a verb asking for a thing made or shown, with its particle ("Make",
+// "Write out" of "Write out the truth table of ..."), where one opens the asked span and an
+// article the thing; (0, 0) where none does. There it only asks for the thing.
+std::pair<size_t, size_t> ask_making_verb_at_asking(const QuestionTokens& tokens);
+
 // The phrase read from tokens [start, min(end, size)).
 AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t end);
 

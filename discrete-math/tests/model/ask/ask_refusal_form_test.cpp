@@ -651,6 +651,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A first question opened by a verb that requests the answer asks as one opened by a question word.
         {"Compute the Legendre symbol (6/11), and is 91 prime?", "{}", "a is not read"},
         {"Compute phi(36), and is 91 prime?", R"({"n":36})", "has no place"},
+        // ... or past a word that only joins ("and also", "and then"): the second question's prime is
+        // never the symbol's p, wherever it stands.
+        {"Find the Legendre symbol (9/11), and also is 97 prime?", "{}", "has no place"},
+        {"Find the Legendre symbol of 6 mod 11, and then is 97 prime?", R"({"a":6,"p":11})", "has no place"},
+        {"What is gcd(4,6), and also is 97 prime?", R"({"numbers":[4,6]})", "'prime'"},
         // ... where the request read alone opens the same capability: read by its words alone, this one
         // opens the cycle rank and loses its edges.
         {"count the 3-cycles in the graph A-B, B-C, C-A, C-D, D-E, E-C And is 91 prime?",

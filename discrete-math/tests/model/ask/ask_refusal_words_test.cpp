@@ -286,7 +286,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"What comes right after 97 in the primes?", "Check", "'right'"},
         // A verb that asks in some manner opens no asked result, nor is it a thing asked about.
         {"Please make Caesar encryption of HELLO with key 14", "the question says 'make Caesar encryption'", "asks for the make"},
-        {"Please make a Caesar cipher of HELLO with key 14", "the question says 'make'", "asks about 'make'"},
+        {"Please make a Caesar cipher of HELLO with key 14", "the value 14 is not read as shift", "asks about 'make'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -74,6 +74,25 @@ TEST(AskRoles, CountsAndObjects) {
     testing::expect_asked_or_refused(table);
 }
 
+// A verb asking for a thing made or shown ("make", "show", "write out") that opens the clause that
+// asks only asks for it, as "give" does; the same verb anywhere else says something the reading
+// does not read.
+TEST(AskRoles, MakingVerbsOpeningTheAsk) {
+    const Asked table[] = {
+        {"Make a truth table for p xor q", "truth_table", "true_rows", "2"},
+        {"Please make the truth table for p -> q.", "truth_table", "true_rows", "3"},
+        {"Print the truth table of p | q", "truth_table", "true_rows", "3"},
+        // Drawing asks of a figure: a graph drawn without lifting the pen asks of its paths.
+        {"Can you draw the graph with edges 1-2, 2-3, 3-1 without lifting the pen?", "eulerian", nullptr, nullptr, "'draw'"},
+        {"Write out the truth table of p & q", "truth_table", "values", R"("0001")"},
+        {"Show me a truth table of p -> q.", "truth_table", "true_rows", "3"},
+        {"What truth table does p xor q make?", "truth_table", nullptr, nullptr, "'make'"},
+        {"Give the truth table of p -> q, then make it a circuit.", "truth_table", nullptr, nullptr, "make it a circuit"},
+        {"Give the truth table of p -> q and draw it", "truth_table", nullptr, nullptr, "'draw'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // "Is G a X" is a yes-or-no that G is one, not that it contains one; a
 // yes-or-no is answered by the result that says it.
 TEST(AskRoles, BeingAndHaving) {

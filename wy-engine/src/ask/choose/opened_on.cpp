@@ -80,7 +80,8 @@ std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskInd
                                              const JsonValue& reply, const std::string& key,
                                              const std::optional<std::string>& stops,
                                              const std::vector<NamedInput>& given,
-                                             const std::optional<std::string>& because) {
+                                             const std::optional<std::string>& because,
+                                             const std::vector<std::pair<uint32_t, uint32_t>>& given_read) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
     if (!p || (key == ask_reply_text(reply, "capability") && !stops)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
@@ -97,6 +98,14 @@ std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskInd
             claimed.key = r.key;
             claimed.inputs = clone_named_inputs(given);
             claimed.read = r.read;
+            if (!given_read.empty()) {
+                claimed.read.assign(tokens.size(), false);
+                for (size_t k = 0; k < tokens.size(); ++k)
+                    claimed.read[k] = tokens[k].end > tokens[k].begin &&
+                                      std::any_of(given_read.begin(), given_read.end(), [&](const auto& span) {
+                                          return tokens[k].begin >= span.first && tokens[k].end <= span.second;
+                                      });
+            }
             ask_account_for_question(pack, index, question, claimed);
             r.claims = std::move(claimed.claims);
         }

@@ -1,8 +1,10 @@
 #pragma once
 // A reply opened on a capability the question names otherwise than by its words (opened_on.cpp).
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/ask_index.hpp"
@@ -28,10 +30,14 @@ bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t las
 // that alone, with `given` the capability's only values (a part of the
 // question in its documented wording; none where the values written are the
 // inner question's). `because`, where given, says first why this capability.
+// `given_read`, where given, is the bytes the reading that found `given` read
+// (the marks between the values as well): the account claims those tokens as
+// that reading did, and no others as read.
 std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
                                              const JsonValue& reply, const std::string& key,
                                              const std::optional<std::string>& stops = std::nullopt,
                                              const std::vector<NamedInput>& given = {},
-                                             const std::optional<std::string>& because = std::nullopt);
+                                             const std::optional<std::string>& because = std::nullopt,
+                                             const std::vector<std::pair<uint32_t, uint32_t>>& given_read = {});
 
 }  // namespace wy

@@ -1117,6 +1117,13 @@ bool may_open_condition(std::string_view text) {
     return ask_in_list(kOpeners, std::string_view(lower.data(), text.size()));
 }
 
+bool making_verb_opening(const Account& a, size_t token) {
+    static const WordClass& making = ask_word_class("making_verbs");
+    if (!a.word(token) || (!making.has(a.t[token].text) && !making.in_phrase(a.t[token].text))) return false;
+    const auto [first, last] = ask_making_verb_at_asking(a.t);
+    return token >= first && token < last;
+}
+
 void leftover_words(Account& a) {
     bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
         return d.ends_with("changes the meaning in a way this reader does not read");
@@ -1142,6 +1149,9 @@ void leftover_words(Account& a) {
             continue;
         }
         if (piece.harmless || piece.data) continue;
+        // "Make a truth table of ...", "Write out the truth table ...": a verb asking for a thing
+        // made or shown, with its particle, that opens the clause that asks only asks for it.
+        if (making_verb_opening(a, piece.token)) continue;
         // "ways to arrange", "ways are there to choose": the "to" of the
         // counted act's verb, before a word, relates no value.
         if (piece.text == "to" && piece.token > 0 && a.word(piece.token + 1) && a.word(piece.token - 1)) {

@@ -52,6 +52,23 @@ bool key_piece(std::string_view key, std::string_view piece) {
 }
 
 // Then: a word or operator of the asked clause that this capability lacks.
+// Whether `word` is a verb asking for a thing made or shown, or its particle, that opens the
+// clause that asks (and is written nowhere else): there it asks, and says nothing of the thing.
+bool making_verb_heading(const InputReaderState& s, const std::string& word) {
+    static const WordClass& making = ask_word_class("making_verbs");
+    if (!making.has(word) && !making.in_phrase(word)) return false;
+    const auto [first, last] = ask_making_verb_at_asking(s.tokens);
+    if (first == last) return false;
+    const std::vector<std::string>& folded = s.question->folded_texts();
+    bool at_head = false;
+    for (size_t k = 0; k < s.tokens.size(); ++k) {
+        if (s.tokens[k].kind != TokenKind::WordToken || (s.tokens[k].text != word && folded[k] != word)) continue;
+        if (k < first || k >= last) return false;
+        at_head = true;
+    }
+    return at_head;
+}
+
 std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, size_t c) {
     const float threshold = ask_distinctive_threshold(s.index);
     // A capability that takes a formula reads its operators: "|" of "p | ~p" is the formula's.
@@ -72,6 +89,9 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
                 return t.kind == TokenKind::WordToken && t.text == piece.text && at + 1 < s.tokens.size() && s.tokens[at + 1].text == "that";
             }))
             continue;
+        // "Make a truth table of ...", "Write out the truth table of ...": a verb heading the clause
+        // that asks, asking for a thing made or shown, with its particle, only asks for it.
+        if (making_verb_heading(s, piece.text)) continue;
         bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece.text);
         if (std::string_view e = ask_superlative_class(piece.text); lacks && !e.empty())
             lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));

@@ -106,6 +106,7 @@ const AskedQuantity& InputQuestion::asked_quantity() const {
     auto [start, end] = asked().span;
     size_t skip = start < tokens_.size() && tokens_[start].kind == TokenKind::WordToken &&
                   ask_in_list(QUESTION_VERBS, tokens_[start].text);
+    if (const auto [first, last] = ask_making_verb_at_asking(tokens_); !skip && first != last && first == start) skip = last - first;
     if (!asked().head.empty()) q.phrase = ask_asked_phrase(tokens_, start + skip, end);
     for (const std::string& w : q.phrase.head) ask_add_asked_word(q.words, w);
     for (const std::string& w : q.phrase.of_words) ask_add_asked_word(q.words, w);

@@ -45,4 +45,19 @@ std::vector<NamedInput> ask_reply_inputs(const JsonValue& reply) {
     return out;
 }
 
+std::vector<std::pair<uint32_t, uint32_t>> ask_reply_read_spans(const JsonValue& reply) {
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return out;
+    for (const JsonValue& span : account->items()) {
+        const JsonValue* role = span.find("role");
+        if (!role || !role->is_string()) continue;
+        const std::string& r = role->as_string();
+        if (r != "asking" && r != "capability" && r != "result" && r != "value") continue;
+        const unsigned long begin = byte_at(span, "begin"), end = byte_at(span, "end");
+        if (end > begin) out.emplace_back(static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
+    }
+    return out;
+}
+
 }  // namespace wy

@@ -67,14 +67,19 @@ std::optional<std::pair<size_t, size_t>> second_question_at(const QuestionTokens
         if (by_request) *by_request = true;
         return true;
     };
+    // A word that only joins ("and also is 97 prime?", "and then what is ...") adds nothing to
+    // where the second question begins: it begins after it.
+    static const WordClass& joiners = ask_word_class("result_joiners");
     for (size_t i = 1; i + 1 < t.size(); ++i) {
         if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return std::pair{i, i + 1};
         if (t[i].kind != TokenKind::WordToken || t[i].text != "and") continue;
-        if (word(i + 1, wh) || (word(i + 1, verbs) && word(i + 2, of_it))) return std::pair{i, i + 1};
+        size_t n = i + 1;
+        while (n + 1 < t.size() && t[n].kind == TokenKind::WordToken && t[n].text != "and" && joiners.has(t[n].text)) ++n;
+        if (word(n, wh) || (word(n, verbs) && word(n + 1, of_it))) return std::pair{i, n};
         if (!asked_before(i)) continue;
-        if (opens(i + 1)) return std::pair{i, i + 1};
+        if (opens(n)) return std::pair{i, n};
         // A clause of words only, closed by a comma, between "and" and what it asks.
-        size_t k = i + 1;
+        size_t k = n;
         if (k < t.size() && t[k].raw == ",") ++k;
         const size_t words_from = k;
         while (k < t.size() && k < words_from + 8 && t[k].kind == TokenKind::WordToken) ++k;
@@ -148,7 +153,7 @@ std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, con
     return ask_reply_opened_on(pack, *index, tokens, reply, p->key,
                            "'" + ask_typed_part(tokens, *second, last) +
                                "' is a second question, which this reader does not work out with the first",
-                           given);
+                           given, std::nullopt, ask_reply_read_spans(read));
 }
 
 std::optional<JsonValue> ask_opened_on_first_of_two_results(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
