@@ -79,13 +79,13 @@ TEST(AskRoles, CountsAndObjects) {
 // does not read.
 TEST(AskRoles, MakingVerbsOpeningTheAsk) {
     const Asked table[] = {
-        {"Make the truth table for p xor q", "truth_table", "values", R"("0110")"},
+        {"Make a truth table for p xor q", "truth_table", "values", R"("0110")"},
         {"Please make the truth table for p -> q.", "truth_table", "values", R"("1101")"},
         {"Print the truth table of p | q", "truth_table", "values", R"("0111")"},
         // Drawing asks of a figure: a graph drawn without lifting the pen asks of its paths.
         {"Can you draw the graph with edges 1-2, 2-3, 3-1 without lifting the pen?", "eulerian", nullptr, nullptr, "'draw'"},
         {"Write out the truth table of p & q", "truth_table", "values", R"("0001")"},
-        {"Show me the truth table of p -> q.", "truth_table", "values", R"("1101")"},
+        {"Show me a truth table of p -> q.", "truth_table", "values", R"("1101")"},
         {"What truth table does p xor q make?", "truth_table", nullptr, nullptr, "'make'"},
         {"Give the truth table of p -> q, then make it a circuit.", "truth_table", nullptr, nullptr, "make it a circuit"},
         {"Give the truth table of p -> q and draw it", "truth_table", nullptr, nullptr, "'draw'"},

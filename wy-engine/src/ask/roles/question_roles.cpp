@@ -502,8 +502,11 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     }
     // "Make a truth table of ...", "Show the truth table ...": a verb asking for a thing made or shown,
     // opening the clause that asks, asks for that one thing as "give" does; it lists nothing.
-    if (const auto [first, last] = ask_making_verb_at_asking(r.t); first != last && first == i && last < r.end)
-        return read_object(r, last, role, false);
+    if (const auto [first, last] = ask_making_verb_at_asking(r.t); first != last && first == i && last < r.end) {
+        read_object(r, last, role, false);
+        role.listing = false;  // "a truth table": the one thing made, not each of some things
+        return;
+    }
     if (ask_in_list(kObjectVerbs, w) && w != "write") {
         role.listing = ask_in_list(kListingVerbs, w);
         // "Compute and list the partitions of 8": verbs joined on one object
