@@ -48,6 +48,11 @@ TEST(AskRoles, CountsAndObjects) {
          R"([["3","4"],["4","5"]])"},
         {"Which vertices are cut vertices of [[1, 2], [2, 3], [3, 4]]?", "articulation_points", "points", R"(["2","3"])"},
         {"List all the divisors of 30.", "divisor_functions", "divisors", "[1,2,3,5,6,10,15,30]"},
+        // "a list of X" asks for the things as "list X" does, whatever verb or none stands before it.
+        {"Give a list of the partitions of 5.", "integer_partitions", nullptr, nullptr, "asks for the partitions"},
+        {"Make a list of primes below 30", nullptr, nullptr, nullptr, "asks for the primes"},
+        {"a list of primes below 30", nullptr, nullptr, nullptr, "asks for the primes"},
+        {"Give me a list of the divisors of 30.", "divisor_functions", "divisors", "[1,2,3,5,6,10,15,30]"},
         {"What is the sum of the proper divisors of 220?", "divisor_functions", "proper_sum", "284"},
         {"What is the continued fraction expansion of 157/68?", "cf_rational", "terms", "[2,3,4,5]"},
         {"convert 693 to base 2", "base_convert", "result", R"("1010110101")"},

@@ -390,10 +390,21 @@ std::optional<size_t> stated_after(const RoleReader& r, size_t i) {
     return number;
 }
 
+// "a list of": a noun of no words of its own, the word "list" before "of".
+bool a_list_of(const RoleReader& r, const AskedNoun& noun) {
+    return noun.empty() && noun.last == noun.first + 1 && r.is(noun.first, "list") && r.is(noun.last, "of");
+}
+
 void read_object(const RoleReader& r, size_t i, QuestionRole& role, bool which) {
     role.form = AskedForm::Object;
     role.which = which;
     role.noun = noun_at(r, i, which);
+    // "Give a list of the primes below 30": a word that presents values names no thing of its own; the
+    // things it lists are asked for, each of them, as "list the primes" asks.
+    if (a_list_of(r, role.noun)) {
+        role.listing = true;
+        role.noun = noun_at(r, role.noun.last + 1, which);
+    }
     // "find a cycle", "which edges are bridges", "what are the bridges": the things, not a value of them.
     const size_t lead = role.noun.first;
     // A plural asked by "which": its "s", or the verb after it ("which people are needed").
@@ -504,9 +515,14 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     // opening the clause that asks, asks for that one thing as "give" does; it lists nothing.
     if (const auto [first, last] = ask_making_verb_at_asking(r.t); first != last && first == i && last < r.end) {
         read_object(r, last, role, false);
-        role.listing = false;  // "a truth table": the one thing made, not each of some things
+        // "a truth table": the one thing made, not each of some things; "a list of the primes" lists them.
+        bool listed = false;
+        for (size_t k = last; k < role.noun.first; ++k) listed = listed || r.is(k, "list");
+        role.listing = listed;
         return;
     }
+    // "List of primes below 30?": the noun, not the verb.
+    if (w == "list" && r.is(i + 1, "of")) return read_object(r, i, role, false);
     if (ask_in_list(kObjectVerbs, w) && w != "write") {
         role.listing = ask_in_list(kListingVerbs, w);
         // "Compute and list the partitions of 8": verbs joined on one object
@@ -577,6 +593,11 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     if (written_as(r, i, role)) return;
     // A noun phrase alone: "Number of bridges of ...", "Cut edges of ...", "the index of 144 ...".
     AskedNoun noun = noun_at(r, i);
+    if (a_list_of(r, noun)) {
+        read_object(r, i, role, false);
+        if (role.form == AskedForm::Object) role.form = AskedForm::Named;
+        return;
+    }
     if (noun.empty()) return;
     const size_t after = noun.last;
     const bool alone = noun.words.size() == 1 && (r.sentence_end(after) || r.value(after));
