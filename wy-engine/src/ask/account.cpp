@@ -211,4 +211,19 @@ std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view
     return unclaimed;
 }
 
+bool ask_span_holds(const JsonValue& span, const QuestionToken& t) {
+    const auto offset = [&](std::string_view key) -> int64_t {
+        const JsonValue* v = span.find(key);
+        return v && v->is_number() ? static_cast<int64_t>(std::stoll(v->number_text())) : -1;
+    };
+    return offset("begin") <= static_cast<int64_t>(t.begin) && static_cast<int64_t>(t.end) <= offset("end");
+}
+
+const JsonValue* ask_account_span_holding(const JsonValue& account, const QuestionToken& t) {
+    const JsonValue* held = nullptr;
+    for (const JsonValue& span : account.items())
+        if (ask_span_holds(span, t)) held = &span;
+    return held;
+}
+
 }  // namespace wy

@@ -66,6 +66,12 @@ JsonValue ask_claims_member(const QuestionTokens& tokens, const std::vector<Toke
 // none where the reply has no such member. Read within the question the reply was made for.
 std::optional<JsonValue> ask_reply_account(const JsonValue& reply);
 
+// Whether a span of a reply's account holds the token whole, by their bytes.
+bool ask_span_holds(const JsonValue& span, const QuestionToken& t);
+
+// The last span of a reply's account that holds the token whole; none where no span does.
+const JsonValue* ask_account_span_holding(const JsonValue& account, const QuestionToken& t);
+
 // The account of the whole question: `typed` as typed, `places` where each
 // byte of its text once the typography is read (`shown`, which `tokens` were
 // cut from) was typed, the byte spans of `shown` the reply left aside, and the reading's claims carried in `reply`

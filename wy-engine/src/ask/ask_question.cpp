@@ -169,15 +169,10 @@ bool unread_beside_taken_values(const ModelPack& pack, const std::shared_ptr<con
     const std::optional<JsonValue> before = ask_reply_account(first.reply);
     const std::optional<JsonValue> after = ask_reply_account(corrected_reply);
     if (!before || !before->is_array() || !after || !after->is_array()) return false;
-    const auto offset = [](const JsonValue& s, std::string_view key) -> int64_t {
-        const JsonValue* v = s.find(key);
-        return v && v->is_number() ? static_cast<int64_t>(std::stoll(v->number_text())) : -1;
-    };
     const auto covered = [&](const JsonValue& account, const QuestionToken& t, bool value_only) {
         return std::any_of(account.items().begin(), account.items().end(), [&](const JsonValue& span) {
             const std::string role = ask_reply_text(span, "role");
-            return (value_only ? role == "value" : role != "unclaimed") && offset(span, "begin") <= static_cast<int64_t>(t.begin) &&
-                   static_cast<int64_t>(t.end) <= offset(span, "end");
+            return (value_only ? role == "value" : role != "unclaimed") && ask_span_holds(span, t);
         });
     };
     const auto aside = [&](const QuestionToken& t) {
@@ -202,20 +197,13 @@ Replied answer_only(const ModelPack& pack, const std::shared_ptr<const AskIndex>
 bool claim_bindings(JsonValue& reply, const QuestionTokens& tokens, const BoundLetters& bound) {
     const std::optional<JsonValue> read = ask_reply_account(reply);
     if (!read || !read->is_array()) return false;
-    const auto offset = [](const JsonValue& s, std::string_view key) -> int64_t {
-        const JsonValue* v = s.find(key);
-        return v && v->is_number() ? static_cast<int64_t>(std::stoll(v->number_text())) : -1;
-    };
     JsonValue spans = *read;
     for (const BoundLetters::Taken& taken : bound.taken) {
         const QuestionToken& t = tokens[taken.token];
         if (t.end <= t.begin) continue;
         JsonValue span = JsonValue::object();
         if (taken.use != SIZE_MAX) {
-            const QuestionToken& use = tokens[taken.use];
-            const JsonValue* said = nullptr;
-            for (const JsonValue& s : read->items())
-                if (offset(s, "begin") <= static_cast<int64_t>(use.begin) && static_cast<int64_t>(use.end) <= offset(s, "end")) said = &s;
+            const JsonValue* said = ask_account_span_holding(*read, tokens[taken.use]);
             if (!said || !said->find("role") || !said->find("role")->is_string() || said->find("role")->as_string() != "value" || !said->find("input")) return false;
             span.set("role", *said->find("role"));
             span.set("input", *said->find("input"));

@@ -247,20 +247,12 @@ void ask_claim_corrected_values(JsonValue& reply, const QuestionTokens& typed, c
     const std::optional<JsonValue> read = ask_reply_account(reply);
     if (!read || !read->is_array()) return;
     JsonValue spans = *read;
-    const auto offset = [](const JsonValue& s, std::string_view key) -> int64_t {
-        const JsonValue* v = s.find(key);
-        return v && v->is_number() ? static_cast<int64_t>(std::stoll(v->number_text())) : -1;
-    };
     for (const CorrectedValues::Claim& claim : corrected.claims) {
         const QuestionToken& t = tokens[claim.token];
         if (t.end <= t.begin) continue;
         JsonValue span = JsonValue::object();
         if (claim.repeats != SIZE_MAX) {
-            const QuestionToken& first = tokens[claim.repeats];
-            const JsonValue* said = nullptr;
-            for (const JsonValue& s : read->items())
-                if (offset(s, "begin") <= static_cast<int64_t>(first.begin) && static_cast<int64_t>(first.end) <= offset(s, "end"))
-                    said = &s;
+            const JsonValue* said = ask_account_span_holding(*read, tokens[claim.repeats]);
             if (!said) continue;  // the reading claimed nothing of the word repeated: nor of its repetition
             span.set("role", *said->find("role"));
             if (const JsonValue* input = said->find("input")) span.set("input", *input);
