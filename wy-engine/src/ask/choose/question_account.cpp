@@ -1446,6 +1446,9 @@ bool opens_question(const QuestionTokens& t, size_t i, size_t end, size_t opener
 // asks for the first question's result, no question of its own. One that bids ("Find c2.")
 // says which result only where none is named before it: after "What is gcd(12, 18)?",
 // "Compute the lcm." asks for a second.
+// The words a short follow-up question opens with ("What order?").
+constexpr std::array<std::string_view, 4> kFollowUpWords = {"what", "which", "how", "whats"};
+
 void two_questions(Account& a) {
     size_t asked = a.q.questions;
     const auto result_named_before = [&](size_t first) {
@@ -1458,8 +1461,7 @@ void two_questions(Account& a) {
         return false;
     };
     for (const auto& [first, last] : a.q.follow_ups) {
-        static constexpr std::array<std::string_view, 4> kAsking = {"what", "which", "how", "whats"};
-        if (!ask_in_list(kAsking, ask_without_apostrophes(a.t[first].text)) && result_named_before(first)) continue;
+        if (!ask_in_list(kFollowUpWords, ask_without_apostrophes(a.t[first].text)) && result_named_before(first)) continue;
         bool own = true;
         for (size_t k = first; k < last && own; ++k) {
             if (!a.word(k)) continue;
@@ -1536,12 +1538,11 @@ std::vector<std::pair<size_t, size_t>> follow_ups_of(const QuestionTokens& t) {
         size_t end = start;
         while (end < t.size() && !sentence_end(t[end])) ++end;
         size_t words = 0;
-        static constexpr std::array<std::string_view, 4> kAsking = {"what", "which", "how", "whats"};
         static constexpr std::array<std::string_view, 5> kBidding = {"find", "compute", "calculate", "determine", "give"};
         const bool word = end > start && t[start].kind == TokenKind::WordToken;
         const std::string first = word ? ask_without_apostrophes(t[start].text) : std::string();
         bool plain = word && opens_question(t, start, end) &&
-                     ((end < t.size() && t[end].raw == "?" && ask_in_list(kAsking, first)) || ask_in_list(kBidding, first));
+                     ((end < t.size() && t[end].raw == "?" && ask_in_list(kFollowUpWords, first)) || ask_in_list(kBidding, first));
         for (size_t k = start; k < end && plain; ++k) {
             plain = t[k].kind == TokenKind::WordToken;
             ++words;
