@@ -196,6 +196,11 @@ struct AskIndexMemo {
     // Each capability's words that its own texts say (ask_capability_says), by
     // its place in the index: the words of its fields above its method's, and
     // its stop words, in one table.
+    // The folded words the documented questions write right after a number or "per" ("6 beads"):
+    // things a question may count (words/name_words.hpp).
+    std::once_flag counted_words_made;
+    std::unordered_set<std::string, AskWordHash, std::equal_to<>> counted_words;
+
     std::once_flag says_made;
     std::vector<std::unordered_set<std::string, AskWordHash, std::equal_to<>>> says;
 

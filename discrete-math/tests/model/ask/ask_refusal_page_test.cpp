@@ -449,6 +449,27 @@ TEST(AskRefusalPage, NoPageOfACapabilityNoWordNames) {
     }
 }
 
+// A thing the question counts ("4 shifts", "3 per shift") is not the value a capability names by the
+// same word (a cipher's shift): it opens no cipher and puts no count in a shift. Where the value's
+// name is used as the value ("Shift HELLO by 3"), it still names its capability.
+TEST(AskRefusalPage, AThingCountedIsNoValuesName) {
+    const struct {
+        const char* question;
+        const char* capability;  // empty: no page
+    } cases[] = {
+        {"Assign 12 workers to 4 shifts, 3 per shift. How many ways?", ""},
+        // The same word written again, uncounted, is still the thing counted.
+        {"In how many ways can 12 workers be assigned to 4 shifts of 3 each, shifts labelled?", "multinomial"},
+        {"Shift HELLO by 3 and then reverse the result.", "caesar_cipher"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "capability"), *c.capability ? c.capability : "null");
+        EXPECT_EQ(text_at(r, "outcome"), *c.capability ? "NEEDS_INPUT" : "OUT_OF_SCOPE");
+    }
+}
+
 // Where no reading answers, what the question gives decides the page over a word another
 // capability shares: a graph named by its shape ("the path 1-2, 2-3, 3-4") is the given, no
 // Euler path; a letter bound to a number is read, or asks, as the number in its place; numbers asked

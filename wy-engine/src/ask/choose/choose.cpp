@@ -831,7 +831,7 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
         if (index.capabilities[c].key == key) capability = c;
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::WordToken || ask_reads_number_word(tokens[i]) ||
-            ask_name_typed_as_word(index, tokens, i))
+            ask_name_typed_as_word(index, tokens, i) || ask_counted_thing_of_no_capability(index, tokens, i))
             continue;
         const std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w)) continue;

@@ -380,7 +380,9 @@ QuestionWords question_words(const AskIndex& index, const Names& names, const Qu
             out.words.push_back({i, kValueWord, &kNoWords, value_stop});
             continue;
         }
-        if (tokens[i].kind != TokenKind::WordToken || quoted[i] || ask_name_typed_as_word(index, tokens, i)) continue;
+        if (tokens[i].kind != TokenKind::WordToken || quoted[i] || ask_name_typed_as_word(index, tokens, i) ||
+            ask_counted_thing_of_no_capability(index, tokens, i))
+            continue;
         if (const auto formula = names.formulas.empty() ? std::nullopt : formula_at(names.formulas, tokens, i)) {
             out.words.push_back({i, formula->first, &kNoWords, false});
             i = formula->second - 1;

@@ -93,6 +93,8 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
         if (ask_ordinal_suffix_glued_at(tokens, i) || ask_ordinal_pronoun_at(tokens, i)) continue;
         // "two bells ring": a word of the language, not the name the model writes it as.
         if (index && ask_name_typed_as_word(*index, tokens, i)) continue;
+        // "4 shifts" of workers: a thing counted that the model never counts names no capability.
+        if (index && ask_counted_thing_of_no_capability(*index, tokens, i)) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
         // A capability's name joined by a hyphen to a word of the same capability ("vigenere-encrypt"),

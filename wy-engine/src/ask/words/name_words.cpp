@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "ask/forms.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {
@@ -25,6 +27,43 @@ bool ask_name_typed_as_word(const AskIndex& index, const QuestionTokens& tokens,
     }
     const SpellDictionary* dictionary = ask_spell_dictionary();
     return dictionary != nullptr && dictionary->knows(bare);
+}
+
+namespace {
+
+// Whether token `i` stands where a count of it does: a plural in lower case after a number ("4 shifts";
+// not "5 factorial", "4 odd parts"), or a word after "per"; before no value (a word between two values,
+// "2 modulo 7", is an operation on them).
+bool counted_at(const QuestionTokens& tokens, size_t i) {
+    const QuestionToken& t = tokens[i];
+    if (i == 0 || t.kind != TokenKind::WordToken || t.raw.empty() || t.raw[0] < 'a' || t.raw[0] > 'z') return false;
+    if (i + 1 < tokens.size() && (tokens[i + 1].kind == TokenKind::NumberToken || tokens[i + 1].kind == TokenKind::ListToken))
+        return false;
+    const QuestionToken& before = tokens[i - 1];
+    if (before.kind == TokenKind::WordToken && before.text == "per") return true;
+    return before.kind == TokenKind::NumberToken && t.text.ends_with('s') && ask_fold_word(t.text) != t.text;
+}
+
+}  // namespace
+
+bool ask_counted_thing_of_no_capability(const AskIndex& index, const QuestionTokens& tokens, size_t i) {
+    if (tokens[i].kind != TokenKind::WordToken) return false;
+    // A word the question counts once is that thing wherever it writes it ("4 shifts ..., shifts labelled").
+    const std::string word = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+    bool counted = false;
+    for (size_t k = 0; k < tokens.size() && !counted; ++k)
+        counted = counted_at(tokens, k) && (k == i || ask_fold_word(ask_without_apostrophes(tokens[k].text)) == word);
+    // A word typed wrong ("5 vareities") is the model's word meant, not a thing of the story.
+    if (!counted || !ask_is_word_of_language(tokens[i].raw)) return false;
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.counted_words_made, [&] {
+        for (const FormEntry& form : index.forms)
+            for (size_t k = 0; k < form.tokens.size(); ++k)
+                if (counted_at(form.tokens, k)) memo.counted_words.insert(ask_fold_word(ask_without_apostrophes(form.tokens[k].text)));
+    });
+    // Only the name of a value ("shift" of a cipher, which takes a shift) has a sense a count never has;
+    // a thing a capability counts by its own word ("8 letters, 8 envelopes") is that capability's.
+    return index.input_names.contains(word) && !memo.counted_words.contains(word);
 }
 
 }  // namespace wy

@@ -21,4 +21,10 @@ namespace wy {
 // writes the same word only as a name: it names nothing.
 bool ask_name_typed_as_word(const AskIndex& index, const QuestionTokens& tokens, size_t i);
 
+// Whether the word token at `i` is a thing the question counts ("4 shifts", "3 per shift": a number or
+// "per" right before it, there or where the question writes the same word elsewhere) where the model's
+// word is the name of an input no documented question counts: "shift" of a cipher, the name of its
+// value, is another sense, and names nothing.
+bool ask_counted_thing_of_no_capability(const AskIndex& index, const QuestionTokens& tokens, size_t i);
+
 }  // namespace wy
