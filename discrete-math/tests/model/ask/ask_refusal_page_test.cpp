@@ -417,6 +417,13 @@ TEST(AskRefusalPage, NoPageOfACapabilityNoWordNames) {
         {"A red bus returns every 15 minutes and a blue bus every 20 minutes. When are they back at the stop together?",
          ""},
         {"How many ways can 8 rooks be placed on a chessboard so that no two attack each other?", ""},
+        // A word a name writes only before its next word ("next" of "Next prime") qualifies another
+        // word here, a verb of the story: it names nothing.
+        {"One traffic light turns green every 12 minutes and another every 18 minutes. They just turned green "
+         "together. When will they next turn green together?",
+         ""},
+        {"Two runners lap a track in 6 and 10 minutes. When do they next meet at the start?", ""},
+        {"When is the next prime?", "next_prime"},
         // Arithmetic on names the question gives values to, which no page holds.
         {"What is a^2 + b^2 for a = 3 and b = 4?", ""},
         {"If x = 5 and y = 7, then: what is x*y + 2?", ""},

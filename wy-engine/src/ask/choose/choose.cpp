@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
+#include <unordered_map>
 
 #include "ask/ask.hpp"
 #include "ask/text/quote_marks.hpp"
@@ -826,6 +827,39 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
     };
     for (const OutputDecl& o : p->outputs) add(o.symbol);
     for (const InputDecl& in : p->inputs) add(in.symbol);
+    // A word its name writes only before another ("next" of "Next prime"), in no name or keyword
+    // last, qualifies that word: written before another word than those its texts put after it
+    // ("When do they next meet?"), it is a word of the language in another sense, and names nothing.
+    std::unordered_map<std::string, WordSet> qualifying;
+    WordSet heads;
+    const auto note = [&](std::string_view text, bool name) {
+        const std::vector<std::string> words = ask_words(text);
+        for (size_t k = 0; k < words.size(); ++k) {
+            if (k + 1 < words.size()) {
+                if (name) qualifying[ask_fold_word(words[k])].insert(ask_fold_word(words[k + 1]));
+            } else {
+                heads.insert(ask_fold_word(words[k]));
+            }
+        }
+    };
+    note(p->name, true);
+    note(spaced, true);
+    for (const std::string& k : p->keywords) note(k, false);
+    // What a keyword writes after a word of the name is said after it too ("next prime number").
+    for (const std::string& k : p->keywords) {
+        const std::vector<std::string> words = ask_words(k);
+        for (size_t n = 0; n + 1 < words.size(); ++n)
+            if (auto q = qualifying.find(ask_fold_word(words[n])); q != qualifying.end()) q->second.insert(ask_fold_word(words[n + 1]));
+    }
+    const auto qualifies_nothing_written = [&](size_t i, const std::string& w) {
+        const auto after = qualifying.find(w);
+        if (after == qualifying.end() || heads.contains(w) || ask_char_count(w) < 3) return false;
+        // It qualifies another word of the question's, or none written after it (a value, a mark, the end).
+        size_t j = i + 1;
+        while (j < tokens.size() && tokens[j].kind == TokenKind::WordToken && ask_is_stop_word(tokens[j].text)) ++j;
+        return j < tokens.size() && tokens[j].kind == TokenKind::WordToken &&
+               !after->second.contains(ask_fold_word(ask_without_apostrophes(tokens[j].text)));
+    };
     std::optional<size_t> capability;
     for (size_t c = 0; c < index.capabilities.size() && !capability; ++c)
         if (index.capabilities[c].key == key) capability = c;
@@ -834,7 +868,7 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
             ask_name_typed_as_word(index, tokens, i) || ask_counted_thing_of_no_capability(index, tokens, i))
             continue;
         const std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
-        if (ask_is_stop_word(w)) continue;
+        if (ask_is_stop_word(w) || qualifies_nothing_written(i, w)) continue;
         if (own.contains(w) || (in_keywords.contains(w) && !common(w))) return true;
         // A word of its texts that few capabilities share ("die", "rolled" of sequences; not "every").
         if (capability && holds_word(index.capabilities[*capability], w) &&
