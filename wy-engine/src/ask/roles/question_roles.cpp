@@ -887,7 +887,10 @@ std::optional<size_t> ask_asking_verb(const QuestionTokens& tokens, const Questi
     if (role.form == AskedForm::None || !role.asked_at || *role.asked_at >= tokens.size()) return std::nullopt;
     const QuestionToken& t = tokens[*role.asked_at];
     const std::string w = ask_without_apostrophes(t.text);
-    if (t.kind != TokenKind::WordToken || !ask_is_request_verb(w)) return std::nullopt;
+    // A request verb, or any verb that asks for a result as its object ("Name the divisors of 30",
+    // "Enumerate ...", "Provide ..."): the form it opens is what the roles judge.
+    if (t.kind != TokenKind::WordToken || !(ask_is_request_verb(w) || (ask_in_list(kObjectVerbs, w) && w != "write")))
+        return std::nullopt;
     // A verb of checking asks the yes or no of a statement ("Verify p(12)" states none).
     const bool yes_no = role.form == AskedForm::YesNo || role.form == AskedForm::Being || role.form == AskedForm::Having;
     if (ask_in_list(kCheckVerbs, w) && !ask_in_list(kObjectVerbs, w) && !yes_no) return std::nullopt;
