@@ -92,11 +92,11 @@ TEST(AskRoles, HandedThingsAreTheThings) {
         {"Show me the integer partitions of 6?", "integer_partitions", nullptr, nullptr, "asks for the integer partitions"},
         {"Give me the divisors of 30.", "divisor_functions", "divisors", "[1,2,3,5,6,10,15,30]"},
         {"Find the divisors of 12.", "divisor_functions", "divisors", "[1,2,3,4,6,12]"},
-        // Any verb asking for its object opens the asking, whose form the roles judge.
-        {"Name the divisors of 30.", "divisor_functions", "divisors", "[1,2,3,5,6,10,15,30]"},
-        {"Enumerate the square roots of 2 modulo 7.", "sqrt_mod", "roots", "[3,4]"},
         {"Find the triangles of the graph with edges 1-2, 2-3, 3-1, 3-4.", "graph_triangles", nullptr, nullptr,
          "asks for the triangles"},
+        // One thing named in the singular is listed whole: the sum, not the divisors nor how many they are.
+        {"List the sum of the divisors of 100.", "divisor_functions", "sum", "217"},
+        {"List the truth table of p & q.", "truth_table", "values", R"("0001")"},
         {"Find the number of derangements of 4.", "derangements", "derangements", "9"},
         {"Give the number of partitions of 5.", "integer_partitions", "partitions", "7"},
         {"How many derangements of 4 objects are there?", "derangements", "derangements", "9"},

@@ -529,18 +529,24 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     // "List of primes below 30?": the noun, not the verb.
     if (w == "list" && r.is(i + 1, "of")) return read_object(r, i, role, false);
     if (ask_in_list(kObjectVerbs, w) && w != "write") {
-        role.listing = ask_in_list(kListingVerbs, w);
+        bool lists = ask_in_list(kListingVerbs, w);
         bool handed = !ask_in_list(kValueVerbs, w);
         // "Compute and list the partitions of 8": verbs joined on one object
         // share it, and one that lists asks for the things themselves.
         size_t k = i + 1;
         while ((r.is(k, "and") || r.is(k, "then")) && r.among(k + 1, kObjectVerbs)) {
-            role.listing = role.listing || r.among(k + 1, kListingVerbs);
+            lists = lists || r.among(k + 1, kListingVerbs);
             handed = handed || !r.among(k + 1, kValueVerbs);
             k += 2;
         }
         read_object(r, k, role, false);
         role.handed = handed;
+        // "List the sum of the divisors", "list the truth table": one thing named, which the verb
+        // lists whole; only things named in the plural, or each of them, are listed one by one.
+        bool each = false;
+        for (size_t j = k; j < role.noun.first; ++j) each = each || r.is(j, "every") || r.is(j, "each") || r.is(j, "all");
+        const bool plural = !role.noun.empty() && (r.t[role.noun.last - 1].text.back() == 's' || r.is(role.noun.last, "are"));
+        role.listing = role.listing || (lists && (plural || each));
         return;
     }
     if (ask_in_list(kPerformingVerbs, w)) return;
@@ -887,10 +893,7 @@ std::optional<size_t> ask_asking_verb(const QuestionTokens& tokens, const Questi
     if (role.form == AskedForm::None || !role.asked_at || *role.asked_at >= tokens.size()) return std::nullopt;
     const QuestionToken& t = tokens[*role.asked_at];
     const std::string w = ask_without_apostrophes(t.text);
-    // A request verb, or any verb that asks for a result as its object ("Name the divisors of 30",
-    // "Enumerate ...", "Provide ..."): the form it opens is what the roles judge.
-    if (t.kind != TokenKind::WordToken || !(ask_is_request_verb(w) || (ask_in_list(kObjectVerbs, w) && w != "write")))
-        return std::nullopt;
+    if (t.kind != TokenKind::WordToken || !ask_is_request_verb(w)) return std::nullopt;
     // A verb of checking asks the yes or no of a statement ("Verify p(12)" states none).
     const bool yes_no = role.form == AskedForm::YesNo || role.form == AskedForm::Being || role.form == AskedForm::Having;
     if (ask_in_list(kCheckVerbs, w) && !ask_in_list(kObjectVerbs, w) && !yes_no) return std::nullopt;
