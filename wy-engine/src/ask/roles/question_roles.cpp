@@ -542,10 +542,12 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
         read_object(r, k, role, false);
         role.handed = handed;
         // "List the sum of the divisors", "list the truth table": one thing named, which the verb
-        // lists whole; only things named in the plural, or each of them, are listed one by one.
+        // lists whole; only things named in the plural, or each of them, are listed one by one. A
+        // number after the noun may count them ("the first 10 Fibonacci numbers").
         bool each = false;
         for (size_t j = k; j < role.noun.first; ++j) each = each || r.is(j, "every") || r.is(j, "each") || r.is(j, "all");
-        const bool plural = !role.noun.empty() && (r.t[role.noun.last - 1].text.back() == 's' || r.is(role.noun.last, "are"));
+        const bool plural = role.noun.empty() || r.t[role.noun.last - 1].text.back() == 's' ||
+                            r.is(role.noun.last, "are") || r.value(role.noun.last);
         role.listing = role.listing || (lists && (plural || each));
         return;
     }
