@@ -185,6 +185,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // A documented question with its own result asked after it by that result's symbol.
         {"RSA with primes 17 and 11 and public exponent 7, what is d?", "rsa_keygen", "d", "23", "23.0"},
         {"Given that x ≡ 1 (mod 2) and x ≡ 2 (mod 3), find x.", "crt", "x", "5", "5.0"},
+        // A letter right after the noun that asks the result, closing the clause, is the name given to it.
+        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret s?", "diffie_hellman", "shared", "2",
+         "2.0"},
         // A graph's name first, then the result's own name whole: one of its words ("clique") is
         // another result's symbol, and the name as a whole is the asked one.
         {"Let G have edges 1-2, 2-3, 3-1, 3-4. What is the clique number?", "clique_number", "clique_number", "3", "3.0"},
@@ -199,6 +202,11 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         {"Let d = 61. Find the second solution of Pell's equation.", "pell_equation", nullptr, nullptr, "'second'"},
         {"Let d = 61. Solve Pell's equation and give all solutions.", "pell_equation", nullptr, nullptr, "'all'"},
         {"RSA with primes 17 and 11 and public exponent 7, what is d mod 5?", "rsa_keygen", nullptr, nullptr, "'d'"},
+        // ... but not a letter given a value, nor one followed by more words.
+        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15, s = 4: what is the shared secret s?", "diffie_hellman",
+         nullptr, nullptr, "'s'"},
+        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret s of Alice?", "diffie_hellman",
+         nullptr, nullptr, "'s'"},
         {"Prüfer sequence 5, 1, 1, 5: what is the sequence?", "prufer_decode", nullptr, nullptr, "the input sequence"},
         // A word that names an input, not the result, before the result's symbol asks.
         {"Given d = 389, n = 703, find the ciphertext m for c = 470.", "rsa_decrypt", nullptr, nullptr, "'ciphertext'"},

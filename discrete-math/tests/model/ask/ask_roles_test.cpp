@@ -79,6 +79,31 @@ TEST(AskRoles, CountsAndObjects) {
     testing::expect_asked_or_refused(table);
 }
 
+// A verb that hands its object over ("give", "find", "show", "write down") asks for the things a
+// plural names, as "list" does: where the result only counts them, the reply asks; where a result
+// lists them, that list answers; a count asked as a count stays a number.
+TEST(AskRoles, HandedThingsAreTheThings) {
+    const Asked table[] = {
+        {"Give the partitions of 5", "integer_partitions", nullptr, nullptr, "asks for the partitions"},
+        {"Find the partitions of 5.", "integer_partitions", nullptr, nullptr, "asks for the partitions"},
+        {"find the derangements of 4 objects", "derangements", nullptr, nullptr, "asks for the derangements"},
+        {"Write down the partitions of 7 into distinct parts", "partitions_distinct", nullptr, nullptr,
+         "asks for the partitions"},
+        {"Show me the integer partitions of 6?", "integer_partitions", nullptr, nullptr, "asks for the integer partitions"},
+        {"Give me the divisors of 30.", "divisor_functions", "divisors", "[1,2,3,5,6,10,15,30]"},
+        {"Find the divisors of 12.", "divisor_functions", "divisors", "[1,2,3,4,6,12]"},
+        {"Find the triangles of the graph with edges 1-2, 2-3, 3-1, 3-4.", "graph_triangles", nullptr, nullptr,
+         "asks for the triangles"},
+        // One thing named in the singular is listed whole: the sum, not the divisors nor how many they are.
+        {"List the sum of the divisors of 100.", "divisor_functions", "sum", "217"},
+        {"List the truth table of p & q.", "truth_table", "values", R"("0001")"},
+        {"Find the number of derangements of 4.", "derangements", "derangements", "9"},
+        {"Give the number of partitions of 5.", "integer_partitions", "partitions", "7"},
+        {"How many derangements of 4 objects are there?", "derangements", "derangements", "9"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // A verb asking for a thing made or shown ("make", "show", "write out") that opens the clause that
 // asks only asks for it, as "give" does; the same verb anywhere else says something the reading
 // does not read.

@@ -1110,7 +1110,8 @@ const Worded kWithFillerWords[] = {
     {"permutations of 10 items taken 3 at a time", "permutations", R"({"n":10,"k":3})", "permutations", "720"},
     {"How many permutations of 12 objects taken 4 at a time?", "permutations", R"({"n":12,"k":4})", "permutations", "11880"},
     {"number of permutations of 9 things taken 2 at a time", "permutations", R"({"n":9,"k":2})", "permutations", "72"},
-    {"find the permutations of 8 distinct items taken 5 at a time", "permutations", R"({"n":8,"k":5})", "permutations", "6720"},
+    // "find" hands the permutations themselves over, which the result only counts: it asks, its form filled
+    {"find the permutations of 8 distinct items taken 5 at a time", "permutations", R"({"n":8,"k":5})", nullptr, nullptr},
     // what a container's value counts may go unsaid: "a set of 9" is a set of 9 elements
     {"How many subsets of size 4 does a set of 9 have?", "combinations", R"({"n":9,"k":4})", "combinations", "126"},
     {"in how many ways can 4 students be selected from a class of 13?", "combinations", R"({"n":13,"k":4})",

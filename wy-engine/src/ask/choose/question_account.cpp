@@ -1214,6 +1214,10 @@ void leftover_words(Account& a) {
             const size_t next = piece.token + 1;
             symbol = symbol || (a.t[piece.token].text == a.procedure->key && next < a.t.size() && a.t[next].raw == "(" &&
                                 !a.t[next].space_before);
+            // The letter the question names the asked result by ("the shared secret s?").
+            if (!symbol && ask_char_count(piece.text) == 1)
+                symbol = ask_letter_naming_result(*a.procedure, a.reading.target ? *a.reading.target : a.procedure->primary,
+                                                  a.t) == std::optional<size_t>(piece.token);
         }
         if (!symbol) a.flagged[piece.token] = true;
     }

@@ -461,7 +461,35 @@ std::vector<size_t> ask_around_without_asked_symbol(const Procedure& procedure, 
                 before.text == "determine" || before.text == "give");
     };
     std::erase_if(around, asked_at);
+    if (const std::optional<size_t> named = ask_letter_naming_result(procedure, symbol, tokens))
+        std::erase(around, *named);
     return around;
+}
+
+std::optional<size_t> ask_letter_naming_result(const Procedure& procedure, const std::string& result,
+                                               const QuestionTokens& tokens) {
+    const QuestionRole role = ask_question_form(tokens);
+    const size_t named = role.noun.last;
+    if (role.noun.empty() || named >= tokens.size() || tokens[named].kind != TokenKind::WordToken ||
+        ask_char_count(tokens[named].raw) != 1)
+        return std::nullopt;
+    const bool closes = named + 1 == tokens.size() ||
+                        (tokens[named + 1].kind == TokenKind::PunctToken &&
+                         (tokens[named + 1].raw == "?" || tokens[named + 1].raw == "." || tokens[named + 1].raw == "!"));
+    if (!closes) return std::nullopt;
+    const std::string letter = ask_lower(tokens[named].raw);
+    if (std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                    [&](const InputDecl& in) { return ask_lower(in.symbol) == letter; }))
+        return std::nullopt;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (k != named && tokens[k].kind == TokenKind::WordToken && ask_lower(tokens[k].raw) == letter) return std::nullopt;
+    const auto asked = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
+                                    [&](const OutputDecl& o) { return o.symbol == result; });
+    if (asked == procedure.outputs.end()) return std::nullopt;
+    const std::shared_ptr<const WordSet> words = ask_input_words_shared(asked->symbol, asked->meaning);
+    if (!std::all_of(role.noun.words.begin(), role.noun.words.end(), [&](const std::string& w) { return words->count(w) > 0; }))
+        return std::nullopt;
+    return named;
 }
 
 std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure, const QuestionTokens& tokens,

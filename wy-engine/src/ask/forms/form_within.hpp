@@ -83,6 +83,13 @@ std::vector<size_t> ask_around_without_capability_verb(const Procedure& procedur
 std::vector<size_t> ask_around_without_asked_symbol(const Procedure& procedure, const QuestionTokens& tokens,
                                                     std::vector<size_t> around);
 
+// The letter the question names the asked result by, set right after the noun
+// that asks it and closing the clause ("what is the shared secret s?"): the
+// noun's words are all the result's, and the letter is no input's and written
+// nowhere else in the question.
+std::optional<size_t> ask_letter_naming_result(const Procedure& procedure, const std::string& result,
+                                               const QuestionTokens& tokens);
+
 // `around` without an "all" right before the part, where the result the part
 // asks for lists every one ("Find all square roots of 10 modulo 13"): it asks
 // for no more than that list.

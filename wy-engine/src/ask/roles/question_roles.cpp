@@ -45,6 +45,10 @@ constexpr std::array<std::string_view, 24> kObjectVerbs = {
     "provide", "evaluate", "tell",
 };
 
+// Verbs of asking that work out a value of their object rather than hand the
+// object over ("compute the permutations of 8" may ask how many).
+constexpr std::array<std::string_view, 4> kValueVerbs = {"compute", "calculate", "determine", "evaluate"};
+
 // Verbs that act on what the question gives rather than ask for a noun.
 constexpr std::array<std::string_view, 22> kActionVerbs = {
     "convert", "encrypt", "decrypt", "encode", "decode", "factor", "factorize", "factorise", "simplify", "solve",
@@ -519,20 +523,33 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
         bool listed = false;
         for (size_t k = last; k < role.noun.first; ++k) listed = listed || r.is(k, "list");
         role.listing = listed;
+        role.handed = true;
         return;
     }
     // "List of primes below 30?": the noun, not the verb.
     if (w == "list" && r.is(i + 1, "of")) return read_object(r, i, role, false);
     if (ask_in_list(kObjectVerbs, w) && w != "write") {
-        role.listing = ask_in_list(kListingVerbs, w);
+        bool lists = ask_in_list(kListingVerbs, w);
+        bool handed = !ask_in_list(kValueVerbs, w);
         // "Compute and list the partitions of 8": verbs joined on one object
         // share it, and one that lists asks for the things themselves.
         size_t k = i + 1;
         while ((r.is(k, "and") || r.is(k, "then")) && r.among(k + 1, kObjectVerbs)) {
-            role.listing = role.listing || r.among(k + 1, kListingVerbs);
+            lists = lists || r.among(k + 1, kListingVerbs);
+            handed = handed || !r.among(k + 1, kValueVerbs);
             k += 2;
         }
-        return read_object(r, k, role, false);
+        read_object(r, k, role, false);
+        role.handed = handed;
+        // "List the sum of the divisors", "list the truth table": one thing named, which the verb
+        // lists whole; only things named in the plural, or each of them, are listed one by one. A
+        // number after the noun may count them ("the first 10 Fibonacci numbers").
+        bool each = false;
+        for (size_t j = k; j < role.noun.first; ++j) each = each || r.is(j, "every") || r.is(j, "each") || r.is(j, "all");
+        const bool plural = role.noun.empty() || r.t[role.noun.last - 1].text.back() == 's' ||
+                            r.is(role.noun.last, "are") || r.value(role.noun.last);
+        role.listing = role.listing || (lists && (plural || each));
+        return;
     }
     if (ask_in_list(kPerformingVerbs, w)) return;
     if (ask_in_list(kActionVerbs, w)) {

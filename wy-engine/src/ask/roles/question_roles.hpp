@@ -41,9 +41,14 @@ struct QuestionRole {
     AskedForm form = AskedForm::None;
     AskedNoun noun;
     // An object asked as the things themselves ("list the bridges", "find a
-    // cycle", "what are the divisors"), not as a value of them ("find the
-    // permutations of 8 items" asks how many).
+    // cycle", "what are the divisors"), not as a value of them ("compute the
+    // permutations of 8 items" may ask how many).
     bool listing = false;
+    // Asked by a verb that hands over its object ("give", "find", "show",
+    // "write down"), not one that works out a value ("compute"): a plural
+    // object that a result only counts is asked as the things themselves
+    // ("give the partitions of 5"), not as how many there are.
+    bool handed = false;
     // Asked by "which": one of several things is to be picked ("which graph has ...").
     bool which = false;
     // A yes-or-no question's subject when it is one number ("Is 233 a Fibonacci number?").

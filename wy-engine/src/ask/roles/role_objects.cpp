@@ -238,10 +238,20 @@ void check_object(Check& c, std::optional<size_t> target) {
                                     return c.said.count(std::string(x)) > 0;
                                 }));
         }
-    const bool how_many = c.role.listing && c.number(*target) && (counted || numbers_named < 2 || one_of);
+    // "Give the partitions of 5", "find the derangements of 4 objects": things handed over, which the
+    // result only counts (what its meaning counts, or a number named by their plural), are asked for
+    // themselves, as "list" asks them.
+    const std::string& symbol = c.procedure.outputs[*target].symbol;
+    const bool counts_head = std::any_of(r.counts.begin(), r.counts.end(), [&](const CountedNoun& n) {
+        return !n.words.empty() && n.words.back() == head;
+    }) || (symbol.find('_') == std::string::npos && ask_fold_word(ask_lower(symbol)) != ask_lower(symbol) &&
+           ask_fold_word(ask_lower(symbol)) == head);
+    const bool handed_things = c.role.handed && plural && c.number(*target) && counts_head;
+    const bool listing = c.role.listing || handed_things;
+    const bool how_many = listing && c.number(*target) && (counted || numbers_named < 2 || one_of);
     // A noun phrase alone ("Continued fraction of 1000/7.") asks for its noun as "find" does.
     // A symbol alone ("x") names no noun.
-    const bool other = !c.role.listing && counted && !names(c, *target) &&
+    const bool other = !listing && counted && !names(c, *target) &&
                        (c.role.form == AskedForm::Object || ask_char_count(head) > 2);
     if (!whether && !how_many && !other) {
         // The things asked for, qualified, are still those things: "the proper divisors" are no sum of them,
