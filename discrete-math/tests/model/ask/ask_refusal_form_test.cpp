@@ -1417,6 +1417,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word the capability's own documented questions write ("hat check problem") is one it mentions.
         {"hat check problem with 8 people I have 40 hours left.", "'check', which this reading does not account for",
          "'check', which this capability does not mention"},
+        // ... and never "not a word of this capability" when the reading settles on it asked ("go" of
+        // "How many lattice paths go from ...", "people" of the pigeonhole's documented birth months).
+        {"How many lattice paths go from (0, 0) to (6, 3) moving only right and up? Typo: (8, 3).",
+         "the question says 'go', which this reading does not account for", "the asked 'go'"},
+        {"How many people are needed to be sure two share a birthday month?", "the question says 'people'", "the asked 'people'"},
         // An article before a count in words is no part of the number ("a sixteen-element set"); before a
         // multiplier or a scale it is ("a dozen").
         {"total number of partitions of a sixteen (16)-element set", "the number 'sixteen'", "'a sixteen'"},
