@@ -72,6 +72,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Find $B_{6}$.", "bell", "{}", "the value 6 is not read as n"},
         {"What is B_6?", "bell", "{}", "the value 6 is not read as n"},
         {"L_11 Lucas sequence (L0=2, L1=1)", "lucas", "{}", "the question asks about 'L0'"},
+        // ... never over a capability the question calls by its own name, whose words it then quotes as typed.
+        {"Exclude 1. C_8 catalan number", "catalan", "{}", "the question says 'Exclude'"},
         // ... but an index read as a value stays one ("Z_26" is the modulus).
         {"Find the inverse of 3 in Z_26 for the affine cipher.", "mod_inverse", R"({"a":3,"m":26})", ""},
         // "coefficient of x" names the binomial expansion more closely than Bezout's "coefficients".
