@@ -325,8 +325,10 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
             const std::string key = ask_reply_text(as_called.reply, "capability");
             if (ask_reply_text(as_called.reply, "outcome") == SOLVED)
                 replied = std::move(as_called);
+            // The page it tells is read from the question as typed: its account, form and message hold
+            // what was typed ("'B_6' is not read as n"), never the call written to tell the page.
             else if (!key.empty() && key != ask_reply_text(replied.reply, "capability") && !named_otherwise(key))
-                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, *called, replied.reply, key))
+                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, key))
                     replied.reply = std::move(*opened);
         }
     // A count joined to its noun ("choose 5 cards from a 52-card deck") is read as one standing before

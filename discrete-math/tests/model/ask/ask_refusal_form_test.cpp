@@ -748,6 +748,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "44944"},
         {"Catalan number for n = 12 ^{3} Items are identical.", "'12 ^{3} Items'", "1728"},
         {"factor 2^16 - 1 And is 91 prime?", "'factor 2^16 - 1'", "65535"},
+        // So is a letter's index, whatever call the reader writes it as to tell the page.
+        {"Catalan number C_5 modulo 7", "'C_5'", "C(5)"},
+        {"$B_{4}$ = ?", "'B_{4}'", "B(4)"},
         // A value an input takes, where the reading filled that input from another one, has a place.
         {"Test whether the number 97 is prime. The number is 107.", "107 is not read as n", "has no place"},
         {"ElGamal with p=23 g=5 x=6 k=3 m=10: find the ciphertext. Use 20.", "20 is not read as", "has no place"},
