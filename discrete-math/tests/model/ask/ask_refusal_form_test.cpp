@@ -762,6 +762,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // not read: never a word asked.
         {"Ticket #42: Continued fraction of 415/93.", "the question says 'Ticket'", "the asked"},
         {"Vertex 2 is deleted. Centre of [[1, 2], [2, 3], [3, 4]].", "the question says 'Vertex'", "the asked"},
+        // So is a worksheet's label closed by a colon, with the values it names, before a clause of no
+        // question word; a clause of other words before the colon is no label.
+        {"Q8 (n = 12): Minimum number of colours for the graph [[1, 2], [2, 3], [3, 1], [3, 4]].", "the question says 'Q8'",
+         "asks about 'Q8'"},
+        {"Problem 3 (k = 5): permutations of 9 elements with exactly 4 cycles", "the question says 'Problem 3'",
+         "asks about 'Problem'"},
         // Words no step read before a "but" that turns to the question, and a closing clause that speaks of
         // the one asked, are quoted whole: their negation turns nothing asked. One that may speak of the
         // result ("not rounded") is said to change the meaning.
