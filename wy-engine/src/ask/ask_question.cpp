@@ -307,6 +307,15 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
         const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
         return std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
     };
+    // Nor does a call the reader writes move the reply off a page the question calls by its own name to
+    // one it does not name ("C_8 catalan number" names the Catalan numbers, never the combinations
+    // "C(8)" calls).
+    const auto named_otherwise = [&](const std::string& key) {
+        const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
+        const std::string open = ask_reply_text(replied.reply, "capability");
+        return std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == open && n.own > 0; }) &&
+               std::none_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
+    };
     for (const Rewording named : {ask_with_call_names_apart, ask_with_subscript_calls})
         if (ask_reply_text(replied.reply, "outcome") != NEEDS_INPUT ||
             (named == ask_with_subscript_calls ? !holds_no_value(replied.reply) : named_as_typed(replied.reply)))
@@ -316,8 +325,10 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
             const std::string key = ask_reply_text(as_called.reply, "capability");
             if (ask_reply_text(as_called.reply, "outcome") == SOLVED)
                 replied = std::move(as_called);
-            else if (!key.empty() && key != ask_reply_text(replied.reply, "capability"))
-                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, *called, replied.reply, key))
+            // The page it tells is read from the question as typed: its account, form and message hold
+            // what was typed ("'B_6' is not read as n"), never the call written to tell the page.
+            else if (!key.empty() && key != ask_reply_text(replied.reply, "capability") && !named_otherwise(key))
+                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, key))
                     replied.reply = std::move(*opened);
         }
     // A count joined to its noun ("choose 5 cards from a 52-card deck") is read as one standing before

@@ -50,6 +50,9 @@ const Worded kNamed[] = {
     {"biggest clique in a-b b-c c-d d-a ?", "clique_number", R"({"edges":[["a","b"],["b","c"],["c","d"],["d","a"]]})",
      "clique_number", "2"},
     {"Is the graph 1-2 2-3, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
+    // A power in a run names no vertex, blank before its sign or not: the number it makes is none typed.
+    {"Is the graph with edges 1-2, 2-3^2, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
+    {"Is the graph with edges 1-2, 2-3 ^2, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
     // Semicolons set pairs apart as commas do, one of them throughout a run.
     {"How many bridges does the graph with edges 0-3; 1-3; 1-4; 3-4 have?", "bridges",
      R"({"edges":[[0,3],[1,3],[1,4],[3,4]]})", "count", "1"},

@@ -748,6 +748,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "44944"},
         {"Catalan number for n = 12 ^{3} Items are identical.", "'12 ^{3} Items'", "1728"},
         {"factor 2^16 - 1 And is 91 prime?", "'factor 2^16 - 1'", "65535"},
+        // So is a letter's index, whatever call the reader writes it as to tell the page.
+        {"Catalan number C_5 modulo 7", "'C_5'", "C(5)"},
+        {"$B_{4}$ = ?", "'B_{4}'", "B(4)"},
         // A value an input takes, where the reading filled that input from another one, has a place.
         {"Test whether the number 97 is prime. The number is 107.", "107 is not read as n", "has no place"},
         {"ElGamal with p=23 g=5 x=6 k=3 m=10: find the ciphertext. Use 20.", "20 is not read as", "has no place"},
@@ -759,6 +762,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // not read: never a word asked.
         {"Ticket #42: Continued fraction of 415/93.", "the question says 'Ticket'", "the asked"},
         {"Vertex 2 is deleted. Centre of [[1, 2], [2, 3], [3, 4]].", "the question says 'Vertex'", "the asked"},
+        // So is a worksheet's label closed by a colon, with the values it names, before a clause of no
+        // question word; a clause of other words before the colon is no label.
+        {"Q8 (n = 12): Minimum number of colours for the graph [[1, 2], [2, 3], [3, 1], [3, 4]].", "the question says 'Q8'",
+         "asks about 'Q8'"},
+        {"Problem 3 (k = 5): permutations of 9 elements with exactly 4 cycles", "the question says 'Problem 3'",
+         "asks about 'Problem'"},
         // Words no step read before a "but" that turns to the question, and a closing clause that speaks of
         // the one asked, are quoted whole: their negation turns nothing asked. One that may speak of the
         // result ("not rounded") is said to change the meaning.
@@ -1417,6 +1426,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word the capability's own documented questions write ("hat check problem") is one it mentions.
         {"hat check problem with 8 people I have 40 hours left.", "'check', which this reading does not account for",
          "'check', which this capability does not mention"},
+        // ... and never "not a word of this capability" when the reading settles on it asked ("go" of
+        // "How many lattice paths go from ...", "people" of the pigeonhole's documented birth months).
+        {"How many lattice paths go from (0, 0) to (6, 3) moving only right and up? Typo: (8, 3).",
+         "the question says 'go', which this reading does not account for", "the asked 'go'"},
+        {"How many people are needed to be sure two share a birthday month?", "the question says 'people'", "the asked 'people'"},
         // An article before a count in words is no part of the number ("a sixteen-element set"); before a
         // multiplier or a scale it is ("a dozen").
         {"total number of partitions of a sixteen (16)-element set", "the number 'sixteen'", "'a sixteen'"},

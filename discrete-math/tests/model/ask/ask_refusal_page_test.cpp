@@ -69,9 +69,12 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A call's name written as code writes it names what its words name, over a letter's label.
         {"Let b = 36. EulerPhi(x)", "euler_phi", "{}", "the question says 'Let b = 36.'"},
         // A letter's index names the sequence the letter abbreviates, as its call does.
-        {"Find $B_{6}$.", "bell", "{}", "the value 6 is not read as n"},
-        {"What is B_6?", "bell", "{}", "the value 6 is not read as n"},
+        // Its index is quoted as typed, never as the call the reader wrote to tell the page.
+        {"Find $B_{6}$.", "bell", "{}", "'B_{6}' is not read as n"},
+        {"What is B_6?", "bell", "{}", "'B_6' is not read as n"},
         {"L_11 Lucas sequence (L0=2, L1=1)", "lucas", "{}", "the question asks about 'L0'"},
+        // ... never over a capability the question calls by its own name, whose words it then quotes as typed.
+        {"Exclude 1. C_8 catalan number", "catalan", "{}", "the question says 'Exclude'"},
         // ... but an index read as a value stays one ("Z_26" is the modulus).
         {"Find the inverse of 3 in Z_26 for the affine cipher.", "mod_inverse", R"({"a":3,"m":26})", ""},
         // "coefficient of x" names the binomial expansion more closely than Bezout's "coefficients".

@@ -176,6 +176,11 @@ TEST(AskRoles, Qualifiers) {
         {"Find the smallest Hamiltonian cycle of [[1, 2], [2, 3], [3, 4], [4, 1]].", "hamiltonian_cycle", nullptr, nullptr,
          "smallest Hamiltonian cycle"},
         {"What is the largest clique in [[1, 2], [2, 3], [3, 1], [3, 4]]?", "clique_number", "clique", R"(["1","2","3"])"},
+        // The size of a thing qualified is held to the capability as the thing itself is.
+        {"Size of the smallest clique of [[1, 2], [2, 3], [3, 1], [3, 4]].", "clique_number", nullptr, nullptr, "smallest clique"},
+        {"What is the size of the smallest independent set of [[1, 2], [2, 3], [3, 1], [3, 4]]?", "independence_number", nullptr,
+         nullptr, "smallest independent set"},
+        {"Size of the largest clique of [[1, 2], [2, 3], [3, 1], [3, 4]].", "clique_number", "clique_number", "3"},
         {"What is the signed Stirling number of the first kind s(6, 3)?", "stirling1", "signed", "-225"},
         {"What is the minimum degree of [[1, 2], [2, 3], [3, 1], [3, 4]]?", "graph_degrees", "min_degree", "1"},
         // A result's name before the noun its meaning opens with names that result; another word between

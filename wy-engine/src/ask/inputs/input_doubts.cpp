@@ -480,10 +480,27 @@ std::optional<std::string> written_outside_asking(const InputQuestion& q, const 
     auto [start, end] = q.asked().span;
     // A clause after a colon that opens with a verb that asks or acts ("...: Convert 255 to binary.")
     // is the one that asks, where no question word marks another.
-    for (size_t i = start; i + 1 < end; ++i)
+    // So is one after a colon that closes a worksheet's label ("Q8 (n = 12): Minimum number of colours
+    // ..."): the label says where the question was found.
+    static const WordClass& label_words = ask_word_class("worksheet_label_words");
+    std::string opening;
+    if (start < end && t[start].kind == TokenKind::WordToken)
+        for (const char c : t[start].text) {
+            if (c >= '0' && c <= '9') break;
+            opening += c;
+        }
+    const bool labelled = !opening.empty() && label_words.has(ask_lower(opening));
+    const size_t first = start;
+    for (size_t i = first; i + 1 < end; ++i)
         if (t[i].kind == TokenKind::PunctToken && t[i].raw == ":" && t[i + 1].kind == TokenKind::WordToken &&
             (ask_is_request_verb(t[i + 1].text) || ask_is_action_verb(t[i + 1].text)))
             start = i + 1;
+    // The label holds no word but its own and the letters its values are named by ("Exercise 3.2, part
+    // (p = 11):"); a word of another kind ("Q9 Prove or disprove:") makes the stretch a clause.
+    for (size_t i = first + 1; labelled && start == first && i + 1 < end; ++i) {
+        if (t[i].kind == TokenKind::WordToken && ask_char_count(t[i].text) > 1 && !label_words.has(ask_lower(t[i].text))) break;
+        if (t[i].kind == TokenKind::PunctToken && t[i].raw.find(':') != std::string::npos) start = i + 1;
+    }
     std::optional<std::string> outside;
     for (size_t k = 0; k < t.size(); ++k)
         if (t[k].raw == word || (t[k].kind == TokenKind::WordToken && (t[k].text == word || folded[k] == word))) {

@@ -1,5 +1,6 @@
 // The causes of a NEEDS_INPUT reply, most telling first.
 #include "ask/reply/needs_message.hpp"
+#include "ask/inputs/procedure_words.hpp"
 #include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
@@ -1082,7 +1083,9 @@ namespace {
 // capability or its result ("Ticket #42: Continued fraction expansion of \u221A61.", "(Hint: think
 // about 18.) Use the CRT to ..."), is no word asked: that it is not read is all that is known. The
 // reading with such doubts said so, or none where there is none.
-std::optional<Reading> asked_words_outside_restated(const Reading& reading, const QuestionTokens& t) {
+// Nor is a word one of the capability's documented questions writes ("go" of "How many lattice paths
+// go from ...") one it lacks: it is its own, and only not read here.
+std::optional<Reading> asked_words_outside_restated(const Reading& reading, const QuestionTokens& t, const Procedure* procedure) {
     static constexpr std::string_view kAsked = "the asked '", kNotWord = "' is not a word of this capability";
     if (reading.claims.size() != t.size()) return std::nullopt;
     const auto naming = [&](size_t k) { return reading.claims[k].role == ClaimRole::Result || reading.claims[k].role == ClaimRole::Capability; };
@@ -1105,7 +1108,7 @@ std::optional<Reading> asked_words_outside_restated(const Reading& reading, cons
         while (e < t.size() && !boundary(e)) ++e;
         bool names = false;
         for (size_t k = b; k < e && !names; ++k) names = naming(k);
-        if (names) continue;
+        if (names && !(procedure && ask_procedure_documents_word(*procedure, ask_lower(word)))) continue;
         if (!out) out = reading;
         out->doubt[d] = "the question says '" + ask_whole_text(t[at].raw) + "', which this reading does not account for";
     }
@@ -1218,7 +1221,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const std::optional<Reading> accounted =
         given.beside.empty() ? std::nullopt : std::optional<Reading>(beside_as_accounted(given, question, beside_claimed));
     const Reading& read = accounted ? *accounted : given;
-    const std::optional<Reading> restated = asked_words_outside_restated(read, question);
+    const std::optional<Reading> restated = asked_words_outside_restated(read, question, procedure);
     const Reading& held = restated ? *restated : read;
     // An asked result is named only by the words that name it.
     std::optional<Reading> named;

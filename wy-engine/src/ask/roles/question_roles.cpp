@@ -248,6 +248,7 @@ AskedNoun noun_at(const RoleReader& r, size_t i, bool things = false) {
     if (!noun.words.empty() && r.is(noun.last, "of")) {
         size_t k = noun.last + 1;
         while (r.among(k, kLeadWords)) ++k;
+        noun.of_first = k;
         for (; r.word(k) && noun.of.size() < kNounWords; ++k) {
             const std::string w = r.text(k);
             if (ask_in_list(PHRASE_END_WORDS, w) || ask_is_stop_word(w) || ask_is_question_frame_word(w)) break;

@@ -32,6 +32,7 @@ namespace wy {
 struct AskedNoun {
     std::vector<std::string> words;
     std::vector<std::string> of;  // the words of an "of" phrase after it ("the sum of the proper divisors")
+    size_t of_first = 0;          // the token of its first word
     size_t first = 0, last = 0;  // its tokens [first, last)
     const std::string& head() const { return words.back(); }
     bool empty() const { return words.empty(); }

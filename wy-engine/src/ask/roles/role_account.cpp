@@ -511,6 +511,18 @@ void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const Q
         default: break;
     }
     if (role.form != AskedForm::Count) roles::check_qualifiers(c);
+    // "the size of the smallest clique": a count of the things an "of" phrase names asks for those
+    // things as that phrase qualifies them, so its words are held to the capability as the noun's are.
+    if (role.form != AskedForm::Count && role.noun.words.size() == 1 && roles::count_word(role.noun.head()) &&
+        role.noun.of.size() >= 2 && doubts.empty()) {
+        QuestionRole measured = role;
+        measured.noun.words = role.noun.of;
+        measured.noun.of.clear();
+        measured.noun.first = role.noun.of_first;
+        measured.noun.last = role.noun.of_first + role.noun.of.size();
+        roles::Check of{c.pack, c.index, measured, c.t, c.read, c.reading, c.doubts, c.procedure, c.roles, c.lazy, c.said_kept};
+        roles::check_qualifiers(of);
+    }
 }
 
 }  // namespace wy

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ask/values/edge_runs.hpp"
+#include "ask/values/written_power.hpp"
 
 namespace wy {
 
@@ -15,9 +16,10 @@ bool punct(const QuestionTokens& t, size_t k, std::string_view p) {
     return k < t.size() && t[k].kind == TokenKind::PunctToken && t[k].raw == p;
 }
 
-// A vertex: a whole number written as plain digits ("1", "12"), no sign.
+// A vertex: a whole number written as plain digits ("1", "12"), no sign. A power worked out ("3^2" of
+// "2-3^2") is no name of a vertex: the number it makes is never one the question typed.
 bool vertex(const QuestionTokens& t, size_t k) {
-    if (k >= t.size() || t[k].kind != TokenKind::NumberToken) return false;
+    if (k >= t.size() || t[k].kind != TokenKind::NumberToken || ask_is_written_power(t[k])) return false;
     const std::string& r = t[k].raw;
     if (r.empty() || r.size() > 6) return false;
     for (char c : r)
