@@ -67,6 +67,15 @@ const Worded kNamed[] = {
     {"edges A - D; B - C; C - D; A - C; B - D; A - B \u2014 how many articulation points?", "articulation_points",
      R"({"edges":[["A","D"],["B","C"],["C","D"],["A","C"],["B","D"],["A","B"]]})", "count", "0"},
     {"Is the graph 1 - 2, 2 - 3 a tree?", "is_tree", "{}", nullptr, nullptr},
+    // So does an arrow set apart by blanks an arc ("C -> A", "C \u2192 A"); two arcs of numbers are
+    // no differences. A run joins its pairs one way: dashes and arrows mixed are no run.
+    {"Does the directed graph C -> A, C -> D, A -> B, D -> A have a cycle?", "directed_cycle",
+     R"({"edges":[["C","A"],["C","D"],["A","B"],["D","A"]]})", "has_cycle", "false"},
+    {"Topological sort of the DAG with edges C \u2192 A, C \u2192 D, A \u2192 B, D \u2192 B", "topological_sort",
+     R"({"edges":[["C","A"],["C","D"],["A","B"],["D","B"]]})", "order", R"(["C","A","D","B"])"},
+    {"Topological sort of the DAG with edges 1 -> 2, 1 -> 3", "topological_sort", R"({"edges":[[1,2],[1,3]]})", "order",
+     R"(["1","2","3"])"},
+    {"Does the directed graph C -> A, C - D, A -> B have a cycle?", "directed_cycle", "{}", nullptr, nullptr},
     // Pairs in brackets set apart by blanks alone, in a bracketed list, or a run in the braces of a set.
     {"graph edges: (0,1) (1,2) (2,3) (3,0) (0,2). what's the max degree?", "graph_degrees",
      R"({"edges":[[0,1],[1,2],[2,3],[3,0],[0,2]]})", "max_degree", "3"},
