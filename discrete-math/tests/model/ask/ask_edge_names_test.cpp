@@ -50,6 +50,13 @@ const Worded kNamed[] = {
     {"biggest clique in a-b b-c c-d d-a ?", "clique_number", R"({"edges":[["a","b"],["b","c"],["c","d"],["d","a"]]})",
      "clique_number", "2"},
     {"Is the graph 1-2 2-3, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
+    // Capitals glued in twos and set apart by blanks alone are a run where three or more are written;
+    // two such words may be any two words.
+    {"How many triangles are in the graph CE BD BC AB CD AC?", "graph_triangles",
+     R"({"edges":[["C","E"],["B","D"],["B","C"],["A","B"],["C","D"],["A","C"]]})", "triangles", "2"},
+    {"How many connected components does the graph with edges CD AB EF have?", "connected_components",
+     R"({"edges":[["C","D"],["A","B"],["E","F"]]})", "count", "3"},
+    {"Is the graph AB BC a tree?", "is_tree", "{}", nullptr, nullptr},
     // Semicolons set pairs apart as commas do, one of them throughout a run.
     {"How many bridges does the graph with edges 0-3; 1-3; 1-4; 3-4 have?", "bridges",
      R"({"edges":[[0,3],[1,3],[1,4],[3,4]]})", "count", "1"},

@@ -260,7 +260,8 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             end = p.end;
             const size_t next = p.end;
             // Pairs in brackets are as plainly pairs as dashed ones: "(0,1) (1,2) (2,3)" sets them apart by blanks.
-            const bool dashed = !p.loose && (p.join == Join::Dash || p.join == Join::Arrow || p.join == Join::Tuple);
+            // So are capital letters glued in twos, where three or more are written ("AB AC BC"; see below).
+            const bool dashed = !p.loose && (p.join == Join::Dash || p.join == Join::Arrow || p.join == Join::Tuple || p.join == Join::Glued);
             if (spaced) {
                 if (next < t.size() && t[next].space_before && pair_at(t, next).end) k = next;
                 else break;
@@ -298,7 +299,10 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         // Differences of numbers listed ("10 - 4, 12 - 6") write pairs as loose ones do: three such
         // pairs or more, or names, are a list of edges.
         const bool few_loose = loose && join == Join::Dash && !named && pairs < 3;
-        if (pairs < 2 || tail || unclosed || few_sets || few_loose) {
+        // Two words of two capitals set apart by a blank ("OK PM") may be any two words: three or more
+        // glued pairs in a row write edges as textbooks name them.
+        const bool few_glued = spaced && join == Join::Glued && pairs < 3;
+        if (pairs < 2 || tail || unclosed || few_sets || few_loose || few_glued) {
             out.push_back(t[i]);
             ++i;
             continue;
