@@ -250,6 +250,25 @@ std::optional<double> number_of(const JsonValue& reply, std::string_view symbol)
     return std::nullopt;
 }
 
+// The capability's own result symbols listed to close the request ("Give (c1, c2).") ask for
+// each of them: the reply holds both values. Anything after the list may ask something else.
+TEST(AskAskedResult, AListOfResultSymbolsAsksForEach) {
+    const std::string given = "ElGamal: p = 23, g = 5, private key x = 6. Encrypt m = 10 with random k = 3. ";
+    for (const char* ask : {"Give (c1, c2).", "Give c1 and c2.", "Find (c1, c2)?"}) {
+        const std::string q = given + ask;
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(number_of(r, "c1"), 10.0);
+        EXPECT_EQ(number_of(r, "c2"), 14.0);
+    }
+    for (const char* ask : {"Give (c1, c2) mod 5.", "Give (c1, m).", "Give (c1, c1)."}) {
+        const std::string q = given + ask;
+        SCOPED_TRACE(q);
+        EXPECT_NE(text_at(ask_question(dm_model(), q), "outcome"), "SOLVED");
+    }
+}
+
 // Every documented question's answer is about its target: the value, the
 // symbol and, for another result than the primary, the words are the target's.
 TEST(AskAskedResult, EveryDocumentedAnswerIsAboutItsTarget) {

@@ -53,6 +53,13 @@ const Worded kNamed[] = {
     // A power in a run names no vertex, blank before its sign or not: the number it makes is none typed.
     {"Is the graph with edges 1-2, 2-3^2, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
     {"Is the graph with edges 1-2, 2-3 ^2, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
+    // Capitals glued in twos and set apart by blanks alone are a run where three or more are written;
+    // two such words may be any two words.
+    {"How many triangles are in the graph CE BD BC AB CD AC?", "graph_triangles",
+     R"({"edges":[["C","E"],["B","D"],["B","C"],["A","B"],["C","D"],["A","C"]]})", "triangles", "2"},
+    {"How many connected components does the graph with edges CD AB EF have?", "connected_components",
+     R"({"edges":[["C","D"],["A","B"],["E","F"]]})", "count", "3"},
+    {"Is the graph AB BC a tree?", "is_tree", "{}", nullptr, nullptr},
     // Semicolons set pairs apart as commas do, one of them throughout a run.
     {"How many bridges does the graph with edges 0-3; 1-3; 1-4; 3-4 have?", "bridges",
      R"({"edges":[[0,3],[1,3],[1,4],[3,4]]})", "count", "1"},
@@ -70,6 +77,15 @@ const Worded kNamed[] = {
     {"edges A - D; B - C; C - D; A - C; B - D; A - B \u2014 how many articulation points?", "articulation_points",
      R"({"edges":[["A","D"],["B","C"],["C","D"],["A","C"],["B","D"],["A","B"]]})", "count", "0"},
     {"Is the graph 1 - 2, 2 - 3 a tree?", "is_tree", "{}", nullptr, nullptr},
+    // So does an arrow set apart by blanks an arc ("C -> A", "C \u2192 A"); two arcs of numbers are
+    // no differences. A run joins its pairs one way: dashes and arrows mixed are no run.
+    {"Does the directed graph C -> A, C -> D, A -> B, D -> A have a cycle?", "directed_cycle",
+     R"({"edges":[["C","A"],["C","D"],["A","B"],["D","A"]]})", "has_cycle", "false"},
+    {"Topological sort of the DAG with edges C \u2192 A, C \u2192 D, A \u2192 B, D \u2192 B", "topological_sort",
+     R"({"edges":[["C","A"],["C","D"],["A","B"],["D","B"]]})", "order", R"(["C","A","D","B"])"},
+    {"Topological sort of the DAG with edges 1 -> 2, 1 -> 3", "topological_sort", R"({"edges":[[1,2],[1,3]]})", "order",
+     R"(["1","2","3"])"},
+    {"Does the directed graph C -> A, C - D, A -> B have a cycle?", "directed_cycle", "{}", nullptr, nullptr},
     // Pairs in brackets set apart by blanks alone, in a bracketed list, or a run in the braces of a set.
     {"graph edges: (0,1) (1,2) (2,3) (3,0) (0,2). what's the max degree?", "graph_degrees",
      R"({"edges":[[0,1],[1,2],[2,3],[3,0],[0,2]]})", "max_degree", "3"},

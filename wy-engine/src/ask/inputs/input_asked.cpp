@@ -137,6 +137,54 @@ bool names_the_symbol_in_topic(const InputReaderState& s, const std::string& sym
     return false;
 }
 
+// Whether the symbol typed at k opens or stands in a list of two or more of the capability's own
+// result symbols, written as the capability writes them, that closes its sentence ("Give (c1, c2).",
+// "compute n, phi and d?"): the question names those results, each asked.
+bool in_closing_list_of_results(const InputReaderState& s, size_t k) {
+    const QuestionTokens& t = s.tokens;
+    const auto result_symbol = [&](size_t j) {
+        return j < t.size() && t[j].kind == TokenKind::WordToken && ask_char_count(t[j].raw) <= 3 && output_at(s.procedure, t[j].raw);
+    };
+    if (!result_symbol(k)) return false;
+    // Back to the list's first symbol, then forward to its end.
+    const auto joiner = [&](size_t j) { return t[j].raw == "," || (t[j].kind == TokenKind::WordToken && t[j].text == "and"); };
+    size_t first = k;
+    while (true) {
+        if (first >= 2 && joiner(first - 1) && result_symbol(first - 2))
+            first -= 2;
+        else if (first >= 3 && t[first - 1].kind == TokenKind::WordToken && t[first - 1].text == "and" && t[first - 2].raw == "," &&
+                 result_symbol(first - 3))
+            first -= 3;  // "c1, and c2"
+        else
+            break;
+    }
+    size_t count = 1, j = first + 1;
+    std::vector<std::string> seen{t[first].raw};
+    while (j + 1 < t.size() && joiner(j)) {
+        size_t next = j + 1;
+        if (t[j].raw == "," && t[next].kind == TokenKind::WordToken && t[next].text == "and") ++next;
+        if (!result_symbol(next) || std::find(seen.begin(), seen.end(), t[next].raw) != seen.end()) break;
+        seen.push_back(t[next].raw);
+        ++count;
+        j = next + 1;
+    }
+    if (count < 2 || j < k + 1) return false;
+    // Bracketed whole or not at all, and nothing after it but the sentence's end.
+    const bool opened = first >= 1 && t[first - 1].raw == "(";
+    if (opened) {
+        if (j >= t.size() || t[j].raw != ")") return false;
+        ++j;
+    }
+    if (first < (opened ? 2u : 1u) || t[first - (opened ? 2 : 1)].kind != TokenKind::WordToken) return false;
+    return j == t.size() || t[j].raw == "?" || t[j].raw == "." || t[j].raw == "!";
+}
+
+bool lists_results_closing(const InputReaderState& s) {
+    for (size_t k = 0; k < s.tokens.size(); ++k)
+        if (in_closing_list_of_results(s, k)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool ask_names_result_by_symbol(const InputReaderState& s, const std::string& symbol) {
@@ -276,6 +324,14 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                 given = operand && !alone;
             }
             if (given || named) continue;
+            // Symbols of the capability's own results listed to close the sentence name them.
+            bool listed = false;
+            for (size_t k = 0; k < s.tokens.size() && !listed; ++k)
+                listed = s.tokens[k].raw == h && in_closing_list_of_results(s, k);
+            if (listed) {
+                named = true;
+                continue;
+            }
             // The symbol of the very result the reading asks for, written as the capability writes it and
             // closing its sentence ("find c2.", "What is c1?"), names that result: the account claims it so.
             // Words or marks after it ("d mod 5", "x > 100") may ask something else of it.
@@ -618,7 +674,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
     const AskedPhrase& phrase = s.question->asked_quantity().phrase;
     // "is it composite?": the yes or no asked is this capability's, said of the other answer.
     std::string opposite;
-    if (phrase.head.empty() && !asks_yes_or_no(s, &opposite))
+    if (phrase.head.empty() && !asks_yes_or_no(s, &opposite) && !lists_results_closing(s))
         // Not "the opposite": "composite" is no negation of "prime" (1 is neither), so the clause
         // says only that the yes or no asked is another than the one this capability gives.
         s.doubt(opposite.empty() ? "the question does not say which quantity it asks for"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/values/edge_runs.hpp"
@@ -87,17 +88,29 @@ Pair joined_pair_at(const QuestionTokens& t, size_t k) {
     return p;
 }
 
+// The token after a dash or an arrow set apart by blanks at k ("A - B", "A -> B", "A → B"), with
+// how it joins; none where k holds no such mark.
+std::pair<size_t, Join> loose_join_at(const QuestionTokens& t, size_t k) {
+    if (k >= t.size() || t[k].kind != TokenKind::PunctToken || !t[k].space_before) return {0, Join::None};
+    if (t[k].raw == "\u2192" || t[k].raw == "->") return {k + 1, Join::Arrow};
+    if (t[k].raw != "-") return {0, Join::None};
+    if (punct(t, k + 1, ">") && !t[k + 1].space_before) return {k + 2, Join::Arrow};
+    return {k + 1, Join::Dash};
+}
+
 // "A - B", "1 - 2": a dash set apart by blanks between two numbers or two short
-// names that begin with a capital ("A", "B2"), as a list typed with blanks writes an edge.
-// Alone such a pair is a difference; only a run of them is read (see ask_with_edge_runs).
+// names that begin with a capital ("A", "B2"), as a list typed with blanks writes an edge;
+// so does an arrow ("A -> B", "1 → 2") an arc.
+// Alone such a pair is a difference or a formula; only a run of them is read (see ask_with_edge_runs).
 Pair loose_pair_at(const QuestionTokens& t, size_t k) {
-    if (k + 2 >= t.size() || !punct(t, k + 1, "-") || !t[k + 1].space_before || !t[k + 2].space_before) return {};
+    const auto [second, join] = loose_join_at(t, k + 1);
+    if (!second || second >= t.size() || !t[second].space_before) return {};
     const auto short_name = [&](size_t j) {
         return named_vertex(t, j) && t[j].raw.size() <= 2 && t[j].raw[0] >= 'A' && t[j].raw[0] <= 'Z';
     };
     Pair p;
-    if (vertex(t, k) && vertex(t, k + 2)) p = {k + 3, k + 2, Join::Dash, t[k].raw, t[k + 2].raw, false};
-    else if (short_name(k) && short_name(k + 2)) p = {k + 3, k + 2, Join::Dash, quoted_name(t[k].raw), quoted_name(t[k + 2].raw), true};
+    if (vertex(t, k) && vertex(t, second)) p = {second + 1, second, join, t[k].raw, t[second].raw, false};
+    else if (short_name(k) && short_name(second)) p = {second + 1, second, join, quoted_name(t[k].raw), quoted_name(t[second].raw), true};
     else return {};
     p.loose = true;
     return p;
@@ -174,7 +187,7 @@ bool may_start_pair(const QuestionTokens& t, size_t k) {
     const bool joined = k + 1 < t.size() && t[k + 1].kind == TokenKind::PunctToken && !t[k + 1].space_before &&
                         (t[k + 1].raw == "-" || t[k + 1].raw == "\u2192");
     const bool to = k + 2 < t.size() && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "to";
-    const bool loose = k + 2 < t.size() && t[k + 1].kind == TokenKind::PunctToken && t[k + 1].space_before && t[k + 1].raw == "-";
+    const bool loose = k + 2 < t.size() && loose_join_at(t, k + 1).first != 0;
     if (a.kind == TokenKind::NumberToken) return joined || to || loose;
     if (a.kind == TokenKind::WordToken) return joined || to || loose || a.raw.size() == 2 || a.raw.find('-') != std::string::npos;
     return false;
@@ -249,7 +262,8 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             end = p.end;
             const size_t next = p.end;
             // Pairs in brackets are as plainly pairs as dashed ones: "(0,1) (1,2) (2,3)" sets them apart by blanks.
-            const bool dashed = !p.loose && (p.join == Join::Dash || p.join == Join::Arrow || p.join == Join::Tuple);
+            // So are capital letters glued in twos, where three or more are written ("AB AC BC"; see below).
+            const bool dashed = !p.loose && (p.join == Join::Dash || p.join == Join::Arrow || p.join == Join::Tuple || p.join == Join::Glued);
             if (spaced) {
                 if (next < t.size() && t[next].space_before && pair_at(t, next).end) k = next;
                 else break;
@@ -286,8 +300,11 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         const bool few_sets = sets && pairs < 3 && !braced;
         // Differences of numbers listed ("10 - 4, 12 - 6") write pairs as loose ones do: three such
         // pairs or more, or names, are a list of edges.
-        const bool few_loose = loose && !named && pairs < 3;
-        if (pairs < 2 || tail || unclosed || few_sets || few_loose) {
+        const bool few_loose = loose && join == Join::Dash && !named && pairs < 3;
+        // Two words of two capitals set apart by a blank ("OK PM") may be any two words: three or more
+        // glued pairs in a row write edges as textbooks name them.
+        const bool few_glued = spaced && join == Join::Glued && pairs < 3;
+        if (pairs < 2 || tail || unclosed || few_sets || few_loose || few_glued) {
             out.push_back(t[i]);
             ++i;
             continue;
