@@ -978,10 +978,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Diffie\u2013Hellman avec p = 47, g = 5, a = 18, b = 22. What is the common secret?", "", "does not give"},
         // A number in words is a value, not a word the question asks about; "one" after a determiner is a pronoun.
         {"my prof asked us how many 4-person study groups you can form out of a class of twenty-two. no repeats obviously",
-         "the number 'twenty-two'", "asks about 'twenty-two'"},
+         "'no repeats obviously'", "asks about 'twenty-two'"},
         {"my prof mentioned Bell numbers today \u2014 what's the 6th one?", "", "the number 'one'"},
-        // A number in words this reading leaves is said to be left by it, not by the reader.
-        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", "'four' is written in words", "this reader"},
+        // A number in words is read as the value it writes where the question asks either way; one left
+        // unread is said to be left by this reading, not by the reader.
+        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", "'if Ann refuses'", "this reader"},
+        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", "", "'four' is written in words"},
         // A result asked by its own name is what its meaning defines.
         {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "", "'largest'"},
         // A subscript's group is quoted with its letter; a word of two letters is no symbol.
