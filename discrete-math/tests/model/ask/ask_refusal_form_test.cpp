@@ -667,6 +667,16 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Lucas number 15 [16]?", "{}", "has no place"},
         {"how many committees of 3 [2] can be formed from 11 people", R"({"n":11})", "has no place"},
         {"RSA key pair for p = 61, q = 53, e = 17 [16]?", R"({"p":61,"q":53})", "has no place"},
+        // Count words are the values they write where the question asks either way, in the form and the
+        // message alike; one the capability names itself by, or one typed in capitals as a text, is none.
+        {"p = 11, q = 13, e = seven, c = 48. decrypt it", R"({"c":48,"p":11,"q":13,"e":7})", "'seven'"},
+        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", R"({"n":12,"k":4})", "'four'"},
+        {"Write the number as a sum of two squares.", "{}", "'two'"},
+        {"Encrypt ONE with Vigen\u00E8re, key TWO. sorry key is THREE", "{}", "has no place"},
+        // An amount in a unit the capability never speaks of is how much, no count of its things.
+        {"How many ways to make 10 cents from pennies?", "{}", "has no place"},
+        // A letter opening the asked phrase names what is asked; the words after it say what holds of it.
+        {"Which x satisfy x\u00B2 \u2261 2 mod 7?", R"({"a":2,"p":7})", "asks for the x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
