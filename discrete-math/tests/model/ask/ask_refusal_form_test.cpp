@@ -1412,6 +1412,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // with a typed apostrophe of either kind; a value with its word is a stretch not read, never a
         // word asked about.
         {"I'm not sure but is 97 prime?", "'I'm not sure but'", "'sure but'"},
+        // A negation in a sentence of the asker's own before the one that asks, holding no value, negates
+        // nothing asked: the sentence is quoted whole.
+        {"I don't get this. Chinese remainder theorem: x \u2261 2 (mod 5), x \u2261 3 (mod 7) and x \u2261 1 (mod 9)",
+         "'I don't get this.'", "changes the meaning"},
         {"I\u2019m not sure but is 97 prime?", "'I\u2019m not sure but'", "'sure but'"},
         {"Compute phi(36) -- for the 2nd time", "the question says '2nd time'", "asks about '2nd'"},
         // A word that says what the question is like, then "one" closing its clause, speaks of the question.
