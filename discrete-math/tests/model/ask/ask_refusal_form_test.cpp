@@ -667,10 +667,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Lucas number 15 [16]?", "{}", "has no place"},
         {"how many committees of 3 [2] can be formed from 11 people", R"({"n":11})", "has no place"},
         {"RSA key pair for p = 61, q = 53, e = 17 [16]?", R"({"p":61,"q":53})", "has no place"},
-        // Count words are the values they write where the question asks either way, in the form and the
-        // message alike; one the capability names itself by, or one typed in capitals as a text, is none.
+        // A count a label gives in words is the value it writes where the question asks either way, in the
+        // form and the message alike; one the capability names itself by, or one typed in capitals as a
+        // text, is none.
         {"p = 11, q = 13, e = seven, c = 48. decrypt it", R"({"c":48,"p":11,"q":13,"e":7})", "'seven'"},
-        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", R"({"n":12,"k":4})", "'four'"},
+        {"diffie-hellman: p = 11, g = 2, alice's secret = three, bob's secret = 4. shared secret?",
+         R"({"p":11,"g":2,"a":3,"b":4})", "'three'"},
         {"Write the number as a sum of two squares.", "{}", "'two'"},
         {"Encrypt ONE with Vigen\u00E8re, key TWO. sorry key is THREE", "{}", "has no place"},
         // An amount in a unit the capability never speaks of is how much, no count of its things.
@@ -988,12 +990,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Diffie\u2013Hellman avec p = 47, g = 5, a = 18, b = 22. What is the common secret?", "", "does not give"},
         // A number in words is a value, not a word the question asks about; "one" after a determiner is a pronoun.
         {"my prof asked us how many 4-person study groups you can form out of a class of twenty-two. no repeats obviously",
-         "'no repeats obviously'", "asks about 'twenty-two'"},
+         "the number 'twenty-two'", "asks about 'twenty-two'"},
         {"my prof mentioned Bell numbers today \u2014 what's the 6th one?", "", "the number 'one'"},
-        // A number in words is read as the value it writes where the question asks either way; one left
-        // unread is said to be left by this reading, not by the reader.
-        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", "'if Ann refuses'", "this reader"},
-        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", "", "'four' is written in words"},
+        // A number in words this reading leaves is said to be left by it, not by the reader.
+        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", "'four' is written in words", "this reader"},
         // A result asked by its own name is what its meaning defines.
         {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "", "'largest'"},
         // A subscript's group is quoted with its letter; a word of two letters is no symbol.

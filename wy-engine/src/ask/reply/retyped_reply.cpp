@@ -150,9 +150,10 @@ std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std:
 }
 
 // "p = 11, q = 13, e = seven, c = 48. decrypt it": where the question asks either way, the reading
-// that takes its count words as the numbers they write asks on the same capability with what it read
-// of them claimed as values, where it reads every value the reading as typed read, alike, and more:
-// the form and the message then say what the question gives, not that a plain number went unread.
+// that takes the counts its labels give in words as the numbers they write asks on the same capability
+// with what it read of them claimed as values, where it reads every value the reading as typed read,
+// alike, and more: the form and the message then say what the question gives, not that a plain number
+// went unread.
 std::optional<Replied> asking_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                                                 const QuestionTokens& tokens, const JsonValue& as_written) {
     if (ask_reply_text(as_written, "outcome") != NEEDS_INPUT) return std::nullopt;
@@ -164,11 +165,18 @@ std::optional<Replied> asking_with_number_words(const ModelPack& pack, const std
     WordSet own = ask_word_set(ask_words(opened->name));
     for (const std::string& k : opened->keywords)
         for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    // Only a count a label gives ("e = seven", "n: twelve") is taken so: the message is made of the
+    // retyped words, and a label's value is claimed for its input whole, never quoted in digits.
     const bool capitals = ask_typed_in_capitals(tokens);
-    for (const QuestionToken& t : tokens)
-        if (ask_reads_number_word(t) && (!ask_count_word(t) || own.count(ask_fold_word(t.text)) ||
-                                         (!capitals && ask_char_count(t.raw) >= 2 && ask_in_capitals(t.raw))))
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const QuestionToken& t = tokens[k];
+        if (!ask_reads_number_word(t)) continue;
+        const bool labelled = k >= 2 && (tokens[k - 1].raw == "=" || tokens[k - 1].raw == ":") &&
+                              tokens[k - 2].kind == TokenKind::WordToken;
+        if (!labelled || !ask_count_word(t) || own.count(ask_fold_word(t.text)) ||
+            (!capitals && ask_char_count(t.raw) >= 2 && ask_in_capitals(t.raw)))
             return std::nullopt;
+    }
     const std::optional<QuestionTokens> numbers = ask_with_number_words(tokens);
     if (!numbers) return std::nullopt;
     Replied replied = ask_reply_to_question(pack, index, *numbers);
