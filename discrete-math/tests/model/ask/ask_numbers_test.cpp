@@ -256,6 +256,10 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many ways can you choose four people out of a group of twelve?", "combinations", R"({"n":12,"k":4})",
          "combinations", "495", {}},
         {"What is seventeen mod five?", "mod_reduce", R"({"a":17,"m":5})", "remainder", "2", {}},
+        // A word ending as an ordinal does ("with", "math") is none: the count before it is read.
+        {"Elgamal encryption of m = ten with p = 23, g = 5, x = 6, k = 3.", "elgamal_encrypt",
+         R"({"p":23,"g":5,"x":6,"k":3,"m":10})", "c2", "14", {}},
+        {"permutations of nine with 4 cycles", "stirling1", R"({"n":9,"k":4})", "stirling1", "67284", {}},
         // A story with count words where the one in digits answers, whether or not it names its result.
         {"In how many ways can five people sit in a row?", "permutations", R"({"n":5,"k":5})", "permutations", "120", {}},
         {"caesar decrypt \"DOLFH\" shift three", "caesar_cipher", R"({"message":"DOLFH","shift":3,"mode":"decrypt"})", "result",

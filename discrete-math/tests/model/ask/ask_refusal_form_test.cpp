@@ -667,6 +667,18 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Lucas number 15 [16]?", "{}", "has no place"},
         {"how many committees of 3 [2] can be formed from 11 people", R"({"n":11})", "has no place"},
         {"RSA key pair for p = 61, q = 53, e = 17 [16]?", R"({"p":61,"q":53})", "has no place"},
+        // A count a label gives in words is the value it writes where the question asks either way, in the
+        // form and the message alike; one the capability names itself by, or one typed in capitals as a
+        // text, is none.
+        {"p = 11, q = 13, e = seven, c = 48. decrypt it", R"({"c":48,"p":11,"q":13,"e":7})", "'seven'"},
+        {"diffie-hellman: p = 11, g = 2, alice's secret = three, bob's secret = 4. shared secret?",
+         R"({"p":11,"g":2,"a":3,"b":4})", "'three'"},
+        {"Write the number as a sum of two squares.", "{}", "'two'"},
+        {"Encrypt ONE with Vigen\u00E8re, key TWO. sorry key is THREE", "{}", "has no place"},
+        // An amount in a unit the capability never speaks of is how much, no count of its things.
+        {"How many ways to make 10 cents from pennies?", "{}", "has no place"},
+        // A letter opening the asked phrase names what is asked; the words after it say what holds of it.
+        {"Which x satisfy x\u00B2 \u2261 2 mod 7?", R"({"a":2,"p":7})", "asks for the x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1409,6 +1421,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // with a typed apostrophe of either kind; a value with its word is a stretch not read, never a
         // word asked about.
         {"I'm not sure but is 97 prime?", "'I'm not sure but'", "'sure but'"},
+        // A negation in a sentence of the asker's own before the one that asks, holding no value, negates
+        // nothing asked: the sentence is quoted whole.
+        {"I don't get this. Chinese remainder theorem: x \u2261 2 (mod 5), x \u2261 3 (mod 7) and x \u2261 1 (mod 9)",
+         "'I don't get this.'", "changes the meaning"},
         {"I\u2019m not sure but is 97 prime?", "'I\u2019m not sure but'", "'sure but'"},
         {"Compute phi(36) -- for the 2nd time", "the question says '2nd time'", "asks about '2nd'"},
         // A word that says what the question is like, then "one" closing its clause, speaks of the question.

@@ -70,6 +70,12 @@ std::optional<std::string> plural_number_doubt(const InputReaderState& s, const 
     return "the question says '" + ask_whole_text(*typed) + "', which this reading does not account for";
 }
 
+// A value as a label's "=" gives it: digits, or a count in words ("e = seven"), which the
+// reading takes as the number it writes.
+bool written_value(const QuestionToken& t) {
+    return t.kind == TokenKind::NumberToken || ask_count_word(t).has_value() || t.text == "zero";
+}
+
 std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_word) {
     static const WordClass& numbers = ask_word_class("number_words");
     static const WordClass& placing = ask_word_class("relation_words");
@@ -219,6 +225,12 @@ std::vector<JudgedHeadWord> judge_head_words(const InputQuestion& q) {
             duration = t[k].kind == TokenKind::WordToken && t[k].text == h && t[k - 1].kind == TokenKind::NumberToken &&
                        ask_word_class("duration_words").has(h);
         judged.passed = judged.passed || duration;
+        // A count in words a label gives ("e = seven") is the labelled input's value, no quantity asked.
+        bool labelled = false;
+        for (size_t k = 2; k < t.size() && !labelled; ++k)
+            labelled = t[k].kind == TokenKind::WordToken && t[k].text == h && written_value(t[k]) &&
+                       (t[k - 1].raw == "=" || t[k - 1].raw == ":") && t[k - 2].kind == TokenKind::WordToken;
+        judged.passed = judged.passed || labelled;
         const std::vector<std::string>& folded = q.folded_texts();
         for (size_t k = 0; k + 1 < t.size() && !judged.before_value; ++k)
             judged.before_value = t[k].kind == TokenKind::WordToken && folded[k] == f &&
@@ -249,7 +261,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             bool given = false;
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
                 given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == "=" &&
-                        (s.tokens[k + 2].kind == TokenKind::NumberToken ||
+                        (written_value(s.tokens[k + 2]) ||
                          (s.tokens[k + 2].kind == TokenKind::PunctToken && s.tokens[k + 2].raw != "?" &&
                           s.tokens[k + 2].raw != "." && s.tokens[k + 2].raw != "=" && s.tokens[k + 2].raw != "," &&
                           s.tokens[k + 2].raw != "(" && s.tokens[k + 2].raw != "["));
@@ -383,7 +395,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             for (size_t k = 0; k + 2 < s.tokens.size() && !label; ++k)
                 label = s.tokens[k].kind == TokenKind::WordToken && (s.tokens[k].raw == h || s.tokens[k].text == h) &&
                         (s.tokens[k + 1].raw == "=" || s.tokens[k + 1].raw == ":") &&
-                        (s.tokens[k + 2].kind == TokenKind::NumberToken || s.tokens[k + 2].raw.starts_with("["));
+                        (written_value(s.tokens[k + 2]) || s.tokens[k + 2].raw.starts_with("["));
             if (label) continue;
         }
         // So does the capability's key written as a call's name ("mod_pow(base=3, ...)").

@@ -383,8 +383,10 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
             ++i;
             continue;
         }
+        // A stretch is judged a sentence at a time: "I don't get this. Chinese remainder theorem: ..."
+        // holds the asker's sentence and then the capability's name.
         size_t end = i;
-        while (end < tokens.size() && stays[end]) ++end;
+        while (end < tokens.size() && stays[end] && !(end > i && ends_sentence(end - 1))) ++end;
         if (documented && (names_capability(i, end) || asks_another_result(i, end))) {
             names.emplace_back(i, end);
             i = end;
@@ -396,9 +398,15 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
             i = end;
             continue;
         }
-        // "not rounded": the negation first, as every reading says it.
+        // "not rounded": the negation first, as every reading says it, unless it stands in a sentence of
+        // the asker's own before the one that asks, which holds no value ("I don't get this. ..."):
+        // that negates nothing asked.
+        const bool own_sentence = (i == 0 || ends_sentence(i - 1)) && end < tokens.size() && ends_sentence(end - 1) &&
+                                  std::none_of(tokens.begin() + i, tokens.begin() + end, [](const QuestionToken& t) {
+                                      return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+                                  });
         if (std::optional<std::string> negation = ask_negation_doubt(QuestionTokens(tokens.begin() + i, tokens.begin() + end));
-            negation && end > asking_first && i < asking_last)
+            negation && end > asking_first && i < asking_last && !own_sentence)
             reading.doubt.push_back(std::move(*negation));
         if (std::string text = ask_typed_part(tokens, i, end); !text.empty())
             reading.doubt.push_back("the question says '" + text + "', which this reading does not account for");

@@ -1356,13 +1356,15 @@ bool prefill_related_not_equal(const QuestionTokens& t, size_t k, bool bound) {
     return false;
 }
 
-// Whether the number at k counts a unit of time ("I have 40 hours left") that the capability never
-// speaks of: how long or when, no value of its inputs. A capability whose documented questions count
-// such units ("6 months" of the pigeonhole principle) takes them.
+// Whether the number at k counts a unit of time ("I have 40 hours left") or measures an amount in a
+// unit ("make 10 cents", "5 km") that the capability never speaks of: how long, when or how much, no
+// value of its inputs. A capability whose documented questions count such units ("6 months" of the
+// pigeonhole principle) takes them.
 bool prefill_duration_number(const Procedure& procedure, const QuestionTokens& t, size_t k) {
     if (t[k].kind != TokenKind::NumberToken || k + 1 >= t.size() || t[k + 1].kind != TokenKind::WordToken) return false;
     const std::string& unit = t[k + 1].text;
-    if (!ask_word_class("duration_words").has(unit) || ask_procedure_documents_word(procedure, unit)) return false;
+    if (!ask_word_class("duration_words").has(unit) && !ask_word_class("measure_units").has(unit)) return false;
+    if (ask_procedure_documents_word(procedure, unit)) return false;
     return std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
         return ask_lower(d.meaning).find(unit) != std::string::npos;
     });

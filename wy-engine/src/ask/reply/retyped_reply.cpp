@@ -15,6 +15,7 @@
 #include "ask/choose/question_account.hpp"
 #include "ask/choose/read_for_capability.hpp"
 #include "ask/choose/word_path.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
 #include "ask/answer_of_use.hpp"
@@ -28,6 +29,7 @@
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_power.hpp"
 #include "ask/words/contradiction_words.hpp"
+#include "json/json.hpp"
 
 namespace wy {
 
@@ -147,6 +149,50 @@ std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std:
     return replied;
 }
 
+// "p = 11, q = 13, e = seven, c = 48. decrypt it": where the question asks either way, the reading
+// that takes the counts its labels give in words as the numbers they write asks on the same capability
+// with what it read of them claimed as values, where it reads every value the reading as typed read,
+// alike, and more: the form and the message then say what the question gives, not that a plain number
+// went unread.
+std::optional<Replied> asking_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                const QuestionTokens& tokens, const JsonValue& as_written) {
+    if (ask_reply_text(as_written, "outcome") != NEEDS_INPUT) return std::nullopt;
+    const Procedure* opened = ask_replied_procedure(pack, as_written);
+    if (!opened) return std::nullopt;
+    // A count word the capability names itself by ("sum of two squares") is no value, nor is one typed
+    // in capitals where the rest is not ("Encrypt ONE with key TWO"): a text, as typed. An ordinal
+    // ("divided by fifth") says which one, and is left to the readings that place it.
+    WordSet own = ask_word_set(ask_words(opened->name));
+    for (const std::string& k : opened->keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    // Only a count a label gives ("e = seven", "n: twelve") is taken so: the message is made of the
+    // retyped words, and a label's value is claimed for its input whole, never quoted in digits.
+    const bool capitals = ask_typed_in_capitals(tokens);
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        const QuestionToken& t = tokens[k];
+        if (!ask_reads_number_word(t)) continue;
+        const bool labelled = k >= 2 && (tokens[k - 1].raw == "=" || tokens[k - 1].raw == ":") &&
+                              tokens[k - 2].kind == TokenKind::WordToken;
+        if (!labelled || !ask_count_word(t) || own.count(ask_fold_word(t.text)) ||
+            (!capitals && ask_char_count(t.raw) >= 2 && ask_in_capitals(t.raw)))
+            return std::nullopt;
+    }
+    const std::optional<QuestionTokens> numbers = ask_with_number_words(tokens);
+    if (!numbers) return std::nullopt;
+    Replied replied = ask_reply_to_question(pack, index, *numbers);
+    if (ask_reply_text(replied.reply, "outcome") != NEEDS_INPUT || ask_replied_procedure(pack, replied.reply) != opened)
+        return std::nullopt;
+    const JsonValue* before = as_written.find("inputs");
+    const JsonValue* after = replied.reply.find("inputs");
+    if (!before || !after || !before->is_object() || !after->is_object()) return std::nullopt;
+    if (after->members().size() <= before->members().size()) return std::nullopt;
+    for (const auto& [name, value] : before->members()) {
+        const JsonValue* same = after->find(name);
+        if (!same || json_write(*same) != json_write(value)) return std::nullopt;
+    }
+    return replied;
+}
+
 // "Is 0x61 prime?": numbers written with a base prefix read as the numbers
 // they write, where that answers the question with a result it names or with
 // the capability the question read as written opened; a capability that reads
@@ -242,21 +288,19 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
     Replied replied = ask_reply_to_question(pack, index, tokens);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> edges = reply_with_edge_runs(pack, index, tokens)) return std::move(*edges);
-    // Each reading below stands only where it answers (or, of number words, where a form it reads
-    // whole is refused): one that asks is dropped unmade.
-    const AskAnswerOfUse only_an_answer;
-    if (ask_reply_asks_the_user(replied.reply))
+    if (!ask_reply_asks_the_user(replied.reply)) return replied;
+    {
+        // Each reading below stands only where it answers (or, of number words, where a form it reads
+        // whole is refused): one that asks is dropped unmade.
+        const AskAnswerOfUse only_an_answer;
         if (std::optional<Replied> graphs = reply_with_named_graphs(pack, index, tokens)) return std::move(*graphs);
-    if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> graphs = reply_with_graph_symbols(pack, index, tokens)) return std::move(*graphs);
-    if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) return std::move(*numbers);
-    if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> numbers = reply_with_prefixed_numbers(pack, index, tokens, replied.reply)) return std::move(*numbers);
-    if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> digits = reply_with_digit_runs(pack, index, tokens, replied.reply)) return std::move(*digits);
-    if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> lower = reply_in_lower_case(pack, index, tokens)) return std::move(*lower);
+    }
+    if (std::optional<Replied> numbers = asking_with_number_words(pack, index, tokens, replied.reply)) return std::move(*numbers);
     return replied;
 }
 

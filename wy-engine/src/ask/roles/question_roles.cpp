@@ -234,6 +234,9 @@ AskedNoun noun_at(const RoleReader& r, size_t i, bool things = false) {
             break;
         noun.words.push_back(std::move(folded));
         if (plural) break;
+        // A one-letter symbol that opens the phrase is the whole name of what is asked ("Which x satisfy
+        // x² ≡ 2 mod 7"): the words after it say what holds of it.
+        if (noun.words.size() == 1 && ask_char_count(w) == 1) break;
     }
     noun.last = noun.first + noun.words.size();
     // "the number 2047", "the integers 84 and 36", "a set of 9 elements": words that say how values are

@@ -757,7 +757,8 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
         // "a" after the number is its article of what follows ("is twenty a prime").
         if (i > 0 && (t[i - 1].text == "minus" || t[i - 1].text == "negative")) return std::nullopt;
         if (last + 1 < t.size() && t[last + 1].kind == TokenKind::WordToken &&
-            (scale_of(t[last + 1]) || t[last + 1].text.ends_with("th") || t[last + 1].text.ends_with("ths") ||
+            (scale_of(t[last + 1]) || ordinal_word(t[last + 1].text) ||
+             (t[last + 1].text.ends_with("ths") && ordinal_word(t[last + 1].text.substr(0, t[last + 1].text.size() - 1))) ||
              (count_word(t[last + 1]) && t[last + 1].text != "a")))
             return std::nullopt;
         // "12, eighteen and 24": digits and words mixed in one list leave it unsure how it was meant.
