@@ -198,7 +198,8 @@ struct Typesetting {
         {"", ""}, {"**", "**"}, {"*", "*"}, {"_", "_"}, {"__", "__"}, {"`", "`"}, {"<b>", "</b>"},
         {"<em>", "</em>"}, {"***", "***"}, {"<strong>", "</strong>"},
     };
-    std::vector<std::string> after = {"", " ({m} marks)", " [{m} pts]", " ({m} points)", " [{m} marks]"};
+    std::vector<std::string> after = {"", " ({m} marks)", " [{m} pts]", " ({m} points)", " [{m} marks]",
+                                      " Answer: ________", " Justify your answer. [{m} marks]"};
     std::vector<std::string> letters = {"a", "b", "c", "d"};
     std::vector<std::string> romans = {"i", "ii", "iii", "iv", "IV"};
 
