@@ -283,6 +283,13 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
         case 0x2264: out += U"<="; break;
         case 0x2265: out += U">="; break;
         case 0x00F7: out += U" divided by "; break;
+        // A ligature a typeset page joins its letters with ("ﬁrst", "eﬃcient") is those letters.
+        case 0xFB00: out += U"ff"; break;
+        case 0xFB01: out += U"fi"; break;
+        case 0xFB02: out += U"fl"; break;
+        case 0xFB03: out += U"ffi"; break;
+        case 0xFB04: out += U"ffl"; break;
+        case 0xFB05: case 0xFB06: out += U"st"; break;
         default: out += c;
     }
 }
