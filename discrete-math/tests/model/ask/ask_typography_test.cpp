@@ -64,7 +64,9 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"How many primes $\\le 100$?", "prime_counting", "count", "25"},
         {"- [ ] __Stirling first kind__ c(9, 4)", "stirling1", "stirling1", "67284"},
         {"iv) How many derangements of 8 items?", "derangements", "derangements", "14833"},
-        // letters a typeset page joined into one ligature; a blank left for the answer
+        // a word broken at a printed line's end, letters a typeset page joined into one
+        // ligature, a blank left for the answer
+        {"Problem 8. How many derang- ements of 7 objects are there?", "derangements", "derangements", "1854"},
         {"Find the \ufb01rst prime after 100. Answer: ________", "next_prime", "prime", "101"},
         {"Is $p \\land \\neg q$ satis\ufb01able? Justify your answer.", "logic_satisfiable", "satisfiable", "true"},
         {"Question 3 of 10 (2 marks) \u2014 Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]].", "graph_degrees",
