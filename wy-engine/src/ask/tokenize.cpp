@@ -692,7 +692,11 @@ QuestionTokens ask_tokens_without(const QuestionTokens& tokens, const std::funct
 QuestionTokens ask_tokenize(std::string_view text) {
     Origins origins;
     Chars cs = fold_characters(text, origins);
-    join_broken_words(cs, origins);
+    // Most texts hold no hyphen before a blank: looked for in the bytes typed, at no cost per character.
+    bool broken = false;
+    for (size_t p = text.find('-'); p != std::string_view::npos && !broken; p = text.find('-', p + 1))
+        broken = p + 1 < text.size() && (text[p + 1] == ' ' || text[p + 1] == '\n');
+    if (broken) join_broken_words(cs, origins);
     const auto span = [&](QuestionToken& t, size_t from, size_t to) {
         t.begin = origins.begin[from];
         t.end = origins.end[to - 1];
