@@ -283,6 +283,13 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
         case 0x2264: out += U"<="; break;
         case 0x2265: out += U">="; break;
         case 0x00F7: out += U" divided by "; break;
+        // A ligature a typeset page joins its letters with ("ﬁrst", "eﬃcient") is those letters.
+        case 0xFB00: out += U"ff"; break;
+        case 0xFB01: out += U"fi"; break;
+        case 0xFB02: out += U"fl"; break;
+        case 0xFB03: out += U"ffi"; break;
+        case 0xFB04: out += U"ffl"; break;
+        case 0xFB05: case 0xFB06: out += U"st"; break;
         default: out += c;
     }
 }
@@ -330,6 +337,38 @@ Chars fold_characters(std::string_view text, Origins& origins) {
 }
 
 bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// A word a printed page broke at the end of a line ("permu- tations", "inde-\n
+// pendent") is one word again: a hyphen glued to at least three small letters, then
+// blanks, then a word of at least two small letters. Both pieces are letters, so no
+// sign between values is taken ("x- y" is a difference); a hyphen left hanging before
+// "and" or "or" ("first- and second-order") shares its word's end and stays.
+void join_broken_words(Chars& cs, Origins& origins) {
+    const auto small = [](char32_t c) { return ask_is_lower(c); };
+    size_t w = 0;
+    for (size_t i = 0; i < cs.size(); ++i) {
+        if (cs[i] == U'-' && i >= 3 && small(cs[i - 1]) && small(cs[i - 2]) && small(cs[i - 3]) && i + 1 < cs.size() &&
+            (cs[i + 1] == U' ' || cs[i + 1] == U'\n')) {
+            size_t j = i + 1;
+            while (j < cs.size() && (cs[j] == U' ' || cs[j] == U'\n')) ++j;
+            size_t k = j;
+            while (k < cs.size() && small(cs[k])) ++k;
+            const std::u32string_view next(cs.data() + j, k - j);
+            const bool word_after = k - j >= 2 && (k == cs.size() || !ask_is_alphabetic(cs[k]));
+            if (word_after && next != U"and" && next != U"or" && next != U"nor") {
+                i = j - 1;  // the hyphen and the blanks are left out
+                continue;
+            }
+        }
+        cs[w] = cs[i];
+        origins.begin[w] = origins.begin[i];
+        origins.end[w] = origins.end[i];
+        ++w;
+    }
+    cs.resize(w);
+    origins.begin.resize(w);
+    origins.end.resize(w);
+}
 
 // A smiley typed in ASCII (":)", ";-)", ":D") standing alone says no more
 // than an emoji does: it is blanked, so its ")" closes nothing.
@@ -653,6 +692,11 @@ QuestionTokens ask_tokens_without(const QuestionTokens& tokens, const std::funct
 QuestionTokens ask_tokenize(std::string_view text) {
     Origins origins;
     Chars cs = fold_characters(text, origins);
+    // Most texts hold no hyphen before a blank: looked for in the bytes typed, at no cost per character.
+    bool broken = false;
+    for (size_t p = text.find('-'); p != std::string_view::npos && !broken; p = text.find('-', p + 1))
+        broken = p + 1 < text.size() && (text[p + 1] == ' ' || text[p + 1] == '\n');
+    if (broken) join_broken_words(cs, origins);
     const auto span = [&](QuestionToken& t, size_t from, size_t to) {
         t.begin = origins.begin[from];
         t.end = origins.end[to - 1];

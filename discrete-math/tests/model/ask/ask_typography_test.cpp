@@ -64,6 +64,11 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"How many primes $\\le 100$?", "prime_counting", "count", "25"},
         {"- [ ] __Stirling first kind__ c(9, 4)", "stirling1", "stirling1", "67284"},
         {"iv) How many derangements of 8 items?", "derangements", "derangements", "14833"},
+        // a word broken at a printed line's end, letters a typeset page joined into one
+        // ligature, a blank left for the answer
+        {"Problem 8. How many derang- ements of 7 objects are there?", "derangements", "derangements", "1854"},
+        {"Find the \ufb01rst prime after 100. Answer: ________", "next_prime", "prime", "101"},
+        {"Is $p \\land \\neg q$ satis\ufb01able? Justify your answer.", "logic_satisfiable", "satisfiable", "true"},
         {"Question 3 of 10 (2 marks) \u2014 Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]].", "graph_degrees",
          "max_degree", "3"},
         {"Part 2:\n  **How many primes below 50?**", "prime_counting", "count", "15"},
@@ -198,7 +203,8 @@ struct Typesetting {
         {"", ""}, {"**", "**"}, {"*", "*"}, {"_", "_"}, {"__", "__"}, {"`", "`"}, {"<b>", "</b>"},
         {"<em>", "</em>"}, {"***", "***"}, {"<strong>", "</strong>"},
     };
-    std::vector<std::string> after = {"", " ({m} marks)", " [{m} pts]", " ({m} points)", " [{m} marks]"};
+    std::vector<std::string> after = {"", " ({m} marks)", " [{m} pts]", " ({m} points)", " [{m} marks]",
+                                      " Answer: ________", " Justify your answer. [{m} marks]"};
     std::vector<std::string> letters = {"a", "b", "c", "d"};
     std::vector<std::string> romans = {"i", "ii", "iii", "iv", "IV"};
 

@@ -1020,6 +1020,13 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             mark = mark || !joining;
             continue;
         }
+        // "Answer: ________": a line of underscores standing apart is a blank left to write on,
+        // a mark of the sheet and no word.
+        if (tok.kind == TokenKind::WordToken && tok.raw.size() >= 3 &&
+            tok.raw.find_first_not_of('_') == std::string::npos) {
+            mark = true;
+            continue;
+        }
         if (size_t n = subject_at(words, t, i, last)) {
             Piece p;
             p.text = p.folded = "#subject";

@@ -46,6 +46,13 @@ TEST(Tokenize, TypedTexts) {
         {"5.", "n:5 p:."},
         {"e-mail, don't and m²", "w:e-mail p:, w:don't w:and w:m²"},
         {"students'", "w:students p:'"},
+        // A word broken at a line's end is one word; a hyphen between values or before
+        // "and" stays a sign.
+        {"the permu- tations of 5", "w:the w:permutations w:of n:5"},
+        {"inde-\n  pendent sets", "w:independent w:sets"},
+        {"x- y and 10- 3", "w:x p:- w:y w:and n:10 p:- n:3"},
+        {"first- and second-order", "w:first p:- w:and w:second-order"},
+        {"the \ufb01rst e\ufb03cient", "w:the w:first w:efficient"},
         // A language's name with its version is one word, its digits no number of the question.
         {"in C++20: is 7 prime", "w:in w:C++20 p:: w:is n:7 w:prime"},
         {"C++ or a++b", "w:C++ w:or w:a p:+ p:+ w:b"},
