@@ -495,6 +495,23 @@ void place_bounded(InputReaderState& s, std::vector<StatedNumber>& numbers) {
 
 }  // namespace
 
+// "the 2023 reunion", "at the 2024 school fair": a year written after an article or an owner and
+// before the one thing it dates (a singular noun) names that thing; it counts nothing, and no
+// input takes it. Before a plural ("the 2000 applicants") it counts them.
+bool dates_the_thing_after(const QuestionTokens& t, size_t p) {
+    static constexpr std::array<std::string_view, 10> kBefore = {"the", "a", "our", "my", "their", "his", "her", "this", "that", "last"};
+    const QuestionToken& n = t[p];
+    if (n.kind != TokenKind::NumberToken || n.raw.size() != 4 ||
+        !std::all_of(n.raw.begin(), n.raw.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    if (n.value < 1900 || n.value > 2099) return false;
+    if (p == 0 || p + 1 >= t.size() || t[p - 1].kind != TokenKind::WordToken || !ask_in_list(kBefore, ask_lower(t[p - 1].text)))
+        return false;
+    const QuestionToken& thing = t[p + 1];
+    return thing.kind == TokenKind::WordToken && thing.space_before && !thing.raw.empty() && thing.raw[0] >= 'a' &&
+           thing.raw[0] <= 'z' && ask_fold_word(thing.text) == thing.text && !thing.text.ends_with('s');
+}
+
 // A number joined to another by a sign is a term of what they work out, never a value said again.
 bool signed_beside(const QuestionTokens& t, const StatedNumber& n) {
     const auto sign = [&](size_t k) {
@@ -634,7 +651,7 @@ void ask_place_numbers(InputReaderState& s) {
     for (size_t p : s.question->value_tokens()) {
         if (p < read_to || t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
             continue;
-        if (formula_letter_value(p)) {
+        if (formula_letter_value(p) || dates_the_thing_after(t, p)) {
             ++s.reading.unread;
             continue;
         }
