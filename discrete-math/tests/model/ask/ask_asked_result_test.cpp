@@ -429,5 +429,35 @@ TEST(AskAskedResult, EveryDocumentedAnswerIsTheResultItsWordsName) {
     }
 }
 
+// A result named in a sentence after one that only tells ("My nephew wrote 101101 in binary.")
+// is what the question asks, so no message says it names a second result; after a sentence that
+// asks ("What is gcd(20, 28)?") or requests ("... find the gcd of 20 and 28.") it still does. The
+// result called "result" is named once.
+TEST(AskAskedResult, AResultNamedAfterAToldSentenceIsTheOneAsked) {
+    const struct {
+        const char* q;
+        const char* said;  // in the message, or nullptr
+        const char* not_said;
+    } cases[] = {
+        {"My nephew wrote 101101 in binary. What is that in decimal numbers?", nullptr, "names the"},
+        {"My tutor gave me the Pr\u00fcfer sequence 2, 2, 1. List the edges of its tree.", nullptr, "names the"},
+        {"What is gcd(20, 28)? And the lcm?", "'And the lcm' names the lcm result", nullptr},
+        {"Our teacher said: find the gcd of 20 and 28. Ok lcm.", "'Ok lcm' names the lcm result", nullptr},
+        {"Convert 101101 from binary. Decimal please.", "asks for the result, and", "result result"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        ASSERT_NE(text_at(r, "outcome"), "SOLVED");
+        const std::string message = text_at(r, "message");
+        if (c.said) {
+            EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        }
+        if (c.not_said) {
+            EXPECT_EQ(message.find(c.not_said), std::string::npos) << message;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wy::dm

@@ -128,6 +128,18 @@ TEST(AskChangedMeaning, RestrictionsOrdinalsAndConventions) {
     expect_right_or_asking(table);
 }
 
+// A negation contracted with its verb ("doesn't") says what a capability's own phrase says with
+// the verb and "not" written apart; the phrase said without its negation still asks.
+TEST(AskChangedMeaning, AContractedNegationReadsAsItsVerbAndNot) {
+    const Case table[] = {
+        {"How many ways to choose 3 of 10 books if order doesn't matter?", "combinations", "combinations", "120"},
+        {"How many ways to choose 3 of 10 books if order doesn\u2019t matter?", "combinations", "combinations", "120"},
+        {"How many ways to choose 3 of 10 books if order does not matter?", "combinations", "combinations", "120"},
+        {"How many ways to choose 3 of 10 books if order does matter?", nullptr, nullptr, nullptr, "order does not matter"},
+    };
+    expect_right_or_asking(table);
+}
+
 // Swapped arguments, quantifiers, negated sets, conditions and count modifiers.
 TEST(AskChangedMeaning, SwapsQuantifiersNegatedSetsAndCounts) {
     const Case table[] = {

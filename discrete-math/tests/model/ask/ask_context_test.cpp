@@ -324,6 +324,10 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"Find the 10th (tenth) Catalan number.", "Find the 10th Catalan number.", {"(tenth)"}},
         {"How many primes are less than or equal to 250 (sorry, I'm new here)?",
          "How many primes are less than or equal to 250?", {"(sorry, I'm new here)"}},
+        // what people hold the answer to be, said after the question: the reply works it out
+        {"How many anagrams of BANANA are there? I said 120, my sister said 60.", "How many anagrams of BANANA are there?",
+         {"I said 120, my sister said 60."}},
+        {"Is 221 a prime? Mum thinks 13.", "Is 221 a prime?", {"Mum thinks 13."}},
         // where the question comes from; a name inside the asker's sentence
         {"My cousin found this in an old puzzle book. How many anagrams of BANANA are there?",
          "How many anagrams of BANANA are there?", {"My cousin found this in an old puzzle book."}},
@@ -410,6 +414,8 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
         {"Convert 255 into hex. Lowercase letters please.", "base_convert", "Lowercase letters please."},
         {"What is phi(36)? Answer in base seven.", "euler_phi", "Answer in base seven."},
         {"Is 221 a prime? Say it in French.", "is_prime", "Say it in French."},
+        // a value said after the question that takes one back, no answer someone holds
+        {"How many anagrams of BANANA are there? I meant 60.", "word_arrangements", "I meant 60."},
         // an allowance, before or after
         {"Reflections are allowed. How many necklaces with 7 beads using 3 colours?", "necklaces",
          "Reflections are allowed."},

@@ -392,6 +392,18 @@ TEST(AskNumbers, OneNumberOfThingsArrangedIsTheWholeSet) {
     testing::expect_read(kWholeSetArranged);
 }
 
+// A year after an article or an owner and before the one thing it dates ("the 2023 reunion") names
+// that thing and fills no input; before things it counts ("the 2000 applicants") it is their number.
+const testing::Worded kDatedThings[] = {
+    {"Choose 3 people from the 2023 reunion. How many ways?", "combinations", R"({"k":3})", nullptr, nullptr},
+    {"How many ways can 3 be chosen from the 2000 applicants?", "combinations", R"({"n":2000,"k":3})", nullptr, nullptr},
+};
+
+TEST(AskNumbers, AYearBeforeTheThingItDatesIsNoValue) {
+    testing::expect_none_documented(kDatedThings);
+    testing::expect_read(kDatedThings);
+}
+
 // A letter given a whole number in a clause of its own ("If x = 1002, then:", "Let x = 91.", "where x = 100")
 // is that number where the question uses it alone, whatever the letter and whichever input it fills; the
 // binding's number is claimed as that input's value. A letter also used in arithmetic ("x + 1", "x^3";

@@ -144,5 +144,45 @@ TEST(AskRestated, APartThatAsksMoreIsNoRestatement) {
     }
 }
 
+// A value written again in the same sentence, beside words of the same input ("phi(36), the totient
+// of 36"), is that input's value said twice: both writings are claimed as it. A label's number before
+// a colon or a number joined to another by a sign is no value said again.
+TEST(AskRestated, AValueSaidAgainInOneSentenceIsOneValue) {
+    struct Again {
+        const char* q;
+        const char* output;  // nullptr where the question must not be answered
+        const char* value;
+        const char* written;  // the value's text, claimed for `input` at each writing
+        const char* input;
+    };
+    const Again cases[] = {
+        {"Find phi(36), the totient of 36.", "phi", "12", "36", "n"},
+        {"What is mu(30), the Mobius function of 30?", "mu", "-1", "30", "n"},
+        {"Question 3 (length = 4): how many walks of length 3 from A to B are there in the graph A-B, B-C, C-A?", nullptr,
+         nullptr, "3", "length"},
+        {"What is p(12 - 12)?", nullptr, nullptr, "12", "n"},
+    };
+    for (const Again& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        const JsonValue* account = r.find("account");
+        ASSERT_NE(account, nullptr);
+        size_t claimed = 0, written = 0;
+        for (const JsonValue& s : account->items()) {
+            if (text_at(s, "text") != c.written) continue;
+            ++written;
+            if (text_at(s, "role") == "value" && text_at(s, "input") == c.input) ++claimed;
+        }
+        if (c.output) {
+            ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+            EXPECT_EQ(output_value(r, c.output), c.value);
+            EXPECT_EQ(claimed, written);
+        } else {
+            EXPECT_NE(text_at(r, "outcome"), "SOLVED");
+            EXPECT_EQ(claimed, 0u);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wy::dm

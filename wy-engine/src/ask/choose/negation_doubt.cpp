@@ -191,25 +191,72 @@ const OwnPhrase& own_phrase(const std::string& keyword) {
     return phrases.emplace(keyword, std::move(phrase)).first->second;
 }
 
+// The verb a negation contracted with it stands for ("doesn't": "does", "can't": "can"), none for
+// any other word.
+std::optional<std::string> contracted_verb(const QuestionToken& t) {
+    if (t.kind != TokenKind::WordToken) return std::nullopt;
+    const std::string bare = ask_fold_word(ask_without_apostrophes(t.text));
+    // Typed with its apostrophe: "cant" and "wont" are words of their own.
+    if (ask_fold_word(ask_without_apostrophes(t.raw)) == ask_fold_word(t.raw) || bare.size() < 4 || !bare.ends_with("nt"))
+        return std::nullopt;
+    if (bare == "cant") return "can";
+    if (bare == "wont") return "will";
+    if (bare == "shant") return "shall";
+    return bare.substr(0, bare.size() - 2);
+}
+
+// Whether the phrase `own`, its word j standing at the question's token `at`, is written there
+// whole: word for word, a contracted negation of the question standing for the phrase's verb and
+// its "not" ("order doesn't matter" of "order does not matter").
+bool written_around(const QuestionTokens& own, size_t j, const QuestionTokens& tokens, size_t at) {
+    const auto same = [&](size_t k, size_t q) {
+        return own[k].kind == tokens[q].kind && ask_fold_word(own[k].text) == ask_fold_word(tokens[q].text);
+    };
+    const auto contracted = [&](size_t k, size_t q) {
+        const std::optional<std::string> verb = contracted_verb(tokens[q]);
+        return verb && k + 1 < own.size() && own[k].kind == TokenKind::WordToken &&
+               ask_fold_word(own[k].text) == ask_fold_word(*verb) &&
+               own[k + 1].kind == TokenKind::WordToken && ask_fold_word(own[k + 1].text) == "not";
+    };
+    // From the word on.
+    size_t k = j, q = at;
+    while (k < own.size()) {
+        if (q >= tokens.size()) return false;
+        if (contracted(k, q)) k += 2, ++q;
+        else if (same(k, q)) ++k, ++q;
+        else return false;
+    }
+    // Before it.
+    k = j, q = at;
+    while (k > 0) {
+        if (q == 0) return false;
+        --q;
+        if (k >= 2 && contracted(k - 2, q)) k -= 2;
+        else if (same(k - 1, q)) --k;
+        else return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens, size_t at) {
     if (at >= tokens.size() || tokens[at].kind != TokenKind::WordToken) return false;
+    // A negation contracted in the question ("doesn't") is the verb and "not" the phrase writes apart.
+    const std::optional<std::string> at_verb = contracted_verb(tokens[at]);
     for (const std::string& keyword : p.keywords) {
         // Only a phrase that writes the word is compared.
         if (keyword.find(' ') == std::string::npos) continue;
         const OwnPhrase& phrase = own_phrase(keyword);
-        if (!phrase.negated || phrase.lower.find(tokens[at].text) == std::string::npos) continue;
+        if (!phrase.negated) continue;
+        if (phrase.lower.find(at_verb ? *at_verb + " not" : tokens[at].text) == std::string::npos) continue;
         const QuestionTokens& own = phrase.tokens;
         // The phrase written at each place it could cover `at` from.
         for (size_t j = 0; j < own.size(); ++j) {
-            if (own[j].kind != TokenKind::WordToken || own[j].text != tokens[at].text || j > at) continue;
-            const size_t from = at - j;
-            if (from + own.size() > tokens.size()) continue;
-            bool same = true;
-            for (size_t k = 0; k < own.size() && same; ++k)
-                same = own[k].kind == tokens[from + k].kind && ask_fold_word(own[k].text) == ask_fold_word(tokens[from + k].text);
-            if (same) return true;
+            if (own[j].kind != TokenKind::WordToken ||
+                (at_verb ? ask_fold_word(own[j].text) != ask_fold_word(*at_verb) : own[j].text != tokens[at].text))
+                continue;
+            if (written_around(own, j, tokens, at)) return true;
         }
     }
     // A negated phrase of two words said with the negation apart from its word, the thing between

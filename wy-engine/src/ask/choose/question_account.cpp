@@ -2314,6 +2314,9 @@ bool only_joining_mark(const QuestionToken& t) {
            (r == "," || r == ";" || r == "." || r == "-" || r == "\u2013" || r == "\u2014" || r == "\u2026");
 }
 
+// A result as a clause names it: "the result" for the one called so, "the d result" for another.
+std::string the_result(const std::string& symbol) { return symbol == "result" ? "the result" : "the " + symbol + " result"; }
+
 void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.procedure) return;
     const size_t values_end = end_of_values(a, claims);
@@ -2354,8 +2357,8 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
                     std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                 [&](const InputDecl& in) { return in.symbol == o.symbol; }))
                     continue;
-                a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, first, end) +
-                        "' names the " + o.symbol + " result");
+                a.doubt("the question asks for " + the_result(*a.reading.target) + ", and '" + written(a.t, first, end) +
+                        "' names " + the_result(o.symbol));
                 return;
             }
     }
@@ -2366,8 +2369,8 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
     // A name of this capability's that speaks of one result only ("tau(12), the sigma function").
     if (own_whole && a.reading.target)
         if (const std::optional<std::string> other = ask_result_a_name_speaks_of(*a.procedure, said, *a.reading.target)) {
-            a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, first, end) +
-                    "' names the " + *other + " result");
+            a.doubt("the question asks for " + the_result(*a.reading.target) + ", and '" + written(a.t, first, end) +
+                    "' names " + the_result(*other));
             return;
         }
     if (own_whole) return;
@@ -2450,6 +2453,35 @@ size_t untargeted_asking(const Account& a, const std::vector<TokenClaim>& claims
     return claims.size();
 }
 
+// The end of the sentence holding token `at` where that sentence tells and asks nothing: it ends
+// with a full stop and opens with the one it tells of ("My nephew wrote 101101 in binary."); none
+// (the token count) where it may ask or runs to the end.
+size_t telling_sentence_end(const QuestionTokens& t, size_t at) {
+    const auto ends = [&](size_t k) {
+        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "!" || t[k].raw == "?" || t[k].raw == ";");
+    };
+    size_t end = at;
+    while (end < t.size() && !ends(end)) ++end;
+    if (end + 1 >= t.size() || t[end].raw != ".") return t.size();
+    size_t start = std::min(at, end);
+    while (start > 0 && !ends(start - 1)) --start;
+    while (start < end && t[start].kind != TokenKind::WordToken) ++start;
+    if (start >= end) return t.size();
+    // Opened by who or what the story is about; a sentence opened by a verb may ask ("Factor 360.").
+    static constexpr std::array<std::string_view, 19> kTelling = {"i", "im", "ive", "my", "we", "our", "he", "she", "his",
+                                                                  "her", "they", "their", "the", "a", "an", "this",
+                                                                  "there", "someone", "somebody"};
+    if (!ask_in_list(kTelling, ask_without_apostrophes(ask_lower(t[start].text)))) return t.size();
+    // No word of it asks ("The Vizier decrees: find the gcd of ...").
+    static constexpr std::array<std::string_view, 4> kQuestionWords = {"what", "which", "how", "who"};
+    for (size_t k = start; k < end; ++k) {
+        if (t[k].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_lower(t[k].text);
+        if (ask_in_list(kQuestionWords, w) || ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w)) return t.size();
+    }
+    return end;
+}
+
 void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.procedure || a.procedure->outputs.size() < 2) return;
     // A question that names no result of its own ("How many SCCs does [...] have") asks for the
@@ -2495,7 +2527,11 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
         WordSet name_words;
         for (std::string& w : ask_words(a.procedure->name)) name_words.insert(ask_fold_word(w));
         const OutputDecl* named = nullptr;
-        for (size_t i = from; i < claims.size(); ++i) {
+        // The words before the values in a sentence that asks nothing ("My professor gave me the
+        // sequence 4, 4, 4, 5. List the edges.") tell a story: a result a later sentence names is
+        // what the question asks, no second result.
+        const size_t told = telling_sentence_end(a.t, asked);
+        for (size_t i = from; i < claims.size() && i < told; ++i) {
             // A symbol glued to the number before it ("5y") is a variable of an expression, no result named.
             if (!a.word(i) || (i > 0 && a.number(i - 1) && !a.t[i].space_before)) continue;
             for (const OutputDecl& o : a.procedure->outputs) {
@@ -2512,8 +2548,8 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
             if (a.word(k) && a.t[k].text == "and") return;
         size_t end = claims.size();
         while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, end) + "' names the " +
-                named->symbol + " result");
+        a.doubt("the question asks for " + the_result(target) + ", and '" + written(a.t, from, end) + "' names " +
+                the_result(named->symbol));
         return;
     }
     // The asked one typed last, another named first ("Degrees of the vertices of G ok degree_sequence").
@@ -2525,8 +2561,8 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     const auto names_other = [&](const OutputDecl& o) {
         size_t end = claims.size();
         while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, end) + "' names the " +
-                o.symbol + " result");
+        a.doubt("the question asks for " + the_result(target) + ", and '" + written(a.t, from, end) + "' names " +
+                the_result(o.symbol));
     };
     // The asked result's own name written whole after the values, its words in turn ("Let G have
     // edges [...]. What is the clique number?"), is the question asking for it: a word of that name
@@ -2539,7 +2575,9 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
             if (k == name.size()) std::fill(names_target.begin() + static_cast<std::ptrdiff_t>(i),
                                             names_target.begin() + static_cast<std::ptrdiff_t>(i + k), 1);
         }
-    for (size_t i = from; i < claims.size(); ++i) {
+    // A result named in a sentence after one that tells and asks nothing is the one asked.
+    const size_t told = telling_sentence_end(a.t, asked);
+    for (size_t i = from; i < claims.size() && i < told; ++i) {
         if (names_target[i]) continue;
         // A word claimed as the asked result's that is another result's own symbol ("Clique number
         // in [...] ok clique", "minimal DNF of ... ok literals") names that result, not the asked one.
@@ -2572,8 +2610,8 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
             continue;
         if (ask_char_count(w) < 2 || ask_is_data_set_word(ask_fold_word(w))) continue;
         if (other_named_first != a.procedure->outputs.end() && w == ask_lower(target)) {
-            a.doubt("the question asks for the " + other_named_first->symbol + " result, and '" + written(a.t, from, i + 1) +
-                    "' names the " + target + " result");
+            a.doubt("the question asks for " + the_result(other_named_first->symbol) + ", and '" + written(a.t, from, i + 1) +
+                    "' names " + the_result(target));
             return;
         }
         // A word of another result's name that the asked one's lacks ("the least common multiple"
@@ -2850,8 +2888,8 @@ void later_sentences(Account& a, const std::vector<TokenClaim>& claims) {
                 for (const OutputDecl& o : a.procedure->outputs)
                     if (o.symbol != target && o.symbol.find('_') == std::string::npos && ask_char_count(o.symbol) > 2 &&
                         ask_fold_word(ask_lower(o.symbol)) == w) {
-                        a.doubt("the question asks for the " + target + " result, and '" + written(a.t, from, last) + "' names the " +
-                                o.symbol + " result");
+                        a.doubt("the question asks for " + the_result(target) + ", and '" + written(a.t, from, last) + "' names " +
+                                the_result(o.symbol));
                         return;
                     }
             }

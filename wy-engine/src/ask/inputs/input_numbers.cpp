@@ -495,6 +495,144 @@ void place_bounded(InputReaderState& s, std::vector<StatedNumber>& numbers) {
 
 }  // namespace
 
+// "the 2023 reunion", "at the 2024 school fair": a year written after an article or an owner and
+// before the one thing it dates (a singular noun) names that thing; it counts nothing, and no
+// input takes it. Before a plural ("the 2000 applicants") it counts them.
+bool dates_the_thing_after(const QuestionTokens& t, size_t p) {
+    static constexpr std::array<std::string_view, 10> kBefore = {"the", "a", "our", "my", "their", "his", "her", "this", "that", "last"};
+    const QuestionToken& n = t[p];
+    if (n.kind != TokenKind::NumberToken || n.raw.size() != 4 ||
+        !std::all_of(n.raw.begin(), n.raw.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    if (n.value < 1900 || n.value > 2099) return false;
+    if (p == 0 || p + 1 >= t.size() || t[p - 1].kind != TokenKind::WordToken || !ask_in_list(kBefore, ask_lower(t[p - 1].text)))
+        return false;
+    const QuestionToken& thing = t[p + 1];
+    return thing.kind == TokenKind::WordToken && thing.space_before && !thing.raw.empty() && thing.raw[0] >= 'a' &&
+           thing.raw[0] <= 'z' && ask_fold_word(thing.text) == thing.text && !thing.text.ends_with('s');
+}
+
+// A number joined to another by a sign is a term of what they work out, never a value said again.
+bool signed_beside(const QuestionTokens& t, const StatedNumber& n) {
+    const auto sign = [&](size_t k) {
+        return t[k].kind == TokenKind::PunctToken &&
+               (t[k].raw == "+" || t[k].raw == "-" || t[k].raw == "*" || t[k].raw == "/" || t[k].raw == "^" ||
+                t[k].raw == "=" || t[k].raw == "\u00d7" || t[k].raw == "\u2212");
+    };
+    const size_t after = std::max(n.position, n.last) + 1;
+    return (n.position > 0 && sign(n.position - 1)) || (after < t.size() && sign(after));
+}
+
+// Whether two writings of one value say it of the same thing: in one sentence ("phi(36), the
+// totient of 36"), or each counting the same things ("6 beads. ... with 6 beads"). A number
+// before a colon may be a label's ("Problem 3 (k = 5): ... of length 3"), no value said again.
+bool said_alike(const QuestionTokens& t, const StatedNumber& x, const StatedNumber& y) {
+    const size_t from = std::min(x.position, y.position), to = std::max(x.position, y.position);
+    bool one_sentence = true;
+    for (size_t k = from; k < to && one_sentence; ++k)
+        one_sentence = !(t[k].kind == TokenKind::PunctToken &&
+                         (t[k].raw == "." || t[k].raw == "?" || t[k].raw == "!" || t[k].raw == ";" || t[k].raw == ":"));
+    if (one_sentence) return true;
+    const size_t ax = std::max(x.position, x.last) + 1, ay = std::max(y.position, y.last) + 1;
+    return ax < t.size() && ay < t.size() && t[ax].kind == TokenKind::WordToken && t[ay].kind == TokenKind::WordToken &&
+           !ask_is_stop_word(t[ax].text) && t[ax].text == t[ay].text;
+}
+
+// "Find p(12), the number of partitions of 12": the same value written twice, each time with words
+// of the same input, is that input's value said again, not two values that tie for it. Only where
+// every writing of the value is left over, none is joined to another value by a sign, and the best
+// input of each is the same one still to fill: a value written again for another input ("4 east
+// and 4 north") is placed by its own words, and one a word names nothing of stays unread.
+void place_restated(const InputReaderState& s, const std::vector<StatedNumber>& numbers, const ScoreMatrix& m,
+                    Assignment& a) {
+    if (a.rows_left.empty()) return;
+    const QuestionTokens& t = s.tokens;
+    const auto sign_beside = [&](const StatedNumber& n) { return signed_beside(t, n); };
+    // The one column left that row r's words favour above every other, with some weight.
+    const auto best_column = [&](size_t r) -> std::optional<size_t> {
+        std::optional<size_t> best;
+        float top = 0.0f;
+        bool tied = false;
+        for (size_t c = 0; c < m[r].size(); ++c) {
+            if (m[r][c] > top) top = m[r][c], best = c, tied = false;
+            else if (m[r][c] == top && top > 0.0f) tied = true;
+        }
+        if (!best || tied || std::find(a.columns_left.begin(), a.columns_left.end(), *best) == a.columns_left.end())
+            return std::nullopt;
+        return best;
+    };
+    std::vector<size_t> left = a.rows_left;
+    std::vector<size_t> taken_columns;
+    for (size_t i = 0; i < left.size(); ++i) {
+        const size_t r = left[i];
+        if (r == SIZE_MAX) continue;
+        const std::optional<size_t> c = best_column(r);
+        if (!c || sign_beside(numbers[r])) continue;
+        const QuestionToken& v = number_token(s, numbers[r]);
+        std::vector<size_t> group{r};
+        bool agree = true;
+        for (size_t j = i + 1; j < left.size(); ++j) {
+            if (left[j] == SIZE_MAX) continue;
+            const QuestionToken& w = number_token(s, numbers[left[j]]);
+            if (w.raw != v.raw || w.value != v.value) continue;
+            agree = agree && best_column(left[j]) == c && !sign_beside(numbers[left[j]]) &&
+                    said_alike(t, numbers[r], numbers[left[j]]);
+            group.push_back(left[j]);
+        }
+        if (group.size() < 2 || !agree) continue;
+        // Any other value left over that the same input's words favour leaves which one it is unsaid.
+        bool rival = false;
+        for (size_t j = 0; j < left.size() && !rival; ++j)
+            rival = left[j] != SIZE_MAX && std::find(group.begin(), group.end(), left[j]) == group.end() &&
+                    m[left[j]][*c] > 0.0f;
+        if (rival || std::find(taken_columns.begin(), taken_columns.end(), *c) != taken_columns.end()) continue;
+        for (size_t g : group) {
+            a.pairs.emplace_back(g, *c);
+            std::replace(left.begin(), left.end(), g, SIZE_MAX);
+        }
+        taken_columns.push_back(*c);
+    }
+    // A value written again after its input was read from words naming it ("12" of "p(12)") with
+    // words of that input again: the same value, said twice.
+    const size_t paired = a.pairs.size();
+    for (size_t& r : left) {
+        if (r == SIZE_MAX || sign_beside(numbers[r])) continue;
+        const QuestionToken& v = number_token(s, numbers[r]);
+        for (size_t i = 0; i < paired; ++i) {
+            const auto [r2, c] = a.pairs[i];
+            const QuestionToken& w = number_token(s, numbers[r2]);
+            if (w.raw != v.raw || w.value != v.value || sign_beside(numbers[r2]) || !said_alike(t, numbers[r], numbers[r2]))
+                continue;
+            float top = 0.0f;
+            for (float x : m[r]) top = std::max(top, x);
+            bool only = top > 0.0f && m[r][c] == top;
+            for (size_t c2 = 0; c2 < m[r].size() && only; ++c2) only = c2 == c || m[r][c2] < top;
+            if (!only) continue;
+            a.pairs.emplace_back(r, c);
+            r = SIZE_MAX;
+            break;
+        }
+    }
+    if (taken_columns.empty() && std::find(left.begin(), left.end(), SIZE_MAX) == left.end()) return;
+    std::erase(left, SIZE_MAX);
+    a.rows_left = std::move(left);
+    std::erase_if(a.columns_left, [&](size_t c) {
+        return std::find(taken_columns.begin(), taken_columns.end(), c) != taken_columns.end();
+    });
+}
+
+// Whether the rows left over are one value written more than once, each writing with no sign beside it.
+bool restated_alone(const InputReaderState& s, const std::vector<StatedNumber>& numbers, const std::vector<size_t>& rows) {
+    const QuestionToken& v = number_token(s, numbers[rows[0]]);
+    for (size_t r : rows) {
+        const QuestionToken& w = number_token(s, numbers[r]);
+        if (w.raw != v.raw || w.value != v.value || signed_beside(s.tokens, numbers[r]) ||
+            !said_alike(s.tokens, numbers[rows[0]], numbers[r]))
+            return false;
+    }
+    return true;
+}
+
 void ask_place_numbers(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     std::vector<StatedNumber> numbers;
@@ -513,7 +651,7 @@ void ask_place_numbers(InputReaderState& s) {
     for (size_t p : s.question->value_tokens()) {
         if (p < read_to || t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
             continue;
-        if (formula_letter_value(p)) {
+        if (formula_letter_value(p) || dates_the_thing_after(t, p)) {
             ++s.reading.unread;
             continue;
         }
@@ -637,7 +775,26 @@ void ask_place_numbers(InputReaderState& s) {
             m[r][c] = ask_context_score(before, *input_words[c], s.index.word_weights);
         }
     Assignment a = ask_assign(m, kNumberMargin);
+    place_restated(s, numbers, m, a);
 
+    if (a.rows_left.size() > 1 && restated_alone(s, numbers, a.rows_left)) {
+        // "phi(36), the totient of 36": one value written again is still the one number left over. It
+        // fills the lone required input where no writing of it is weighed for any input and one of
+        // them fits as a lone number does.
+        std::vector<size_t> required;
+        for (size_t c : a.columns_left)
+            if (inputs[c]->required) required.push_back(c);
+        bool all_zero = true, fits = false;
+        for (size_t r : a.rows_left) {
+            for (float v : m[r]) all_zero = all_zero && v == 0.0f;
+            all_zero = all_zero && !counted[r];
+            fits = fits || (required.size() == 1 && lone_number_fits(s, numbers[r], *inputs[required[0]]));
+        }
+        if (required.size() == 1 && all_zero && fits) {
+            for (size_t r : a.rows_left) a.pairs.emplace_back(r, required[0]);
+            a.rows_left.clear();
+        }
+    }
     if (a.rows_left.size() == 1) {
         const size_t r = a.rows_left[0];
         std::vector<size_t> required;

@@ -862,6 +862,50 @@ bool checks_proposed_answer(const QuestionTokens& t, size_t first, size_t last) 
     return false;
 }
 
+// "I said 126, she said 3024.", "My son guessed 64.": after the question, what people hold its
+// answer to be, each a person, a verb of saying or of coming to an answer and one value, nothing
+// else. Like a proposed answer it is no input: the reply works the result out whatever they said.
+// A verb that takes a value back ("I meant 53") puts the value in place of one the question gave.
+bool claims_an_answer(const QuestionTokens& t, size_t first, size_t last) {
+    bool asked_before = false;
+    for (size_t k = 0; k < first && !asked_before; ++k) asked_before = t[k].kind == TokenKind::PunctToken && t[k].raw == "?";
+    if (!asked_before) return false;
+    const auto word = [&](size_t k, std::initializer_list<std::string_view> ws) {
+        return k < last && t[k].kind == TokenKind::WordToken && among(ws, t[k].text);
+    };
+    const auto plain_word = [&](size_t k) {
+        return k < last && t[k].kind == TokenKind::WordToken && !ask_is_stop_word(t[k].text);
+    };
+    size_t e = last;
+    while (e > first && t[e - 1].kind == TokenKind::PunctToken && (t[e - 1].raw == "." || t[e - 1].raw == "!")) --e;
+    size_t i = first, claims = 0;
+    while (i < e) {
+        if (claims > 0) {
+            if (t[i].kind == TokenKind::PunctToken && (t[i].raw == "," || t[i].raw == ";")) ++i;
+            if (word(i, {"and", "but", "while", "whereas"})) ++i;
+        }
+        // Who holds it: the asker, another person, or someone of theirs ("my son", "our TA", "Mum").
+        if (word(i, {"i", "he", "she", "we", "they"})) ++i;
+        else if (word(i, {"my", "our", "his", "her", "their"}) && plain_word(i + 1)) i += 2;
+        else if (i < e && t[i].kind == TokenKind::WordToken && !t[i].raw.empty() && t[i].raw[0] >= 'A' && t[i].raw[0] <= 'Z' &&
+                 i > first && !ask_is_stop_word(t[i].text))
+            ++i;
+        else if (i == first && plain_word(i) && !t[i].raw.empty() && t[i].raw[0] >= 'A' && t[i].raw[0] <= 'Z' &&
+                 i + 1 < e && t[i + 1].kind == TokenKind::WordToken && (ask_is_saying_verb(t[i + 1].text) || among(getting_verbs(), t[i + 1].text)))
+            ++i;
+        else return false;
+        if (!(i < e && t[i].kind == TokenKind::WordToken &&
+              (ask_is_saying_verb(t[i].text) || among(getting_verbs(), t[i].text)) && !ask_corrects_at(t, i)))
+            return false;
+        ++i;
+        // The value right after the verb: "said it is 3" refers back and may say something of an input.
+        if (i >= e || t[i].kind != TokenKind::NumberToken) return false;
+        ++i;
+        ++claims;
+    }
+    return claims > 0;
+}
+
 // "That worked.", "great, it helped!": the asker saying an earlier reply served, a pronoun for that
 // reply and a verb of serving, with nothing else but words that only turn the talk.
 bool acknowledges_earlier_reply(const QuestionTokens& t, size_t first, size_t last) {
@@ -938,7 +982,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
     if (ties_reply_to_one_answer(t, first, last)) return verdict;
     if (lone_word_asked_of_value(t, first, last)) return verdict;
-    if (answer_key_given(t, first, last) || checks_proposed_answer(t, first, last) ||
+    if (answer_key_given(t, first, last) || checks_proposed_answer(t, first, last) || claims_an_answer(t, first, last) ||
         acknowledges_earlier_reply(t, first, last)) {
         verdict.context = true;
         return verdict;
