@@ -50,6 +50,9 @@ bool ask_counted_thing_of_no_capability(const AskIndex& index, const QuestionTok
     if (tokens[i].kind != TokenKind::WordToken) return false;
     // A word the question counts once is that thing wherever it writes it ("4 shifts ..., shifts labelled").
     const std::string word = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+    // Only the name of a value can be one; most words are none, and the walk over the question below
+    // is asked for every word of it.
+    if (!index.input_names.contains(word)) return false;
     bool counted = false;
     for (size_t k = 0; k < tokens.size() && !counted; ++k)
         counted = counted_at(tokens, k) && (k == i || ask_fold_word(ask_without_apostrophes(tokens[k].text)) == word);
@@ -63,7 +66,7 @@ bool ask_counted_thing_of_no_capability(const AskIndex& index, const QuestionTok
     });
     // Only the name of a value ("shift" of a cipher, which takes a shift) has a sense a count never has;
     // a thing a capability counts by its own word ("8 letters, 8 envelopes") is that capability's.
-    return index.input_names.contains(word) && !memo.counted_words.contains(word);
+    return !memo.counted_words.contains(word);
 }
 
 }  // namespace wy
