@@ -5,6 +5,7 @@
 // change of that reply (choose, reply), and the account that makes an answer
 // stand on the whole question (parts, choose, reply).
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -39,6 +40,7 @@
 #include "ask/reply_outcome.hpp"
 #include "ask/roles/condition_first.hpp"
 #include "ask/roles/equals_asks.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/values/equivalence_sign.hpp"
 #include "ask/text/label_cells.hpp"
 #include "ask/values/call_names.hpp"
@@ -46,6 +48,7 @@
 #include "ask/values/subscript_bases.hpp"
 #include "ask/values/written_power.hpp"
 #include "ask/step_budget.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/ordinal_words.hpp"
@@ -184,6 +187,35 @@ bool unread_beside_taken_values(const ModelPack& pack, const std::shared_ptr<con
         if (!covered(*before, tokens[i], false) && !covered(*after, tokens[i], true)) return true;
     }
     return false;
+}
+
+// The letter set right after the noun that asks a result and before a word going on with the clause
+// ("Find the inverse x of 3 modulo 13"): one letter, written nowhere else in the question, so no
+// unknown a condition speaks of ("the smallest N such that N ...").
+std::optional<size_t> letter_naming_asked_noun(const QuestionTokens& tokens) {
+    const auto lone_letter = [](const QuestionToken& t) {
+        return t.kind == TokenKind::WordToken && t.raw.size() == 1 && std::isalpha(static_cast<unsigned char>(t.raw[0]));
+    };
+    if (std::none_of(tokens.begin(), tokens.end(), lone_letter)) return std::nullopt;  // the form is read only for one
+    const QuestionRole role = ask_question_form(tokens);
+    const size_t at = role.noun.last;
+    if (role.noun.empty() || at == 0 || at + 1 >= tokens.size()) return std::nullopt;
+    const QuestionToken& letter = tokens[at];
+    if (!lone_letter(letter) || !letter.space_before || tokens[at - 1].kind != TokenKind::WordToken)
+        return std::nullopt;
+    // The letter goes on to what the result is taken of, a value or the thing that holds it ("of 3",
+    // "of the divisors of 344"): after a word that goes on otherwise ("r there", "s of Alice") it may be
+    // a word of the asker's own.
+    static const WordClass& links = ask_word_class("result_letter_links");
+    if (at + 2 >= tokens.size() || tokens[at + 1].kind != TokenKind::WordToken || !links.has(ask_lower(tokens[at + 1].raw)))
+        return std::nullopt;
+    const QuestionToken& taken_of = tokens[at + 2];
+    if (taken_of.kind != TokenKind::NumberToken && taken_of.kind != TokenKind::ListToken && taken_of.text != "the")
+        return std::nullopt;
+    const std::string name = ask_lower(letter.raw);
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (k != at && tokens[k].kind == TokenKind::WordToken && ask_lower(tokens[k].raw) == name) return std::nullopt;
+    return at;
 }
 
 Replied answer_only(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
@@ -344,6 +376,29 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
             if (ask_reply_text(as_apart.reply, "outcome") == SOLVED && before && after && *before == *after &&
                 ask_reply_text(as_apart.reply, "capability") == ask_reply_text(replied.reply, "capability"))
                 replied = std::move(as_apart);
+        }
+    // A letter right after the noun that asks a result, before the words that say what it is of ("the
+    // inverse x of 3 modulo 13", "the sum s of the divisors of 344"), names that result, as one
+    // closing the clause does: the question is read as written without it, the letter spanned by the
+    // noun, so the account claims it with the result. It stands only where the reading answers and
+    // takes the letter for no input.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<size_t> letter = letter_naming_asked_noun(tokens)) {
+            QuestionTokens without(tokens);
+            without[*letter - 1].end = tokens[*letter].end;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(*letter));
+            for (size_t k = *letter; k < without.size(); ++k) without[k].at = static_cast<uint16_t>(k);
+            Replied as_named = ask_reply_to_tokens(pack, index, without);
+            const JsonValue* read = as_named.reply.find("inputs");
+            const std::string name = ask_lower(tokens[*letter].raw);
+            const bool taken = read && read->is_object() &&
+                               std::any_of(read->members().begin(), read->members().end(),
+                                           [&](const auto& in) { return ask_lower(in.first) == name; });
+            if (ask_reply_text(as_named.reply, "outcome") == SOLVED && !taken) {
+                JsonValue whole = as_named.reply;
+                if (ask_complete_account(whole, question, plain.typed, shown, as_named.left_aside.spans).empty())
+                    replied = std::move(as_named);
+            }
         }
     // Values a later part takes back and writes anew ("Is 51 prime? Oops, I meant 53."): the part that
     // asks is read with the corrected values, which stands only where it answers; the values taken

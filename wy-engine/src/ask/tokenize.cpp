@@ -339,7 +339,7 @@ Chars fold_characters(std::string_view text, Origins& origins) {
 bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // A word a printed page broke at the end of a line ("permu- tations", "inde-\n
-// pendent") is one word again: a hyphen glued to at least three small letters, then
+// pendent", "in- verse") is one word again: a hyphen glued to at least two small letters, then
 // blanks, then a word of at least two small letters. Both pieces are letters, so no
 // sign between values is taken ("x- y" is a difference); a hyphen left hanging before
 // "and" or "or" ("first- and second-order") shares its word's end and stays.
@@ -347,7 +347,7 @@ void join_broken_words(Chars& cs, Origins& origins) {
     const auto small = [](char32_t c) { return ask_is_lower(c); };
     size_t w = 0;
     for (size_t i = 0; i < cs.size(); ++i) {
-        if (cs[i] == U'-' && i >= 3 && small(cs[i - 1]) && small(cs[i - 2]) && small(cs[i - 3]) && i + 1 < cs.size() &&
+        if (cs[i] == U'-' && i >= 2 && small(cs[i - 1]) && small(cs[i - 2]) && i + 1 < cs.size() &&
             (cs[i + 1] == U' ' || cs[i + 1] == U'\n')) {
             size_t j = i + 1;
             while (j < cs.size() && (cs[j] == U' ' || cs[j] == U'\n')) ++j;

@@ -188,6 +188,11 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // A letter right after the noun that asks the result, closing the clause, is the name given to it.
         {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret s?", "diffie_hellman", "shared", "2",
          "2.0"},
+        // ... and so is one going on to what the result is taken of, a value or the thing holding it.
+        {"Find the inverse x of 3 modulo 13.", "mod_inverse", "inverse", "9", "9.0"},
+        {"Find the remainder r when 683 is divided by 8.", "mod_reduce", "remainder", "3", "3.0"},
+        {"Find the sum s of the divisors of 344.", "divisor_functions", "sum", "660", "660.0"},
+        {"Find the smallest primitive root g modulo 29.", "primitive_root", "root", "2", "2.0"},
         // A graph's name first, then the result's own name whole: one of its words ("clique") is
         // another result's symbol, and the name as a whole is the asked one.
         {"Let G have edges 1-2, 2-3, 3-1, 3-4. What is the clique number?", "clique_number", "clique_number", "3", "3.0"},
@@ -207,6 +212,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
          nullptr, nullptr, "'s'"},
         {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret s of Alice?", "diffie_hellman",
          nullptr, nullptr, "'s'"},
+        // A letter some condition speaks of is an unknown, no name, and one an input takes is its value's.
+        {"Find the smallest N such that N ≡ 2 mod 3, N ≡ 0 mod 5 and N ≡ 3 mod 7.", nullptr, nullptr, nullptr, "'N ≡ 2 mod 3'"},
+        {"Find the RSA private key d for p = 11, q = 13 and e = 7½.", "rsa_keygen", nullptr, nullptr, "'7½'"},
         {"Prüfer sequence 5, 1, 1, 5: what is the sequence?", "prufer_decode", nullptr, nullptr, "the input sequence"},
         // A word that names an input, not the result, before the result's symbol asks.
         {"Given d = 389, n = 703, find the ciphertext m for c = 470.", "rsa_decrypt", nullptr, nullptr, "'ciphertext'"},

@@ -617,6 +617,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // own beside the number settles it.
         {"How many subsets of 12 elements have three elements?", "{}", "has no place"},
         {"What is the 32-bit two's complement of minus five?", R"({"bits":32})", "has no place"},
+        // A count in words glued to its noun ("eight-bit") is a value of its own: its noun is no word
+        // about another number, which is not put in the noun's input.
+        {"What is -44 in eight-bit two's complement?", "{}", "has no place"},
+        {"Write 100 as an eight-bit two's complement number.", "{}", "has no place"},
         // A thought of the asker's after the part that asks speaks of the answer, quoted whole.
         {"How many derangements? I think it's 19.", "{}", "'think'"},
         // A base word after a lone value may be either side's: the value is no stretch left unread.

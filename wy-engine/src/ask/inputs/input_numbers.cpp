@@ -273,6 +273,37 @@ bool ends_bracketed_expression(const QuestionTokens& t, size_t p) {
     return false;
 }
 
+// "eight-bit", "five-card": a count written in words glued by a hyphen to the noun it counts.
+bool count_compound(const QuestionToken& t) {
+    if (t.kind != TokenKind::WordToken) return false;
+    const size_t hyphen = t.text.find('-');
+    if (hyphen == std::string::npos || hyphen == 0 || hyphen + 1 >= t.text.size()) return false;
+    QuestionToken count;
+    count.kind = TokenKind::WordToken;
+    count.text = t.text.substr(0, hyphen);
+    return ask_count_word(count).has_value();
+}
+
+// "What is -44 in eight-bit two's complement?": a count glued to its noun is a value of its own,
+// and the noun with the words past it are that count's, as the words past another number are, none
+// of them a word about this number. The context is taken as though the compound were that number.
+std::vector<ContextWord> context_apart_from_counts(const InputReaderState& s, size_t p, size_t span) {
+    const QuestionTokens& t = s.tokens;
+    const auto ends = [&](const QuestionToken& k) {
+        return k.kind == TokenKind::NumberToken || k.kind == TokenKind::ListToken || k.text == "and" ||
+               (k.kind == TokenKind::PunctToken && k.raw.find_first_of(".?!;,") != std::string::npos);
+    };
+    std::vector<size_t> compounds;
+    for (size_t i = p, words = 0; i-- > 0 && words < 6 && !ends(t[i]);)
+        if (t[i].kind == TokenKind::WordToken && (++words, count_compound(t[i]))) compounds.push_back(i);
+    for (size_t i = p + span + 1, words = 0; i < t.size() && words < 3 && !ends(t[i]); ++i)
+        if (t[i].kind == TokenKind::WordToken && (++words, count_compound(t[i]))) compounds.push_back(i);
+    if (compounds.empty()) return s.question->context_words(p, span);
+    QuestionTokens apart(t);
+    for (size_t i : compounds) apart[i].kind = TokenKind::NumberToken;
+    return ask_context_words(apart, p, span);
+}
+
 StatedNumber stated_number(const InputReaderState& s, size_t p) {
     const Procedure& procedure = s.procedure;
     const QuestionTokens& t = s.tokens;
@@ -281,7 +312,7 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     n.unit = s.question->unit_of_number(p);
     n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
     size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
-    n.context = s.question->context_words(p, span);
+    n.context = context_apart_from_counts(s, p, span);
     // The first word after the number is the only one weighing 1.5.
     if (span == 0 && (names_next_number(procedure, t, p) || named_on_both_sides(s, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });

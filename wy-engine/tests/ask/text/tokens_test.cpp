@@ -50,6 +50,7 @@ TEST(Tokenize, TypedTexts) {
         // "and" stays a sign.
         {"the permu- tations of 5", "w:the w:permutations w:of n:5"},
         {"inde-\n  pendent sets", "w:independent w:sets"},
+        {"the in- verse of 3", "w:the w:inverse w:of n:3"},
         {"x- y and 10- 3", "w:x p:- w:y w:and n:10 p:- n:3"},
         {"first- and second-order", "w:first p:- w:and w:second-order"},
         {"the \ufb01rst e\ufb03cient", "w:the w:first w:efficient"},
