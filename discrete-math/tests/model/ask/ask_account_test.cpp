@@ -169,6 +169,9 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
         // A method that is not the capability's own, and a hint about the things counted.
         "How many derangements of 9 elements? Hint: use inclusion-exclusion.",
         "How many ways to choose 3 of 10 books? Hint: order matters.",
+        // A keyword written negated ("order does not matter") is not named by its words without the negation.
+        "What is 10 choose 3? Hint: order matters.", "Compute C(10, 3). Order matters.",
+        "What is 10 choose 3? The order matters.",
         "How many 3-letter strings from 26 letters? Hint: repetition is allowed.",
     };
     for (const char* q : asks) {
