@@ -168,6 +168,8 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
         "Is 91 prime? Give your answer as an integer.",
         // A method that is not the capability's own, and a hint about the things counted.
         "How many derangements of 9 elements? Hint: use inclusion-exclusion.",
+        // The method's first clause only: what a bracket adds speaks of a variant.
+        "How many necklaces of 6 beads with 2 colours? Hint: use the dihedral group.",
         "How many ways to choose 3 of 10 books? Hint: order matters.",
         // A keyword written negated ("order does not matter") is not named by its words without the negation.
         "What is 10 choose 3? Hint: order matters.", "Compute C(10, 3). Order matters.",

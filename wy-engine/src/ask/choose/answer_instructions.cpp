@@ -164,8 +164,11 @@ std::optional<AnswerInstructions> ask_answer_instructions(const QuestionTokens& 
 bool ask_instructions_borne_out(const AnswerInstructions& found, const Procedure& procedure, const JsonValue& reply) {
     if (found.whole_number && !whole_number_answer(reply)) return false;
     if (found.methods.empty()) return true;
-    // Only the capability's own name and method: a keyword may be a condition ("order matters").
-    const std::vector<std::string> name = text_words(procedure.name), method = text_words(procedure.method);
+    // Only the capability's own name and method: a keyword may be a condition ("order matters"). The
+    // method is its first clause: what follows a bracket, a comma or a semicolon may speak of a variant
+    // ("Burnside's lemma over the cyclic group (and the dihedral group)").
+    const std::string_view own_method = std::string_view(procedure.method).substr(0, procedure.method.find_first_of("(;,"));
+    const std::vector<std::string> name = text_words(procedure.name), method = text_words(own_method);
     return std::all_of(found.methods.begin(), found.methods.end(), [&](const std::vector<std::string>& m) {
         return written_in(m, name) || written_in(m, method);
     });
