@@ -153,6 +153,7 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
         {"How many integers from 1 to 1000 are divisible by 3, 5 or 7? Use the inclusion-exclusion principle.",
          "divisible_by_any", "543"},
         {"Choose 8 from 6 types with repetition. Hint: think of stars and bars.", "multisets", "1287"},
+        {"Use inclusion-exclusion: how many integers from 1 to 100 are divisible by 3 or 5?", "divisible_by_any", "47"},
     };
     for (const auto& c : answered) {
         SCOPED_TRACE(c.q);

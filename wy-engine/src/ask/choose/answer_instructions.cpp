@@ -128,7 +128,9 @@ std::optional<AnswerInstructions> ask_answer_instructions(const QuestionTokens& 
     bool any = false;
     for (size_t b = 0; b < tokens.size();) {
         size_t e = b;
-        while (e < tokens.size() && !sentence_end(tokens[e])) ++e;
+        // One that opens the question may end at a colon, the question after it ("Use inclusion-exclusion: how many ...").
+        while (e < tokens.size() && !sentence_end(tokens[e]) && !(b == 0 && tokens[e].kind == TokenKind::PunctToken && tokens[e].raw == ":"))
+            ++e;
         const size_t next = e < tokens.size() ? e + 1 : e;
         // A sentence of its own: opened after the mark that ends the one before it, or by a
         // capital where that mark was left out ("phi(49) Give your answer as an integer").
