@@ -17,6 +17,7 @@
 #include "ask/account.hpp"
 #include "ask/answer_of_use.hpp"
 #include "ask/ask.hpp"
+#include "ask/choose/answer_instructions.hpp"
 #include "ask/choose/condition_capability.hpp"
 #include "ask/choose/corrected_values.hpp"
 #include "ask/choose/labelled_inputs.hpp"
@@ -443,6 +444,20 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                 JsonValue whole = as_written.reply;
                 if (ask_complete_account(whole, question, plain.typed, shown, as_written.left_aside.spans).empty())
                     replied = std::move(as_written);
+            }
+        }
+    // Sentences that only say how the answer is written or worked ("Give your answer as an integer.",
+    // "Hint: use inclusion-exclusion."): the question is read without them, which stands only where
+    // it answers and the answer bears them out (a whole number; the capability's own method).
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<AnswerInstructions> told = ask_answer_instructions(tokens)) {
+            Replied as_told = answer_only(pack, index, told->tokens);
+            const Procedure* p = pack_find_procedure(pack.procedures, ask_reply_text(as_told.reply, "capability"));
+            if (ask_reply_text(as_told.reply, "outcome") == SOLVED && p && ask_instructions_borne_out(*told, *p, as_told.reply)) {
+                ask_claim_instructions(as_told.reply, tokens, *told);
+                JsonValue whole = as_told.reply;
+                if (ask_complete_account(whole, question, plain.typed, shown, as_told.left_aside.spans).empty())
+                    replied = std::move(as_told);
             }
         }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked

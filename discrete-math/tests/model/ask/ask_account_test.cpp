@@ -129,6 +129,60 @@ TEST(AskAccount, ACorrectionTakenBackIsLeftAsideWhole) {
     }
 }
 
+// A sentence that only says how the answer is written or worked stands where the answer bears it out: a
+// whole number asked for where the answer is one, a method the capability's own name or method names.
+// Any other form, and a hint that says something of the things counted, stays the question's: it asks.
+TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
+    const Accounted cases[] = {
+        {"What is 10 choose 3? Give your answer as an integer.",
+         {"What is|asking", "10|value:n", "choose|asking", "3|value:k", "?|end", "Give your answer as an integer|asking", ".|end"}},
+        {"Count the integers from 1 to 100 divisible by 3 or 5. Hint: use inclusion-exclusion.",
+         {"Count the integers from 1 to|asking", "100|value:n", "divisible by|asking", "3 or 5|value:divisors", ".|end",
+          "Hint|asking", ":|typography", "use inclusion-exclusion|asking", ".|end"}},
+    };
+    expect_spans(cases, true);
+    const struct {
+        const char* q;
+        const char* output;
+        const char* value;
+    } answered[] = {
+        {"How many derangements of 9 elements? Answer as a whole number.", "derangements", "133496"},
+        {"What is gcd(84, 36)? Round your answer to the nearest whole number.", "gcd", "12"},
+        // The mark that ends the question may be left out where a capital opens the instruction.
+        {"phi(49) Give your final answer as an integer, please.", "phi", "42"},
+        {"How many integers from 1 to 1000 are divisible by 3, 5 or 7? Use the inclusion-exclusion principle.",
+         "divisible_by_any", "543"},
+        {"Choose 8 from 6 types with repetition. Hint: think of stars and bars.", "multisets", "1287"},
+        {"Use inclusion-exclusion: how many integers from 1 to 100 are divisible by 3 or 5?", "divisible_by_any", "47"},
+    };
+    for (const auto& c : answered) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(output_value(r, c.output), c.value);
+    }
+    const char* const asks[] = {
+        // A form the answer does not have already may change it.
+        "What is 10 choose 3? Give your answer in binary.", "What is 10 choose 3? Give your answer mod 7.",
+        "What is 10 choose 3? Give your answer as a fraction.", "What is 10 choose 3? Round to the nearest ten.",
+        // A yes or no is no whole number.
+        "Is 91 prime? Give your answer as an integer.",
+        // A method that is not the capability's own, and a hint about the things counted.
+        "How many derangements of 9 elements? Hint: use inclusion-exclusion.",
+        // The method's first clause only: what a bracket adds speaks of a variant.
+        "How many necklaces of 6 beads with 2 colours? Hint: use the dihedral group.",
+        "How many ways to choose 3 of 10 books? Hint: order matters.",
+        // A keyword written negated ("order does not matter") is not named by its words without the negation.
+        "What is 10 choose 3? Hint: order matters.", "Compute C(10, 3). Order matters.",
+        "What is 10 choose 3? The order matters.",
+        "How many 3-letter strings from 26 letters? Hint: repetition is allowed.",
+    };
+    for (const char* q : asks) {
+        SCOPED_TRACE(q);
+        EXPECT_NE(text_at(ask_question(dm_model(), q), "outcome"), "SOLVED");
+    }
+}
+
 // A later part that takes back the values asked of and writes as many in their place: the part that
 // asks is answered with them, the values taken back claimed as replaced, never as the inputs' values.
 TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ask/account.hpp"
+#include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/asked_phrase.hpp"
@@ -297,11 +298,21 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         for (size_t k = i; k < end; ++k)
             if (tokens[k].kind == TokenKind::WordToken && !where_from(k))
                 for (std::string& w : ask_words(tokens[k].text)) said.insert(std::move(w));
+        // A negation is no word the sets hold: "order matters" names no keyword "order does not matter".
+        const auto negates = [](const QuestionTokens& t, size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k)
+                if (t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text)))
+                    return true;
+            return false;
+        };
+        const bool said_negated = negates(tokens, i, end);
         const auto whole = [&](const Procedure& q) {
             if (ask_name_word_set(q.name) == said) return true;
             return std::any_of(q.keywords.begin(), q.keywords.end(), [&](const std::string& keyword) {
                 const std::vector<std::string> ws = ask_words(keyword);
-                return !ws.empty() && WordSet(ws.begin(), ws.end()) == said;
+                if (ws.empty() || WordSet(ws.begin(), ws.end()) != said) return false;
+                const QuestionTokens kt = ask_tokenize(keyword);
+                return negates(kt, 0, kt.size()) == said_negated;
             });
         };
         // A name of this capability's that speaks of another result than the answered one only
