@@ -165,6 +165,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "does not say 'permutation'", "'without' changes the meaning"},
         {"How many ways to choose 3 from 10 wherever order does not matter?", "'wherever'", "changes the meaning"},
         {"Simplify F(A,B,C) = \u03A3m(1,3,5) with don't-cares d(0,7)", "Minimal sum of products", "changes the meaning"},
+        {"Prove that not q -> not p is equivalent to p -> q", "'not q -> not p'", "changes the meaning"},
         // A place counted by more than one names places of one kind, not places that differ.
         {"How many ways can 2 presidents be chosen from 10 people?", "'2 presidents' names 2 places of one kind",
          "does not give"},

@@ -22,6 +22,7 @@
 #include "ask/words/correcting_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/result_named_later.hpp"
 #include "ask/choose/whole_not_given.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -3354,7 +3355,8 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
                                !(i + 1 < t.size() && t[i + 1].text == "than");
-            piece.negation = word.negation && !care && !toned && !choice &&
+            // "not q -> not p": the "not" of a formula is its connective, which the formula's reading reads.
+            piece.negation = word.negation && !care && !toned && !choice && !(text == "not" && ask_writes_connective(t, i)) &&
                              !(text == piece.text && (ask_closing_tag(t, i) || ask_negates_the_telling(t, i)));
             piece.harmless = framing || choice || word.harmless;
             piece.number_word = word.number_word && !ask_one_is_pronoun(t, i);
