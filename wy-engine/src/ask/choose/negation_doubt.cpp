@@ -53,7 +53,9 @@ bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
 }  // namespace
 
 bool ask_negates_the_telling(const QuestionTokens& tokens, size_t p) {
-    static constexpr std::string_view kTelling[] = {"tell", "say", "know", "answer", "show", "guess", "figure", "work", "see", "understand"};
+    // "no idea what ..." tells of knowing as "don't know what ..." does.
+    static constexpr std::string_view kTelling[] = {"tell", "say",  "know", "answer", "show", "guess",
+                                                    "figure", "work", "see", "understand", "idea", "clue"};
     static constexpr std::string_view kBetween[] = {"me", "us", "you", "out", "really", "even"};
     static constexpr std::string_view kAsking[] = {"if", "whether", "what", "which", "how", "who", "why", "when"};
     const auto word_at = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::WordToken; };
