@@ -202,7 +202,7 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Rounding aside, what is phi(36)?", "Rounding aside"},
         {"Dr. Gauss says to halve it. Is 221 a prime?", "Dr. Gauss says to halve it."},
         // a reassurance whose condition holds a value, a step or a word of the model
-        {"Is 221 a prime? No worries if you skip 3.", "the word 'No'"},
+        {"Is 221 a prime? No worries if you skip 3.", "'No worries if you skip 3.'"},
         {"Is 221 a prime? No problem if reversed.", "No problem if reversed."},
         {"Is 221 a prime? No repeats if not.", "No repeats if not."},
         // a presenting idiom that also says what is done, a share of the answer, a source that acts

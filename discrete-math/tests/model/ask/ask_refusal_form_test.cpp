@@ -1087,7 +1087,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Don't include 1, how many divisors does 100 have?", "'Don't' changes the meaning", "has no place"},
         {"(no cheating!) Is 91 prime?", "'(no cheating!)'", "changes the meaning"},
         {"I don't know how to do this: what is phi(36)?", "'I don't know how to do this'", "changes the meaning"},
-        {"Don't factor it: is 91 prime?", "'Don't' changes the meaning", "has no place"},
+        {"No idea what the shift was. Decrypt KHOOR ZRUOG.", "the question says 'No idea'", "changes the meaning"},
+        // One inside a stretch no step read is said with that stretch, quoted whole: no word is quoted twice.
+        {"Don't factor it: is 91 prime?", "the question says 'Don't factor it'", "changes the meaning"},
+        {"Not sure about this one: solve 7x + 11y = 100 in integers", "'Not sure about this one'", "changes the meaning"},
+        {"choosing 8 from 11 flavours with repetition (order doesn't matter)", "'(order doesn't matter)'",
+         "changes the meaning"},
         // A number word inside a hyphenated compound makes no number: the compound is quoted.
         {"Encrypt HELLO with a one-time pad XMCKL.", "'one-time pad'", "the number 'one"},
         {"Encrypt ATTACK with a two-time pad LEMONS.", "'two-time pad'", "the number 'two"},

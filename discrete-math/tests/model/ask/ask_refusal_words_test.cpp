@@ -164,6 +164,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many ordered arrangements of 3 items chosen from 8 items are there without repetition?",
          "does not say 'permutation'", "'without' changes the meaning"},
         {"How many ways to choose 3 from 10 wherever order does not matter?", "'wherever'", "changes the meaning"},
+        {"Simplify F(A,B,C) = \u03A3m(1,3,5) with don't-cares d(0,7)", "Minimal sum of products", "changes the meaning"},
+        {"Prove that not q -> not p is equivalent to p -> q", "'not q -> not p'", "changes the meaning"},
         // A place counted by more than one names places of one kind, not places that differ.
         {"How many ways can 2 presidents be chosen from 10 people?", "'2 presidents' names 2 places of one kind",
          "does not give"},
@@ -187,12 +189,12 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Does the digraph [[1, 2], [2, 3], [3, 1]] contain a directed cycle? Don't just give the answer.",
          "the question says 'Don't just give the answer.'", "changes the meaning"},
         // Nor one past all its sentence reads, whose words turn nothing read; one right by a word a
-        // count's condition writes may ("repeats not allowed" of a bracelet count), and so may one
-        // right before a word no step read.
+        // count's condition writes may ("repeats not allowed" of a bracelet count, said with the words
+        // not read it stands among), and so may one right before a word no step read.
         {"Bell number B_9 I don't get it.", "Bell numbers", "changes the meaning"},
         {"What is the binomial coefficient with n = 10 and k = 3 without repetition?", "'without' changes the meaning",
          "the question says"},
-        {"bracelets of length 7 over 4 colours repeats not allowed.", "'not' changes the meaning", "'not sure"},
+        {"bracelets of length 7 over 4 colours repeats not allowed.", "'repeats not'", "'not sure"},
         // A short request after the values for a result the capability gives asks once; one for
         // another capability's result is a second question.
         {"Please can you tell me elGamal encryption: p = 23, g = 5, x = 6, k = 3, m = 10. Find c2. kindly reply",

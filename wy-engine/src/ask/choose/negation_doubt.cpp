@@ -7,6 +7,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/choose/result_named_later.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/asker_words.hpp"
@@ -52,7 +53,9 @@ bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
 }  // namespace
 
 bool ask_negates_the_telling(const QuestionTokens& tokens, size_t p) {
-    static constexpr std::string_view kTelling[] = {"tell", "say", "know", "answer", "show", "guess", "figure", "work", "see", "understand"};
+    // "no idea what ..." tells of knowing as "don't know what ..." does.
+    static constexpr std::string_view kTelling[] = {"tell", "say",  "know", "answer", "show", "guess",
+                                                    "figure", "work", "see", "understand", "idea", "clue"};
     static constexpr std::string_view kBetween[] = {"me", "us", "you", "out", "really", "even"};
     static constexpr std::string_view kAsking[] = {"if", "whether", "what", "which", "how", "who", "why", "when"};
     const auto word_at = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::WordToken; };
@@ -114,6 +117,7 @@ std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t fr
                                                                        : p + 1 < tokens.size() &&
                                                                              dont_care({piece, tokens[p + 1].text}, 0));
             if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p) ||
+                (pieces.size() == 1 && piece == "not" && ask_writes_connective(tokens, p)) ||
                 (i + 1 == pieces.size() && ask_negates_the_telling(tokens, p)) ||
                 (pieces.size() == 1 && ask_closing_tag(tokens, p)))
                 continue;

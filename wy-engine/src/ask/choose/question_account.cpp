@@ -22,6 +22,7 @@
 #include "ask/words/correcting_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/result_named_later.hpp"
 #include "ask/choose/whole_not_given.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -3341,7 +3342,12 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
         const std::string& text = typed.text;
         const bool framing = i < opening || i >= closing_from || i == asking_verb;
         const bool choice = i >= choice_from && i < closing_from;
-        for (const auto& [piece_text, word] : typed.pieces) {
+        for (size_t k = 0; k < typed.pieces.size(); ++k) {
+            const auto& [piece_text, word] = typed.pieces[k];
+            // "don't-cares" written as one word names the rows as "don't cares" does.
+            const bool care = piece_text == "dont" && (k + 1 < typed.pieces.size()
+                                                           ? typed.pieces[k + 1].first == "care" || typed.pieces[k + 1].first == "cares"
+                                                           : dont_care(t, i));
             Piece piece;
             piece.token = i;
             piece.text = piece_text;
@@ -3349,7 +3355,8 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
                                !(i + 1 < t.size() && t[i + 1].text == "than");
-            piece.negation = word.negation && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice &&
+            // "not q -> not p": the "not" of a formula is its connective, which the formula's reading reads.
+            piece.negation = word.negation && !care && !toned && !choice && !(text == "not" && ask_writes_connective(t, i)) &&
                              !(text == piece.text && (ask_closing_tag(t, i) || ask_negates_the_telling(t, i)));
             piece.harmless = framing || choice || word.harmless;
             piece.number_word = word.number_word && !ask_one_is_pronoun(t, i);

@@ -696,8 +696,8 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
         if (!quote) quote = clause_quote(clauses[i], kMeaningOpen, kMeaningClose);
         // A word a clause quotes that stands, wherever the question writes it, inside a longer stretch
         // another clause says no step read, and that the account holds unread there, is said by that
-        // clause: a negation there, in a stretch with no value and no word of what the capability
-        // takes or gives, reaches only words not read and turns neither the result asked nor an input.
+        // clause, quoted whole: two clauses never quote one word. A negation there is said with the
+        // words it stands among, whatever they may turn.
         const std::vector<size_t> places = quote ? whole_at(*quote) : std::vector<size_t>{};
         const bool inside = !places.empty() && std::all_of(places.begin(), places.end(), [&](size_t at) {
             const size_t end = at + quote->size();
@@ -706,7 +706,7 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
                 return false;
             for (size_t j = 0; j < clauses.size(); ++j) {
                 const std::optional<std::string_view> other = j == i ? std::nullopt : stretch(clauses[j]);
-                if (!other || other->size() <= quote->size() || (negation && may_turn(*other))) continue;
+                if (!other || other->size() <= quote->size()) continue;
                 for (const size_t from : whole_at(*other))
                     if (from <= at && end <= from + other->size()) return true;
             }
