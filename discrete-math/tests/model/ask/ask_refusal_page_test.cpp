@@ -80,6 +80,11 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // "coefficient of x" names the binomial expansion more closely than Bezout's "coefficients".
         {"What is the coefficient of x^2 y^3 in (2x+3y)^5?", "binomial_term", "{}", "a, b, n and k are not read"},
         {"coefficient of x^2 y^3 in (x + 2y)^5", "binomial_term", "{}", "a, b, n and k are not read"},
+        // A two-word term names its own capability over the one its last word names alone: a "linear
+        // combination" is Bezout's, not C(n, k); "into primes" is the factorization's, not primality.
+        {"Express gcd(265,756) as a linear combination of 265 and 756.", "extended_gcd", "{}", ""},
+        {"Write gcd(240, 46) as a linear combination of 240 and 46.", "extended_gcd", "{}", "the question says 'Write'"},
+        {"Take 360 and factor it into primes.", "prime_factorization", "{}", "the question says 'Take'"},
         // The verb opening the clause says what is done, not the thing it acts on ("plaintext" is decryption's result).
         {"Using RSA with modulus 3233 and exponent 17, encrypt the plaintext 42.", "rsa_encrypt", R"({"e":17,"n":3233})",
          "the question asks about 'plaintext'"},
