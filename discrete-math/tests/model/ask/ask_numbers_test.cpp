@@ -256,6 +256,10 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many ways can you choose four people out of a group of twelve?", "combinations", R"({"n":12,"k":4})",
          "combinations", "495", {}},
         {"What is seventeen mod five?", "mod_reduce", R"({"a":17,"m":5})", "remainder", "2", {}},
+        // Right after a sign of equality "one" stands for no thing named: it is the number.
+        {"Find the smallest positive k such that 5^k = one mod 17", "multiplicative_order", R"({"a":5,"n":17})", "order",
+         "16", {}},
+        {"Solve x^2 - 13y^2 = one in integers.", "pell_equation", R"({"d":13})", "x", "649", {}},
         // A word ending as an ordinal does ("with", "math") is none: the count before it is read.
         {"Elgamal encryption of m = ten with p = 23, g = 5, x = 6, k = 3.", "elgamal_encrypt",
          R"({"p":23,"g":5,"x":6,"k":3,"m":10})", "c2", "14", {}},

@@ -80,6 +80,11 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // "coefficient of x" names the binomial expansion more closely than Bezout's "coefficients".
         {"What is the coefficient of x^2 y^3 in (2x+3y)^5?", "binomial_term", "{}", "a, b, n and k are not read"},
         {"coefficient of x^2 y^3 in (x + 2y)^5", "binomial_term", "{}", "a, b, n and k are not read"},
+        // A two-word term names its own capability over the one its last word names alone: a "linear
+        // combination" is Bezout's, not C(n, k); "into primes" is the factorization's, not primality.
+        {"Express gcd(265,756) as a linear combination of 265 and 756.", "extended_gcd", "{}", ""},
+        {"Write gcd(240, 46) as a linear combination of 240 and 46.", "extended_gcd", "{}", "the question says 'Write'"},
+        {"Take 360 and factor it into primes.", "prime_factorization", "{}", "the question says 'Take'"},
         // The verb opening the clause says what is done, not the thing it acts on ("plaintext" is decryption's result).
         {"Using RSA with modulus 3233 and exponent 17, encrypt the plaintext 42.", "rsa_encrypt", R"({"e":17,"n":3233})",
          "the question asks about 'plaintext'"},
@@ -89,6 +94,11 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // names, the one that takes the values written.
         {"Encrypt plaintext 42 using RSA with modulus 3233 and exponent 17.", "rsa_encrypt", R"({"e":17,"n":3233})",
          "the question asks about 'plaintext'"},
+        // ... but a noun that labels a value after a comma ("plaintext 467") is the value's name, no verb: the
+        // capability the question names whole opens, whichever sibling's result the label is.
+        {"rsa encryption: n = 3233, e = 17, plaintext 467. ciphertext?", "rsa_encrypt", R"({"e":17,"n":3233})", ""},
+        {"DH key exchange: modulus 23, generator 5, private keys 7 and 21. shared key?", "diffie_hellman",
+         R"({"p":23,"g":5})", ""},
         // A noun that opens the question is no verb saying what is done ("partitions of 20 ...").
         {"partitions of 20 into 4 odd parts", "partitions_distinct", "{}", "the values 20 and 4 are not read as n"},
         // Named more: "RSA" and "encrypt" against "RSA".
@@ -239,9 +249,10 @@ TEST(AskRefusalPage, AConditionOpensTheVariantItNames) {
          "the question otherwise reads as Combinations C(n, k); 'order matters' is a word of this capability"},
         {"How many partitions of 12 are there, using only distinct parts?", "partitions_distinct",
          "the question otherwise reads as Integer partitions p(n); 'distinct parts' is a word of this capability"},
-        // Namings apart are quoted apart: no quote runs over the values written between them.
+        // The label of a value it takes ("ciphertext 855") is no verb naming a sibling: the capability
+        // named whole opens at once, and the message quotes no condition.
         {"RSA decryption: ciphertext 855, private exponent 2753, modulus 3233.", "rsa_decrypt",
-         "the question otherwise reads as RSA encryption; 'RSA decryption' and 'private exponent' are words of this capability"},
+         "this capability gives plaintext"},
         {"How many necklaces with 6 beads in 2 colours if flipping is not allowed?", "necklaces", ""},
         {"How many necklaces of 6 beads in 2 colours, not counting flips as the same?", "necklaces", ""},
         {"largest set of pairwise non-adjacent vertices in 1-2, 1-3", "independence_number", ""},

@@ -324,6 +324,16 @@ const NamedCapability* named_by_opening_verb(const ModelPack& pack, const Questi
             return ws.size() == 1 && ws.front() == w;
         });
     };
+    // A word the meaning of a value it takes or gives writes names that value, not the act: "plaintext
+    // 467" after a comma labels the number, where "decrypt 2790" says what is done to it.
+    const auto names_a_value = [](const Procedure& p, const std::string& w) {
+        const auto writes = [&](const std::string& meaning) {
+            const std::vector<std::string> ws = ask_words(meaning);
+            return std::find(ws.begin(), ws.end(), w) != ws.end();
+        };
+        return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const InputDecl& in) { return writes(in.meaning); }) ||
+               std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputDecl& o) { return writes(o.meaning); });
+    };
     // Siblings: their names share a word the question writes ("RSA" of "RSA encryption" and "RSA decryption").
     // The words are gathered only once a clause opens on a verb: most questions open none.
     std::optional<WordSet> said;
@@ -358,7 +368,9 @@ const NamedCapability* named_by_opening_verb(const ModelPack& pack, const Questi
         const NamedCapability* best = nullptr;
         for (const NamedCapability& n : named) {
             const Procedure* p = pack_find_procedure(pack.procedures, n.key);
-            if (!p || n.key == chosen.key || !names_word(*p, ws.front()) || !shares_a_name(*p, *was)) continue;
+            if (!p || n.key == chosen.key || !names_word(*p, ws.front()) || names_a_value(*p, ws.front()) ||
+                !shares_a_name(*p, *was))
+                continue;
             if (!best || n.cover > best->cover || (n.cover == best->cover && unread(n.key) < unread(best->key))) best = &n;
         }
         if (best) return best;

@@ -741,8 +741,10 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
                 ++i;
                 continue;
             }
-        // "one" is as often a pronoun ("find one"), "a" an article: neither is read.
-        if (!n || w.text == "one") {
+        // "one" is as often a pronoun ("find one"), "a" an article: neither is read. Right after a
+        // sign of equality ("5^k = one mod 17") "one" is the number: no pronoun stands there.
+        const bool equated = i > 0 && t[i - 1].kind == TokenKind::PunctToken && (t[i - 1].raw == "=" || t[i - 1].raw == "\u2261");
+        if (!n || (w.text == "one" && !equated)) {
             out.push_back(w);
             continue;
         }

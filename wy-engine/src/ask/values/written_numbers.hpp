@@ -63,7 +63,8 @@ std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken
 std::optional<std::string> ask_group_in_list(const QuestionToken& list);
 
 // The tokens with each plain count word ("seven", "twenty", "fifty-two")
-// as the number it writes, its `text` as written; never "one", "a" or "zero",
+// as the number it writes, its `text` as written; never "a" or "zero", nor "one"
+// but right after a sign of equality,
 // and none at all where a count word is signed ("minus three") or begins an
 // ordinal or a scale ("ten thousandth"). None when there is no count word.
 // Ordinals in words ("hundredth", "twentieth", "two hundredth") are written as
