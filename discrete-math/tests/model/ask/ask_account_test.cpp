@@ -53,6 +53,23 @@ void expect_spans(const Accounted (&cases)[N], bool answered = false) {
     }
 }
 
+// A question answered, and the value of one output of its answer.
+struct AnsweredOutput {
+    const char* q;
+    const char* output;
+    const char* value;
+};
+
+template <size_t N>
+void expect_answered(const AnsweredOutput (&cases)[N]) {
+    for (const AnsweredOutput& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(output_value(r, c.output), c.value);
+    }
+}
+
 TEST(AskAccount, EachSpanAsTypedInItsRole) {
     const Accounted cases[] = {
         {"Question 7 (5 points): **What is $\\varphi(36)$?** Thanks, Sam",
@@ -107,20 +124,11 @@ TEST(AskAccount, ACorrectionTakenBackIsLeftAsideWhole) {
     const JsonValue* aside = r.find("left_aside");
     ASSERT_TRUE(aside && aside->is_array() && aside->items().size() == 1);
     EXPECT_EQ(aside->items()[0].as_string(), "Oops, I meant the lcm. No, it's right as written.");
-    const struct {
-        const char* q;
-        const char* output;
-        const char* value;
-    } answered[] = {
+    const AnsweredOutput answered[] = {
         {"Is 97 prime? sorry, I think I meant \u2026 No, it's right as written.", "is_prime", "true"},
         {"What is gcd(12, 18)? sorry, I think I meant \u2026 no, it's right as written.", "gcd", "6"},
     };
-    for (const auto& c : answered) {
-        SCOPED_TRACE(c.q);
-        const JsonValue answer = ask_question(dm_model(), c.q);
-        EXPECT_EQ(text_at(answer, "outcome"), "SOLVED") << text_at(answer, "message");
-        EXPECT_EQ(output_value(answer, c.output), c.value);
-    }
+    expect_answered(answered);
     // Words that take back only where they end the question, after a correction: otherwise the reply asks.
     for (const char* q : {"Is 91 prime? Oops, I meant 97. Scratch that. Is 98 prime?", "Is 91 prime? Scratch that.",
                           "Is 91 prime? Oops, I meant 97. Scratch that, 99."}) {
@@ -141,11 +149,7 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
           "Hint|asking", ":|typography", "use inclusion-exclusion|asking", ".|end"}},
     };
     expect_spans(cases, true);
-    const struct {
-        const char* q;
-        const char* output;
-        const char* value;
-    } answered[] = {
+    const AnsweredOutput answered[] = {
         {"How many derangements of 9 elements? Answer as a whole number.", "derangements", "133496"},
         {"What is gcd(84, 36)? Round your answer to the nearest whole number.", "gcd", "12"},
         // The mark that ends the question may be left out where a capital opens the instruction.
@@ -155,12 +159,7 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
         {"Choose 8 from 6 types with repetition. Hint: think of stars and bars.", "multisets", "1287"},
         {"Use inclusion-exclusion: how many integers from 1 to 100 are divisible by 3 or 5?", "divisible_by_any", "47"},
     };
-    for (const auto& c : answered) {
-        SCOPED_TRACE(c.q);
-        const JsonValue r = ask_question(dm_model(), c.q);
-        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-        EXPECT_EQ(output_value(r, c.output), c.value);
-    }
+    expect_answered(answered);
     const char* const asks[] = {
         // A form the answer does not have already may change it.
         "What is 10 choose 3? Give your answer in binary.", "What is 10 choose 3? Give your answer mod 7.",
@@ -203,11 +202,7 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
           "mod|capability", "6|value:m", ".|end"}},
     };
     expect_spans(cases, true);
-    const struct {
-        const char* q;
-        const char* output;
-        const char* value;
-    } answered[] = {
+    const AnsweredOutput answered[] = {
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "gcd", "8"},
         {"How many primes are there up to 100? I mean up to 1000.", "count", "168"},
         {"Prime factors of 84. Sorry, 85.", "distinct_primes", "2"},
@@ -236,12 +231,7 @@ TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {
         // The question's mark after the correction closes the whole sentence: the part before it asks.
         {"Is 51 prime sorry 53?", "is_prime", "true"},
     };
-    for (const auto& c : answered) {
-        SCOPED_TRACE(c.q);
-        const JsonValue r = ask_question(dm_model(), c.q);
-        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-        EXPECT_EQ(output_value(r, c.output), c.value);
-    }
+    expect_answered(answered);
     // Where the correction says more than which values, or which value it replaces is not plain, the
     // reply asks, and its form holds none of the values taken back.
     const char* const asks[] = {
