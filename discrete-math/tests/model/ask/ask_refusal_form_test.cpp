@@ -168,6 +168,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is phi(36\u00BD)?", "{}", "does not give"},
         {"Find the RSA private key d for p = 11, q = 13 and e = 7\u00BD.", R"({"p":11,"q":13})", "does not give"},
         {"Encrypt HELLO with a Caesar shift of 5\u00BD.", R"({"message":"HELLO","mode":"encrypt"})", "does not give"},
+        // A label's value is the input the label names, by its symbol or a word of that input's
+        // meaning alone; a label naming none of them gives no input its value.
+        {"Number of people: 14. Committee size: 5. How many committees can be formed?", "{}", "has no place"},
+        {"Group size: 4. Number of students: 11. How many ways to pick the group?", "{}", "has no place"},
+        {"Modulus: 13. Base: 2. Exponent: 100. What is the power?", R"({"base":2,"exponent":100,"modulus":13})", "has no place"},
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
         {"Here is a number: 561. Is half of it prime?", "{}", "has no place"},

@@ -820,6 +820,34 @@ struct FormJudge {
     }
 
     // Whether the number at k is taken back where it stands ("p = 23 (no, 25)", "8 (sorry, 9) bits",
+    // Whether the number at k is the value of a label of its own clause ("Committee size: 5.",
+    // "Number of people: 14,") whose words name no input, or name another than `input`: a label
+    // says which input its value is, and a value read into another is not the one the question
+    // gives there. A label names an input by its symbol ("Value of n: 7") or by a word of its
+    // meaning that no other input's meaning has ("Modulus: 13"); one that names the capability
+    // or its result ("Fibonacci: 10") gives the value the capability is asked of.
+    bool labelled_as_other(const std::string& input, size_t k) const {
+        if (!procedure || k < 2 || t[k].kind != TokenKind::NumberToken || t[k - 1].raw != ":") return false;
+        if (k + 1 < t.size() && !claim_sentence_end(t[k + 1]) && t[k + 1].raw != "," && t[k + 1].raw != ";") return false;
+        size_t b = k - 1;
+        while (b > 0 && t[b - 1].kind == TokenKind::WordToken) --b;
+        if (b == k - 1 || (b > 0 && !claim_sentence_end(t[b - 1]) && t[b - 1].raw != "," && t[b - 1].raw != ";")) return false;
+        const std::string symbol = ask_fold_word(ask_lower(input));
+        for (size_t j = b; j + 1 < k; ++j) {
+            if (claims[j].role == ClaimRole::Capability || claims[j].role == ClaimRole::Result) return false;
+            const std::string w = ask_fold_word(ask_lower(t[j].raw));
+            if (w == symbol) return false;
+            if (ask_char_count(w) < 3 || ask_is_stop_word(w)) continue;
+            bool own = false, other = false;
+            for (const InputDecl& d : procedure->inputs) {
+                const bool has = ask_input_words(d.symbol, d.meaning).count(w) > 0;
+                (d.symbol == input ? own : other) |= has;
+            }
+            if (own && !other) return false;
+        }
+        return true;
+    }
+
     // "4... make that 6 colours"): a mark sets off a word that takes back, among words no step read as
     // the capability's, a result's, a value's or a condition's, and a number no step read follows
     // them. Of the two written for one place, which is meant the reading does not know.
@@ -1118,6 +1146,7 @@ struct FormJudge {
                  : std::all_of(at.begin(), at.end(), said_of_asked)))
             return false;
         if (corrected && at.front() < *corrected) return false;
+        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return labelled_as_other(input, k); })) return false;
         if (std::any_of(at.begin(), at.end(), [&](size_t k) { return taken_back_in_place(k) || restates_unread_before(k) || (!corrected && restated_before(k)); }))
             return false;
         // A value the asker's own sentence claims too ("n = 33 ... My teacher used n = 55.") may be the one
