@@ -173,6 +173,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Number of people: 14. Committee size: 5. How many committees can be formed?", "{}", "has no place"},
         {"Group size: 4. Number of students: 11. How many ways to pick the group?", "{}", "has no place"},
         {"Modulus: 13. Base: 2. Exponent: 100. What is the power?", R"({"base":2,"exponent":100,"modulus":13})", "has no place"},
+        // A value tied to a symbol only past a word no step read, or named by a word of another input.
+        {"Is 841 a prim e number?", "{}", "has no place"},
+        {"Alice and Bob use the prime 71 and agree on a key. What is the shared key?", "{}", "does not give p"},
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
         {"Here is a number: 561. Is half of it prime?", "{}", "has no place"},

@@ -820,6 +820,48 @@ struct FormJudge {
     }
 
     // Whether the number at k is taken back where it stands ("p = 23 (no, 25)", "8 (sorry, 9) bits",
+    // Whether the number at k is tied to the input only by its symbol written later in its sentence past
+    // a word no step read ("Is 841 a prim e number?" read as e = 841): what that word makes of the
+    // value and the symbol is not read, so the value is not known to be the input's.
+    bool named_past_unread(const std::string& input, size_t k) const {
+        // A symbol of one letter, which no word of the language is written as ("a" is an article).
+        if (t[k].kind != TokenKind::NumberToken || input.size() != 1 || input == "a" || input == "A" || input == "I") return false;
+        bool unread = false;
+        for (size_t j = k + 1; j < t.size() && !claim_sentence_end(t[j]); ++j) {
+            if (t[j].raw == "=" || t[j].raw == ":" || claims[j].role == ClaimRole::Value) return false;
+            if (t[j].kind == TokenKind::WordToken && t[j].raw == input) return unread;
+            unread = unread || (t[j].kind == TokenKind::WordToken && claims[j].role == ClaimRole::Unclaimed);
+        }
+        return false;
+    }
+
+    // Whether the word right before the number at k, after an article and read as no capability's or
+    // result's word, names another input of the capability and not this one ("use the prime 71" of a secret
+    // exponent, where the prime modulus is another input): the question gives the value for that one.
+    bool named_as_other(const std::string& input, size_t k) const {
+        if (!procedure || k == 0 || t[k].kind != TokenKind::NumberToken || t[k - 1].kind != TokenKind::WordToken) return false;
+        if (claims[k - 1].role != ClaimRole::Asking && claims[k - 1].role != ClaimRole::Unclaimed) return false;
+        // The word as a noun naming the value, after an article ("the prime 71"): a verb ("choose 3")
+        // says what is done with it.
+        if (k < 2 || t[k - 2].kind != TokenKind::WordToken || (t[k - 2].text != "the" && t[k - 2].text != "a" && t[k - 2].text != "an"))
+            return false;
+        const auto naming = [&](size_t j, bool& own, bool& other) {
+            const std::string w = ask_fold_word(ask_lower(t[j].raw));
+            if (t[j].kind != TokenKind::WordToken || ask_char_count(w) < 3 || ask_is_stop_word(w)) return;
+            for (const InputDecl& d : procedure->inputs) {
+                const bool names = ask_fold_word(ask_lower(d.symbol)) == w || ask_input_words(d.symbol, d.meaning).count(w) > 0;
+                (d.symbol == input ? own : other) |= names;
+            }
+        };
+        bool own = false, other = false;
+        naming(k - 1, own, other);
+        // A word after the number that names this input ("a signed 8-bit") says whose it is.
+        bool own_after = false, ignored = false;
+        const size_t after = k + 2 < t.size() && t[k + 1].raw == "-" && !t[k + 1].space_before ? k + 2 : k + 1;
+        if (after < t.size()) naming(after, own_after, ignored);
+        return other && !own && !own_after;
+    }
+
     // Whether the number at k is the value of a label of its own clause ("Committee size: 5.",
     // "Number of people: 14,") whose words name no input, or name another than `input`: a label
     // says which input its value is, and a value read into another is not the one the question
@@ -1146,7 +1188,8 @@ struct FormJudge {
                  : std::all_of(at.begin(), at.end(), said_of_asked)))
             return false;
         if (corrected && at.front() < *corrected) return false;
-        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return labelled_as_other(input, k); })) return false;
+        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return labelled_as_other(input, k) || named_past_unread(input, k) || named_as_other(input, k); }))
+            return false;
         if (std::any_of(at.begin(), at.end(), [&](size_t k) { return taken_back_in_place(k) || restates_unread_before(k) || (!corrected && restated_before(k)); }))
             return false;
         // A value the asker's own sentence claims too ("n = 33 ... My teacher used n = 55.") may be the one
