@@ -160,6 +160,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "the number"},
         {"how many outcomes when you roll a six-sided die 4 times", "'six-sided die'", "the number 'six-sided'"},
         {"Is p | ~p a tautology in two-valued logic?", "the question says 'two-valued logic'", "the number"},
+        // ... but a word of the capability's name after it is read as that name, never quoted as unread.
+        {"What is -5 in eight-bit two's complement?", "'eight-bit'", "'eight-bit two's'"},
         // A negation in the capability's own phrase holds what the capability does; it changes nothing.
         {"How many ordered arrangements of 3 items chosen from 8 items are there without repetition?",
          "does not say 'permutation'", "'without' changes the meaning"},

@@ -741,7 +741,10 @@ void unreadable_numbers(Account& a) {
             });
             if (compound) {
                 const size_t noun = piece.token + 1;
-                const bool named = a.word(noun) && a.t[noun].space_before && !ask_is_stop_word(a.t[noun].text);
+                // A word of the capability's name ("two's" of "eight-bit two's complement") is read as
+                // that name: the phrase is quoted without it.
+                const bool named = a.word(noun) && a.t[noun].space_before && !ask_is_stop_word(a.t[noun].text) &&
+                                   !(a.procedure && ask_name_word_set(a.procedure->name).count(a.q.bare_words[noun]));
                 a.doubt("the question says '" + written(a.t, piece.token, named ? noun + 1 : noun) +
                         "', which this reading does not account for");
                 a.read[piece.token] = true;
