@@ -173,6 +173,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Number of people: 14. Committee size: 5. How many committees can be formed?", "{}", "has no place"},
         {"Group size: 4. Number of students: 11. How many ways to pick the group?", "{}", "has no place"},
         {"Modulus: 13. Base: 2. Exponent: 100. What is the power?", R"({"base":2,"exponent":100,"modulus":13})", "has no place"},
+        {"Objects: 9. Count the derangements.", R"({"n":9})", "has no place"},
         // A value tied to a symbol only past a word no step read, or named by a word of another input.
         {"Is 841 a prim e number?", "{}", "has no place"},
         {"Alice and Bob use the prime 71 and agree on a key. What is the shared key?", "{}", "does not give p"},

@@ -867,7 +867,8 @@ struct FormJudge {
     // says which input its value is, and a value read into another is not the one the question
     // gives there. A label names an input by its symbol ("Value of n: 7") or by a word of its
     // meaning that no other input's meaning has ("Modulus: 13"); one that names the capability
-    // or its result ("Fibonacci: 10") gives the value the capability is asked of.
+    // or its result ("Fibonacci: 10") gives the value the capability is asked of, and one naming
+    // none gives it to the only input of its type ("Objects: 9" of derangements).
     bool labelled_as_other(const std::string& input, size_t k) const {
         if (!procedure || k < 2 || t[k].kind != TokenKind::NumberToken || t[k - 1].raw != ":") return false;
         if (k + 1 < t.size() && !claim_sentence_end(t[k + 1]) && t[k + 1].raw != "," && t[k + 1].raw != ";") return false;
@@ -887,7 +888,13 @@ struct FormJudge {
             }
             if (own && !other) return false;
         }
-        return true;
+        // A label naming no input leaves the value to the one input of its type there is.
+        const InputDecl* decl = nullptr;
+        for (const InputDecl& d : procedure->inputs)
+            if (d.symbol == input) decl = &d;
+        return !decl || std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputDecl& d) {
+            return d.symbol != input && d.type == decl->type && d.kind == decl->kind;
+        });
     }
 
     // "4... make that 6 colours"): a mark sets off a word that takes back, among words no step read as
