@@ -3,7 +3,8 @@
 // arrows ("1-2, 2-3", "A-B, B-C", "Ann-Bob, Bob-Cid", "a->b") or set in round
 // brackets ("(1,2), (2,3)", "(a,b),(b,c)") or braces ("{1,2}, {2,3}"), glued ("AB, BC") or joined by "to"
 // ("A to B, B to C"), set apart by commas or semicolons. A word with a
-// dash that names no vertex of the run stays a word ("two-colourable").
+// dash that names no vertex of the run stays a word ("two-colourable"), and a
+// number written in words with its dash stays a number ("forty-eight").
 #include <gtest/gtest.h>
 
 #include <map>
@@ -117,6 +118,9 @@ const Worded kNamed[] = {
     {"Degree sequence of the graph [A-B, B-C, C-A]?", "graph_degrees",
      R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "degree_sequence", "[2,2,2]"},
     {"What is the lcm of the sets {4, 6}, {8, 10}?", "gcd_lcm", "{}", nullptr, nullptr},
+    // A number written in words with its dash is one number, no two vertices: "forty-eight" is no edge.
+    {"greatest common factor of forty-eight and thirty-six", "gcd_lcm", R"({"numbers":[48,36]})", "gcd", "12"},
+    {"How many triangles are in the graph forty-eight, thirty-six?", "graph_triangles", "{}", nullptr, nullptr},
     {"Is the sequence {3, 3}, {2, 2}, {1, 1} graphical?", "graphical_sequence", "{}", nullptr, nullptr},
 };
 

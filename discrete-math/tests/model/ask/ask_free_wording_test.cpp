@@ -89,6 +89,23 @@ const Worded kQualified[] = {
     {"Is the positive integer 221 prime?", "is_prime", R"({"n":221})", "is_prime", "false"},
 };
 
+// A verb that asks with the statement it opens ("Check whether", "Tell me whether", "Find out
+// whether", "Determine whether") asks the statement's yes or no word by word, as "Is ... ?" does; a negation in the
+// statement still keeps it from being answered.
+const Worded kStatementOpened[] = {
+    {"Check whether the formula p -> q is satisfiable.", "logic_satisfiable", R"({"formula":"p -> q"})", "satisfiable", "true"},
+    {"Find out whether the formula p & q is satisfiable.", "logic_satisfiable", R"({"formula":"p & q"})", "satisfiable", "true"},
+    {"Show whether p | ~p is always true.", "logic_tautology", R"({"formula":"p | ~p"})", "tautology", "true"},
+    {"Tell me whether the formula p & ~p is always true.", "logic_tautology", R"({"formula":"p & ~p"})", "tautology", "false"},
+    {"Determine whether the sequence 3, 3, 2, 2, 2 is graphical.", "graphical_sequence", R"({"degrees":[3,3,2,2,2]})",
+     "is_graphical", "true"},
+    {"Verify whether p -> q and q -> p are equivalent.", "logic_equivalence", R"({"formula1":"p -> q","formula2":"q -> p"})",
+     "equivalent", "false"},
+    {"Check whether p | q is not a tautology.", "logic_tautology", R"({"formula":"p | q"})", nullptr, nullptr},
+};
+
+TEST(AskFreeWording, AVerbOpeningAStatementAsksItsYesOrNo) { testing::expect_read(kStatementOpened); }
+
 TEST(AskFreeWording, ReadsCapabilityAndInputs) {
     testing::expect_read(kFreeWorded);
     // None of these is a documented wording: each is read word by word.

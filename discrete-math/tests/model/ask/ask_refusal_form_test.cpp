@@ -914,7 +914,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "path but,"},
         // A yes or no in the capability's own words is never said to be one it does not tell.
         {"Verify that (p | q) & ~p & ~q is unsatisfiable.", "unsatisfiable", "does not tell"},
-        {"Check whether (p -> q) -> p is valid.", "'Check'", "does not tell"},
+        {"Check whether (p -> q) -> p is valid.", "asks whether it is valid", "does not tell"},
         // An extreme the capability's own name says ("a minimal sum of products") is the capability's,
         // not a word that another result tells.
         {"Simplify F(A,B,C) = \u03A3m(0, 2, 5, 7) to a minimal sum of products. How many product terms?", "",

@@ -1156,6 +1156,12 @@ void leftover_words(Account& a) {
         // "Make a truth table of ...", "Write out the truth table ...": a verb asking for a thing
         // made or shown, with its particle, that opens the clause that asks only asks for it.
         if (making_verb_opening(a, piece.token)) continue;
+        // "Check whether p | ~p is always true", "Find out whether ...": the "whether" after a verb that
+        // asks, and the particle between them, only open the statement whose yes or no it asks.
+        if (piece.text == "whether" && ask_opens_a_statement(a.t, piece.token)) continue;
+        if (piece.text == "out" && a.word(piece.token + 1) && a.t[piece.token + 1].text == "whether" &&
+            ask_opens_a_statement(a.t, piece.token + 1))
+            continue;
         // "ways to arrange", "ways are there to choose": the "to" of the
         // counted act's verb, before a word, relates no value.
         if (piece.text == "to" && piece.token > 0 && a.word(piece.token + 1) && a.word(piece.token - 1)) {

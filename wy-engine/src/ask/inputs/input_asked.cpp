@@ -251,6 +251,13 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         const std::string& h = head[at];
         const std::string& f = judged[at].folded;
         if (judged[at].passed || s.text_words.count(f)) continue;
+        // "Determine whether p | ~p is always true": the "whether" a verb that asks opens its statement
+        // with; the words after it are the statement's, which says what is asked, no quantity named.
+        if (ask_lower(h) == "whether" && std::any_of(s.tokens.begin(), s.tokens.end(), [&, k = size_t{0}](const QuestionToken& t) mutable {
+                const size_t i = k++;
+                return t.kind == TokenKind::WordToken && t.text == "whether" && ask_opens_a_statement(s.tokens, i);
+            }))
+            return;
         // A symbol is a letter, with an index or none ("x", "a1"); a word of
         // two letters ("Je", "Mi", "CF") is a word, judged as words are below.
         const bool symbol = ask_char_count(f) == 1 ||
@@ -566,7 +573,13 @@ bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nul
     const auto [start, end] = s.question->yes_no_clause(yes_no_clause);
     if (start >= end || s.tokens[start].kind != TokenKind::WordToken) return false;
     const std::string& first = s.tokens[start].text;
-    if (first != "is" && first != "are" && first != "does" && first != "can") return false;
+    // "Check whether p | ~p is always true": a verb that asks with the statement it opens asks its yes
+    // or no, as "Is p | ~p always true?" does, where the statement says what is with "is" or "are".
+    bool statement = false;
+    if (ask_opens_a_statement(s.tokens, start))
+        for (size_t k = start + 1; k < end && !statement; ++k)
+            statement = s.tokens[k].kind == TokenKind::WordToken && (s.tokens[k].text == "is" || s.tokens[k].text == "are");
+    if (first != "is" && first != "are" && first != "does" && first != "can" && !statement) return false;
     std::optional<std::string> target = s.reading.target;
     // No result named apart from the capability's own yes or no: the question's
     // predicate names it where its meaning says it of what is given ("Is it
@@ -651,6 +664,7 @@ bool asks_yes_or_no(const InputReaderState& s, std::string* opposite_named = nul
     for (const std::string& piece : s.word_pieces()) {
         // The opening word is compared as written: folded, "does" would be "doe".
         if (piece == first || ask_is_question_frame_word(piece) || ask_is_harmless_word(piece)) continue;
+        if (statement && (piece == "whether" || piece == "that" || piece == "out" || ask_is_request_verb(piece))) continue;
         std::string w = ask_fold_word(piece);
         if (left_out(w) || ask_char_count(w) < 2 || all.count(w) || asked.count(w)) continue;
         if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;

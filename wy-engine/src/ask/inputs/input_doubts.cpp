@@ -82,11 +82,12 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
         if (s.text_words.count(piece.text)) continue;
         // A piece of the capability's key, written as the call's name ("pow" of "mod_pow(base=3, ...)").
         if (key_piece(s.procedure.key, piece.text) && ask_calls_the_capability(s)) continue;
-        // "Show that ...", "Prove that ...": the verb asks for the yes or no of the statement after it.
-        if (ask_is_request_verb(piece.text) &&
+        // "Show that ...", "Check whether ...", "Find out whether ...": the verb asks for the yes or no of
+        // the statement after it, and the "that" or "whether" only opens that statement.
+        if ((ask_is_request_verb(piece.text) || piece.text == "whether") &&
             std::any_of(s.tokens.begin(), s.tokens.end(), [&, k = size_t{0}](const QuestionToken& t) mutable {
                 const size_t at = k++;
-                return t.kind == TokenKind::WordToken && t.text == piece.text && at + 1 < s.tokens.size() && s.tokens[at + 1].text == "that";
+                return t.kind == TokenKind::WordToken && t.text == piece.text && ask_opens_a_statement(s.tokens, at);
             }))
             continue;
         // "Make a truth table of ...", "Write out the truth table of ...": a verb heading the clause
@@ -515,6 +516,19 @@ std::optional<std::string> written_outside_asking(const InputQuestion& q, const 
 std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word) {
     // The question's alone: each word is looked for once, whichever capability asks.
     return q.written_outside_asking(word, written_outside_asking);
+}
+
+bool ask_opens_a_statement(const QuestionTokens& t, size_t k) {
+    const auto word = [&](size_t i, std::string_view w) { return i < t.size() && t[i].kind == TokenKind::WordToken && t[i].text == w; };
+    if (word(k, "whether") || word(k, "that")) {
+        size_t verb = k;
+        if (verb > 0 && (word(verb - 1, "out") || word(verb - 1, "me") || word(verb - 1, "us"))) --verb;
+        return verb > 0 && t[verb - 1].kind == TokenKind::WordToken && ask_is_request_verb(t[verb - 1].text);
+    }
+    if (k >= t.size() || t[k].kind != TokenKind::WordToken || !ask_is_request_verb(t[k].text)) return false;
+    size_t next = k + 1;
+    if (word(next, "out") || word(next, "me") || word(next, "us")) ++next;
+    return word(next, "that") || word(next, "whether");
 }
 
 void ask_doubt_unmentioned_words(InputReaderState& s) {

@@ -155,6 +155,9 @@ bool ask_names_the_given_graph(const InputReaderState& s, const std::string& wor
 // Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in it:
 // its first writing there, as typed; none where the clause writes it or no token shows it.
 std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word);
+// Whether the word at k is a verb that asks with the statement it opens ("Show that", "Check
+// whether", "Find out whether", "Tell me whether"), or the "that" or "whether" that opens it after such a verb.
+bool ask_opens_a_statement(const QuestionTokens& tokens, size_t k);
 void ask_doubt_siblings(InputReaderState& s);
 // The asked result (ask_asked_output) and the bonus its words earn from the asked quantity's.
 void ask_weigh_asked_result(InputReaderState& s);

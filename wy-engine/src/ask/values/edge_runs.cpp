@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ask/values/edge_runs.hpp"
+#include "ask/values/written_numbers.hpp"
 #include "ask/values/written_power.hpp"
 
 namespace wy {
@@ -59,9 +60,10 @@ struct Pair {
 
 std::string quoted_name(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-// "A-B", "Alice-Bob", "x1-x2": one word whose one dash joins two names.
+// "A-B", "Alice-Bob", "x1-x2": one word whose one dash joins two names. A number
+// written in words with its dash ("forty-eight", "thirty-six") is one number, no pair.
 Pair named_pair_at(const QuestionTokens& t, size_t k) {
-    if (k >= t.size() || t[k].kind != TokenKind::WordToken) return {};
+    if (k >= t.size() || t[k].kind != TokenKind::WordToken || ask_count_word(t[k])) return {};
     const std::string& r = t[k].raw;
     const size_t dash = r.find('-');
     if (dash == std::string::npos || r.find('-', dash + 1) != std::string::npos) return {};
