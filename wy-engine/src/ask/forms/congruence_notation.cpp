@@ -99,9 +99,13 @@ bool names_modulus(TokenSpan tokens) {
 }
 
 // Whether a congruence of a letter begins at `i`: the letter, its sign, a residue and the
-// modulus ("n ≡ 5 (mod 6)", "N = 2 mod 3").
+// modulus ("n ≡ 5 (mod 6)", "N = 2 mod 3"), or the letter's remainder set equal to the residue
+// ("N mod 3 = 2").
 bool congruence_of_letter(TokenSpan tokens, size_t i) {
     if (i + 3 >= tokens.size() || tokens[i].kind != TokenKind::WordToken || ask_char_count(tokens[i].text) != 1) return false;
+    if (modulus_word(tokens[i + 1]) && tokens[i + 2].kind == TokenKind::NumberToken && i + 4 < tokens.size() &&
+        (punct(tokens[i + 3], "=") || punct(tokens[i + 3], "≡")) && tokens[i + 4].kind == TokenKind::NumberToken)
+        return true;
     if (!punct(tokens[i + 1], "≡") && !punct(tokens[i + 1], "=")) return false;
     if (tokens[i + 2].kind != TokenKind::NumberToken) return false;
     return modulus_word(tokens[i + 3]) || (punct(tokens[i + 3], "(") && i + 4 < tokens.size() && modulus_word(tokens[i + 4]));
