@@ -185,6 +185,8 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // A documented question with its own result asked after it by that result's symbol.
         {"RSA with primes 17 and 11 and public exponent 7, what is d?", "rsa_keygen", "d", "23", "23.0"},
         {"Given that x ≡ 1 (mod 2) and x ≡ 2 (mod 3), find x.", "crt", "x", "5", "5.0"},
+        // A letter the conditions speak of is their unknown, no name: the system's solution is asked.
+        {"Find the smallest N such that N ≡ 2 mod 3, N ≡ 0 mod 5 and N ≡ 3 mod 7.", "crt", "x", "80", "80.0"},
         // A letter right after the noun that asks the result, closing the clause, is the name given to it.
         {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret s?", "diffie_hellman", "shared", "2",
          "2.0"},
@@ -212,8 +214,7 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
          nullptr, nullptr, "'s'"},
         {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret s of Alice?", "diffie_hellman",
          nullptr, nullptr, "'s'"},
-        // A letter some condition speaks of is an unknown, no name, and one an input takes is its value's.
-        {"Find the smallest N such that N ≡ 2 mod 3, N ≡ 0 mod 5 and N ≡ 3 mod 7.", nullptr, nullptr, nullptr, "'N ≡ 2 mod 3'"},
+        // A letter an input takes is its value's.
         {"Find the RSA private key d for p = 11, q = 13 and e = 7½.", "rsa_keygen", nullptr, nullptr, "'7½'"},
         {"Prüfer sequence 5, 1, 1, 5: what is the sequence?", "prufer_decode", nullptr, nullptr, "the input sequence"},
         // A word that names an input, not the result, before the result's symbol asks.

@@ -197,6 +197,7 @@ const Worded kCombinatoricsWorded[] = {
     // multinomial: a stated number of people is the optional total, which no word beside it names: it stays unplaced
     {"multinomial(2, 3, 4)", "multinomial", R"({"counts":[2,3,4]})", "coefficient", "1260"},
     {"multinomial coefficient of 3, 3, 2", "multinomial", R"({"counts":[3,3,2]})", "coefficient", "560"},
+    {"What is \\binom{9}{4,1,4}?", "multinomial", R"({"counts":[4,1,4]})", nullptr, nullptr},
     {"In how many ways can 9 people be divided into groups of 2, 3 and 4?", "multinomial",
      R"({"counts":[2,3,4]})", nullptr, nullptr},
     {"multinomial coefficient for 4, 4 and 4", "multinomial", R"({"counts":[4,4,4]})", "coefficient", "34650"},

@@ -421,6 +421,11 @@ const Worded kModularWorded[] = {
      R"({"residues":[1,2],"moduli":[4,5]})", "x", "17"},
     {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7)", "crt",
      R"({"residues":[2,3,2],"moduli":[3,5,7]})", "x", "23"},
+    // The unknown named by another letter is the same question.
+    {"smallest N such that N ≡ 2 mod 3, N ≡ 3 mod 5, N ≡ 2 mod 7", "crt",
+     R"({"residues":[2,3,2],"moduli":[3,5,7]})", "x", "23"},
+    {"Solve the system n ≡ 5 (mod 6), n ≡ 2 (mod 11).", "crt", R"({"residues":[5,2],"moduli":[6,11]})", "x", "35"},
+    {"Find n such that n mod 3 = 2 and n mod 5 = 3.", "crt", R"({"residues":[2,3],"moduli":[3,5]})", "x", "8"},
     // A system typed one congruence per line reaches the reader with blanks for its line breaks.
     {"x ≡ 1 (mod 3) x ≡ 2 (mod 5) Find x.", "crt", R"({"residues":[1,2],"moduli":[3,5]})", "x", "7"},
     {"x ≡ 3 (mod 5) x ≡ 4 (mod 7)", "crt", R"({"residues":[3,4],"moduli":[5,7]})", "x", "18"},

@@ -98,11 +98,46 @@ bool names_modulus(TokenSpan tokens) {
     return false;
 }
 
+// Whether a congruence of a letter begins at `i`: the letter, its sign, a residue and the
+// modulus ("n ≡ 5 (mod 6)", "N = 2 mod 3"), or the letter's remainder set equal to the residue
+// ("N mod 3 = 2").
+bool congruence_of_letter(TokenSpan tokens, size_t i) {
+    if (i + 3 >= tokens.size() || tokens[i].kind != TokenKind::WordToken || ask_char_count(tokens[i].text) != 1) return false;
+    if (modulus_word(tokens[i + 1]) && tokens[i + 2].kind == TokenKind::NumberToken && i + 4 < tokens.size() &&
+        (punct(tokens[i + 3], "=") || punct(tokens[i + 3], "≡")) && tokens[i + 4].kind == TokenKind::NumberToken)
+        return true;
+    if (!punct(tokens[i + 1], "≡") && !punct(tokens[i + 1], "=")) return false;
+    if (tokens[i + 2].kind != TokenKind::NumberToken) return false;
+    return modulus_word(tokens[i + 3]) || (punct(tokens[i + 3], "(") && i + 4 < tokens.size() && modulus_word(tokens[i + 4]));
+}
+
+// The positions of the unknown of a system of congruences, where two or more of them are
+// written of one letter: the system asks for that one number whatever letter it is named by,
+// so it reads as the documented systems write it. None where the letters differ (a system of
+// several unknowns is another question) or a single congruence is written.
+std::vector<size_t> system_unknowns(TokenSpan tokens) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (congruence_of_letter(tokens, i)) {
+            if (!at.empty() && tokens[at.front()].text != tokens[i].text) return {};
+            at.push_back(i);
+        }
+    if (at.size() < 2) return {};
+    // The letter names the same number where the question asks for it ("the smallest N such
+    // that N ≡ 2 mod 3, N ≡ 3 mod 5"), unless it is also a word ("a").
+    if (ask_is_stop_word(tokens[at.front()].text)) return at;
+    std::vector<size_t> all;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::WordToken && tokens[i].text == tokens[at.front()].text) all.push_back(i);
+    return all;
+}
+
 }  // namespace
 
 QuestionTokens ask_congruence_notation(TokenSpan tokens) {
     QuestionTokens out(tokens.begin(), tokens.end());
     if (!names_modulus(tokens)) return out;
+    const std::vector<size_t> unknowns = system_unknowns(tokens);
     out.clear();
     for (size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
@@ -135,6 +170,10 @@ QuestionTokens ask_congruence_notation(TokenSpan tokens) {
             QuestionToken eq = t;
             eq.raw = eq.text = "=";
             out.push_back(std::move(eq));
+        } else if (std::binary_search(unknowns.begin(), unknowns.end(), i)) {
+            QuestionToken x = t;
+            x.text = x.raw = "x";
+            out.push_back(std::move(x));
         } else {
             out.push_back(t);
         }

@@ -376,6 +376,7 @@ private:
     bool after_word_ = false;      // a letter or digit next would run into a name
     std::vector<size_t> closes_;  // for each "{", the "}" that closes it
     size_t unsettled_ = 0;        // the characters from here on are the piece's
+    std::pair<size_t, size_t> whole_{0, 0};  // a written name that shows its whole command
 
     // The characters a piece wrote stand for what lies between the characters
     // it copied around them, each for the same character there where one is
@@ -394,13 +395,16 @@ private:
             size_t e = k;
             while (e < n && out_.from[e] == kWrittenByCommand) ++e;
             const uint32_t hi = std::max(lo, e < n ? out_.from[e] : base_ + static_cast<uint32_t>(p_));
-            // The characters found in order in [lo, hi) show themselves.
-            for (uint32_t at = lo, j = static_cast<uint32_t>(k); j < e; ++j)
+            // The characters found in order in [lo, hi) show themselves; a name that stands for the
+            // command as a whole stands for all of it.
+            for (uint32_t at = lo, j = static_cast<uint32_t>(k); j < e; ++j) {
+                if (j >= whole_.first && j < whole_.second) continue;
                 for (uint32_t q = at; q < hi; ++q)
                     if (in_[q - base_] == out_.text[j]) {
                         out_.from[j] = q, out_.to[j] = q + 1, at = q + 1;
                         break;
                     }
+            }
             for (size_t j = k; j < e;) {
                 if (out_.from[j] != kWrittenByCommand) {
                     lo = out_.to[j++];
@@ -588,11 +592,16 @@ private:
         ++p_;
     }
 
+    // Several numbers below the line ("\\binom{9}{4,1,4}") are the group sizes of a multinomial
+    // coefficient, not the k of a binomial one: the notation names its own function.
     void binomial(const TypesetText& n, const TypesetText& k) {
-        put_word(U"C");
+        const bool sizes = k.text.find(U',') != std::u32string::npos;
+        const size_t at = out_.text.size();
+        put_word(sizes ? U"multinomial" : U"C");
+        if (sizes) whole_ = {at, out_.text.size()};
         put(U'(');
         put(trimmed_traced(n));
-        put(U", ");
+        put(sizes ? U": " : U", ");
         put(trimmed_traced(k));
         put(U')');
     }

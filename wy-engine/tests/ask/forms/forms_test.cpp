@@ -169,6 +169,12 @@ TEST(CongruenceNotation, SpellingsOfOneCongruenceCompareAlike) {
         {"x ≡ 1 (mod 3) x ≡ 2 (mod 5) find x", "x = 1 mod 3 , x = 2 mod 5 find x"},
         {"x ≡ 1 (mod 3) and x ≡ 2 (mod 5)", "x = 1 mod 3 and x = 2 mod 5"},  // joined already
         {"2^k ≡ 3 (mod 7) k", "2 ^ k = 3 mod 7 k"},  // a letter that opens no congruence
+        // A system's one unknown reads as the documented systems name it, wherever it is written.
+        {"smallest N such that N ≡ 2 mod 3, N ≡ 3 mod 5", "smallest x such that x = 2 mod 3 , x = 3 mod 5"},
+        {"find a with a ≡ 1 (mod 4), a ≡ 3 (mod 5)", "find a with x = 1 mod 4 , x = 3 mod 5"},  // "a" is a word too
+        {"a ≡ 1 (mod 4), b ≡ 3 (mod 5)", "a = 1 mod 4 , b = 3 mod 5"},  // two unknowns
+        {"N mod 3 = 2, N mod 5 = 3", "x mod 3 = 2 , x mod 5 = 3"},       // remainders set equal
+        {"find n with n ≡ 1 (mod 4)", "find n with n = 1 mod 4"},         // one congruence is no system
     };
     for (const auto& c : cases) {
         QuestionTokens t = ask_tokenize(c.question);

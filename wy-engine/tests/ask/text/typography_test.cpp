@@ -66,6 +66,8 @@ TEST(Typography, MathIsReadAsWhatItTypesets) {
         {"$\\gcd(12, 18)$", "gcd(12, 18)", ""},
         {"What is $3^{100} \\bmod 7$?", "What is 3^100 mod 7?", ""},
         {"$\\binom{9}{4}$ and ${9 \\choose 4}$", "C(9, 4) and C(9, 4)", ""},
+        // Group sizes below the line: the multinomial coefficient's own notation.
+        {"$\\binom{9}{4,1,4}$", "multinomial(9: 4,1,4)", ""},
         {"\\(\\varphi(36)\\), \\[\\phi(36)\\], $$\\sigma(28)$$", "φ(36), φ(36), σ(28)", ""},
         {"$x \\equiv 2 \\pmod{5}$, $x \\equiv 3 \\pmod 13$", "x ≡ 2 (mod 5), x ≡ 3 (mod 13)", ""},
         {"$2^{n-1} \\cdot 3 \\times 4 \\le 5 \\ge 6 \\ne 7$", "2^(n-1) · 3 × 4 ≤ 5 ≥ 6 ≠ 7", ""},
