@@ -419,6 +419,11 @@ TEST(AskFreeWording, ValuesLabelledWithAColon) {
         {"n: 10 k: 3 combinations?", "combinations", "combinations", "120"},
         {"n: 10, k: 3: permutations?", "permutations", "permutations", "720"},
         {"The graph [[1, 2], [2, 3]]: is it connected?", "connected_components", "is_connected", "true"},
+        // A letter opening the question with its colon and a number is a label, no framing set aside.
+        {"a: 3, m: 11. Find the modular inverse.", "mod_inverse", "inverse", "4"},
+        {"a: 240, b: 46. Find the Bezout coefficients.", "extended_gcd", "gcd", "2"},
+        // One that labels no input of the capability is still not read.
+        {"b: 3, m: 11. Find the modular inverse.", "mod_inverse", nullptr, nullptr, ""},
     };
     testing::expect_asked_or_refused(table);
 }
