@@ -633,7 +633,7 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
         const char* question;
         const char* never;
     } said[] = {
-        {"What is the 30th Fibonacci number, F(30)?", "'th'"},
+        {"What is the 30th Fibonacci number, F(31)?", "'th'"},
         {"What is the 521st prime? I mean five hundred and twenty-one.", "'st'"},
         {"Another one from my worksheet. How many partitions of 20 into exactly 4 parts?", "'one' is written in words"},
         {"Here's an easy one: how many partitions of 20 into exactly 4 parts, distinct?", "'one' is written in words"},

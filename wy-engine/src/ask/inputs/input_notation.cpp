@@ -121,4 +121,23 @@ bool ask_writes_own_notation(const InputReaderState& s, std::string_view head) {
     return false;
 }
 
+bool ask_calls_own_notation(const InputReaderState& s, std::string_view head) {
+    const QuestionTokens& t = s.tokens;
+    for (size_t i = 0; i + 2 < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken || ask_lower(t[i].raw) != ask_lower(head) || t[i + 1].raw != "(" ||
+            t[i + 1].space_before)
+            continue;
+        size_t arity = 0, k = i + 2;
+        for (; k + 1 < t.size() && t[k].kind == TokenKind::NumberToken; k += 2) {
+            ++arity;
+            if (t[k + 1].raw != ",") break;
+        }
+        if (arity == 0 || k + 1 >= t.size() || t[k + 1].raw != ")" || !notation_of_procedure(s.procedure, t[i].raw, arity)) continue;
+        size_t writers = 0;
+        for (const Procedure& p : s.pack.procedures) writers += notation_of_procedure(p, t[i].raw, arity);
+        if (writers == 1) return true;
+    }
+    return false;
+}
+
 }  // namespace wy

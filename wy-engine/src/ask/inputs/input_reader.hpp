@@ -145,6 +145,9 @@ bool ask_notation_in_place(const Procedure& p, const std::vector<std::string>& l
 // capability's name or keywords write and no other capability's does
 // ("P(n, k); n = 7; k = 2" names the permutations).
 bool ask_writes_own_notation(const InputReaderState& s, std::string_view head);
+// Whether the question calls the head of the capability's own notation, which no other capability
+// writes, with as many numbers as its letters ("p(12)" of "Integer partitions p(n)").
+bool ask_calls_own_notation(const InputReaderState& s, std::string_view head);
 void ask_doubt_unmentioned_words(InputReaderState& s);
 // Whether every writing of the folded word is a token the reading took with a value.
 bool ask_read_with_a_value(const InputReaderState& s, const std::string& word);
