@@ -428,6 +428,18 @@ TEST(AskFreeWording, ValuesLabelledWithAColon) {
     testing::expect_asked_or_refused(table);
 }
 
+// A letter with a number as its subscript, where the capability's result is written as that letter
+// indexed by its input ("the Bell number Bₙ"), gives the input beside the capability's name; a
+// letter the named capability's result is not written with gives nothing.
+TEST(AskFreeWording, IndexedResultLetterBesideItsName) {
+    const testing::AskedOrRefused table[] = {
+        {"B_5, the Bell number", "bell", "bell", "52"},
+        {"What is B_7, the Bell number?", "bell", "bell", "877"},
+        {"B_5, the Catalan number", "catalan", nullptr, nullptr, "'B_5' is not read as n"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // A capital letter that names the graph whose edges are given ("the graph G with edges ...")
 // is read as "the graph" is, wherever the question writes it again; a letter that is one of
 // the graph's vertices is never taken for its name.

@@ -778,6 +778,12 @@ void ask_place_numbers(InputReaderState& s) {
         return !n.written && p >= 2 && p + 1 < t.size() && t[p - 1].raw == "(" && !t[p - 1].space_before && t[p + 1].raw == ")" &&
                ask_calls_own_notation(s, t[p - 2].raw);
     };
+    // "B_5, the Bell number": the index of the letter the result is written with, as that input's.
+    const auto own_index = [&](const StatedNumber& n, const InputDecl& in) {
+        const size_t p = n.position;
+        return !n.written && ask_subscript_index_at(t, p) && ask_input_of_indexed_symbol(s.procedure, t[p - 2].raw) == &in &&
+               ask_indexed_symbol_told(s, t[p - 2].raw);
+    };
     // The same value written again in the sentence of such a call ("..., the number of partitions of 12").
     const auto said_again_of_own_notation = [&](size_t r) {
         const QuestionToken& v = number_token(s, numbers[r]);
@@ -854,7 +860,7 @@ void ask_place_numbers(InputReaderState& s) {
         bool all_zero = true;
         for (float v : m[r]) all_zero = all_zero && v == 0.0f;
         if (required.size() == 1 && all_zero && !counted[r] &&
-            lone_number_fits(s, numbers[r], *inputs[required[0]])) {
+            (lone_number_fits(s, numbers[r], *inputs[required[0]]) || own_index(numbers[r], *inputs[required[0]]))) {
             a.pairs.emplace_back(r, required[0]);
             a.rows_left.clear();
         } else if (lone && all_zero && r == 0 && counts_the_subject(t, numbers[r].position)) {
@@ -903,8 +909,13 @@ void ask_place_numbers(InputReaderState& s) {
         if ((inputs.size() > 1 && result > q * kNumberMargin) || (inputs.size() == 1 && result_after > q * kNumberMargin))
             placed[i] = false, ++s.reading.unread;
     }
-    for (size_t i = 0; i < a.pairs.size(); ++i)
-        if (placed[i]) store_value(s, numbers[a.pairs[i].first], *inputs[a.pairs[i].second]);
+    for (size_t i = 0; i < a.pairs.size(); ++i) {
+        if (!placed[i]) continue;
+        const StatedNumber& n = numbers[a.pairs[i].first];
+        store_value(s, n, *inputs[a.pairs[i].second]);
+        // The letter and its mark are read with the index as the value they write.
+        if (own_index(n, *inputs[a.pairs[i].second])) s.used[n.position - 1] = s.used[n.position - 2] = true;
+    }
     // Read as the part taken ("6 books be arranged"), never as a whole whose
     // part may be what the question left out ("permutations of 10 items taken at a time").
     if (lone && s.filled(*pair->first) && !s.filled(*pair->second) && compatible(s, *lone, *pair->second))
