@@ -436,6 +436,23 @@ TEST(AskFreeWording, ValuesLabelledWithAColon) {
         {"n: 10 k: 3 combinations?", "combinations", "combinations", "120"},
         {"n: 10, k: 3: permutations?", "permutations", "permutations", "720"},
         {"The graph [[1, 2], [2, 3]]: is it connected?", "connected_components", "is_connected", "true"},
+        // A letter opening the question with its colon and a number is a label, no framing set aside.
+        {"a: 3, m: 11. Find the modular inverse.", "mod_inverse", "inverse", "4"},
+        {"a: 240, b: 46. Find the Bezout coefficients.", "extended_gcd", "gcd", "2"},
+        // One that labels no input of the capability is still not read.
+        {"b: 3, m: 11. Find the modular inverse.", "mod_inverse", nullptr, nullptr, ""},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A letter with a number as its subscript, where the capability's result is written as that letter
+// indexed by its input ("the Bell number Bₙ"), gives the input beside the capability's name; a
+// letter the named capability's result is not written with gives nothing.
+TEST(AskFreeWording, IndexedResultLetterBesideItsName) {
+    const testing::AskedOrRefused table[] = {
+        {"B_5, the Bell number", "bell", "bell", "52"},
+        {"What is B_7, the Bell number?", "bell", "bell", "877"},
+        {"B_5, the Catalan number", "catalan", nullptr, nullptr, "'B_5' is not read as n"},
     };
     testing::expect_asked_or_refused(table);
 }

@@ -278,6 +278,15 @@ TEST(AskNumbers, ReadAsWritten) {
         // A ten and its unit after "and" without their hyphen are the group's last count, never left over.
         {"is two hundred and fifty seven prime", "is_prime", R"({"n":257})", "is_prime", "true", {"250"}},
         {"phi of two thousand three hundred and forty five", "euler_phi", R"({"n":2345})", "phi", "1584", {"2340"}},
+        // A comma after a thousand or more sets off the lower groups in words as it does in digits;
+        // a scale again after it starts the next number.
+        {"Is one thousand, one prime?", "is_prime", R"({"n":1001})", "is_prime", "false", {"1000"}},
+        {"What is the gcd of two thousand, four hundred and fifty and four thousand, three hundred and ninety?", "gcd_lcm",
+         R"({"numbers":[2450,4390]})", "gcd", "10", {"2000", "4000"}},
+        {"How many primes are below one million, two hundred thousand?", "prime_counting", R"({"x":1199999})", "count",
+         "92938", {"1000000"}},
+        {"What is the gcd of one thousand, two thousand and three thousand?", "gcd_lcm", R"({"numbers":[1000,2000,3000]})",
+         "gcd", "1000", {}},
         // Values named one after another, each after its own input's word: the word after a value names the next.
         {"RSA decrypt ciphertext 100 using private exponent 103 modulus 143", "rsa_decrypt",
          R"({"c":100,"d":103,"n":143})", "m", "100", {}},
@@ -624,7 +633,7 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
         const char* question;
         const char* never;
     } said[] = {
-        {"What is the 30th Fibonacci number, F(30)?", "'th'"},
+        {"What is the 30th Fibonacci number, F(31)?", "'th'"},
         {"What is the 521st prime? I mean five hundred and twenty-one.", "'st'"},
         {"Another one from my worksheet. How many partitions of 20 into exactly 4 parts?", "'one' is written in words"},
         {"Here's an easy one: how many partitions of 20 into exactly 4 parts, distinct?", "'one' is written in words"},

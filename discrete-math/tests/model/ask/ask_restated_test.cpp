@@ -158,6 +158,11 @@ TEST(AskRestated, AValueSaidAgainInOneSentenceIsOneValue) {
     const Again cases[] = {
         {"Find phi(36), the totient of 36.", "phi", "12", "36", "n"},
         {"What is mu(30), the Mobius function of 30?", "mu", "-1", "30", "n"},
+        // The capability's own notation called with the value names it as its name would.
+        {"p(30), the number of partitions of 30", "partitions", "5604", "30", "n"},
+        {"Find p(12), the number of partitions of 12.", "partitions", "77", "12", "n"},
+        {"What is the 30th Fibonacci number, F(30)?", "fibonacci", "832040", "30", "n"},
+        {"p(12), the number of partitions of 13", nullptr, nullptr, "12", "n"},
         {"Question 3 (length = 4): how many walks of length 3 from A to B are there in the graph A-B, B-C, C-A?", nullptr,
          nullptr, "3", "length"},
         {"What is p(12 - 12)?", nullptr, nullptr, "12", "n"},

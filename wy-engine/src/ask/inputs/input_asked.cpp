@@ -366,8 +366,9 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                     continue;
                 }
             }
-            // The head of the capability's own notation written in letters ("P(n, k)") names it.
-            if (ask_writes_own_notation(s, h)) {
+            // The head of the capability's own notation written in letters ("P(n, k)"), or called with
+            // numbers in their places ("p(12), the number of partitions of 12"), names it.
+            if (ask_writes_own_notation(s, h) || ask_calls_own_notation(s, h) || ask_indexes_own_symbol(s, h)) {
                 named = true;
                 continue;
             }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ask/inputs/input_reader.hpp"
+#include "ask/values/written_values.hpp"
 
 namespace wy {
 
@@ -118,6 +119,69 @@ bool ask_writes_own_notation(const InputReaderState& s, std::string_view head) {
         for (const Procedure& p : s.pack.procedures) writers += notation_of_procedure(p, written, letters.size());
         if (writers == 1) return true;
     }
+    return false;
+}
+
+bool ask_calls_own_notation(const InputReaderState& s, std::string_view head) {
+    const QuestionTokens& t = s.tokens;
+    for (size_t i = 0; i + 2 < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken || ask_lower(t[i].raw) != ask_lower(head) || t[i + 1].raw != "(" ||
+            t[i + 1].space_before)
+            continue;
+        size_t arity = 0, k = i + 2;
+        for (; k + 1 < t.size() && t[k].kind == TokenKind::NumberToken; k += 2) {
+            ++arity;
+            if (t[k + 1].raw != ",") break;
+        }
+        if (arity == 0 || k + 1 >= t.size() || t[k + 1].raw != ")" || !notation_of_procedure(s.procedure, t[i].raw, arity)) continue;
+        size_t writers = 0;
+        for (const Procedure& p : s.pack.procedures) writers += notation_of_procedure(p, t[i].raw, arity);
+        if (writers == 1) return true;
+    }
+    return false;
+}
+
+const InputDecl* ask_input_of_indexed_symbol(const Procedure& p, std::string_view letter) {
+    // The subscript letters a meaning may write an input's symbol with ("n" as "ₙ").
+    static constexpr std::pair<char, std::string_view> kSubscripts[] = {
+        {'n', "\u2099"}, {'k', "\u2096"}, {'m', "\u2098"}, {'x', "\u2093"}, {'p', "\u209A"}};
+    if (letter.size() != 1) return nullptr;
+    for (const InputDecl& in : p.inputs) {
+        if (in.symbol.size() != 1) continue;
+        for (const auto& [plain, sub] : kSubscripts) {
+            if (in.symbol[0] != plain) continue;
+            const std::string written = std::string(letter) + std::string(sub);
+            for (const OutputDecl& out : p.outputs)
+                for (size_t at = out.meaning.find(written); at != std::string::npos; at = out.meaning.find(written, at + 1))
+                    if (at == 0 || out.meaning[at - 1] == ' ') return &in;
+        }
+    }
+    return nullptr;
+}
+
+bool ask_indexed_symbol_told(const InputReaderState& s, std::string_view letter) {
+    if (!ask_input_of_indexed_symbol(s.procedure, letter)) return false;
+    // The words of the capability's name that no other capability writing the letter so has in its name.
+    std::vector<std::string> own = ask_words(s.procedure.name);
+    bool shared = false;
+    for (const Procedure& p : s.pack.procedures) {
+        if (&p == &s.procedure || !ask_input_of_indexed_symbol(p, letter)) continue;
+        shared = true;
+        for (const std::string& w : ask_words(p.name)) std::erase(own, w);
+    }
+    if (!shared) return true;
+    for (const QuestionToken& k : s.tokens)
+        for (const std::string& w : own)
+            if (k.kind == TokenKind::WordToken && (k.text == w || k.text + "s" == w)) return true;
+    return false;
+}
+
+bool ask_indexes_own_symbol(const InputReaderState& s, std::string_view head) {
+    const QuestionTokens& t = s.tokens;
+    for (size_t i = 0; i + 2 < t.size(); ++i)
+        if (t[i].kind == TokenKind::WordToken && ask_lower(t[i].raw) == ask_lower(head) && ask_subscript_index_at(t, i + 2) &&
+            ask_indexed_symbol_told(s, t[i].raw))
+            return true;
     return false;
 }
 

@@ -772,6 +772,29 @@ void ask_place_numbers(InputReaderState& s) {
     for (const InputDecl* in : inputs)
         input_words.push_back(&s.words->number_input_words[static_cast<size_t>(in - s.procedure.inputs.data())]);
 
+    // A number alone in the brackets of the capability's own notation, called with as many numbers as its letters.
+    const auto own_notation_argument = [&](const StatedNumber& n) {
+        const size_t p = n.position;
+        return !n.written && p >= 2 && p + 1 < t.size() && t[p - 1].raw == "(" && !t[p - 1].space_before && t[p + 1].raw == ")" &&
+               ask_calls_own_notation(s, t[p - 2].raw);
+    };
+    // "B_5, the Bell number": the index of the letter the result is written with, as that input's.
+    const auto own_index = [&](const StatedNumber& n, const InputDecl& in) {
+        const size_t p = n.position;
+        return !n.written && ask_subscript_index_at(t, p) && ask_input_of_indexed_symbol(s.procedure, t[p - 2].raw) == &in &&
+               ask_indexed_symbol_told(s, t[p - 2].raw);
+    };
+    // The same value written again in the sentence of such a call ("..., the number of partitions of 12").
+    const auto said_again_of_own_notation = [&](size_t r) {
+        const QuestionToken& v = number_token(s, numbers[r]);
+        for (size_t k = 0; k < numbers.size(); ++k) {
+            const QuestionToken& w = number_token(s, numbers[k]);
+            if (k != r && w.raw == v.raw && w.value == v.value && own_notation_argument(numbers[k]) &&
+                said_alike(t, numbers[r], numbers[k]))
+                return true;
+        }
+        return false;
+    };
     ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
     // What the words around a number say of it is the same for every input: judged once a number.
     std::vector<char> counted(numbers.size()), plural(numbers.size()), ranked(numbers.size());
@@ -820,6 +843,9 @@ void ask_place_numbers(InputReaderState& s) {
             for (float v : m[r]) all_zero = all_zero && v == 0.0f;
             all_zero = all_zero && !counted[r];
             fits = fits || (required.size() == 1 && lone_number_fits(s, numbers[r], *inputs[required[0]]));
+            // Or one writing is the argument of the capability's own notation ("p(12), the number of
+            // partitions of 12"): the call says which input it is.
+            fits = fits || (required.size() == 1 && own_notation_argument(numbers[r]));
         }
         if (required.size() == 1 && all_zero && fits) {
             for (size_t r : a.rows_left) a.pairs.emplace_back(r, required[0]);
@@ -834,7 +860,7 @@ void ask_place_numbers(InputReaderState& s) {
         bool all_zero = true;
         for (float v : m[r]) all_zero = all_zero && v == 0.0f;
         if (required.size() == 1 && all_zero && !counted[r] &&
-            lone_number_fits(s, numbers[r], *inputs[required[0]])) {
+            (lone_number_fits(s, numbers[r], *inputs[required[0]]) || own_index(numbers[r], *inputs[required[0]]))) {
             a.pairs.emplace_back(r, required[0]);
             a.rows_left.clear();
         } else if (lone && all_zero && r == 0 && counts_the_subject(t, numbers[r].position)) {
@@ -875,14 +901,21 @@ void ask_place_numbers(InputReaderState& s) {
             result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
             result_after = std::max(result_after, ask_context_score(after, words, s.index.word_weights));
         }
-        // "mobius 210": the capability named before its one number names the result of it.
-        if (result > q && !(inputs.size() == 1 && after_own_name(s, numbers[r])))
+        // "mobius 210", "p(12)": the capability named before its one number, by its name or its own
+        // notation, names the result of it.
+        if (result > q && !(inputs.size() == 1 && (after_own_name(s, numbers[r]) || own_notation_argument(numbers[r]) ||
+                                                   said_again_of_own_notation(r))))
             s.doubt("the words around " + ask_as_written(t[numbers[r].position]) + " describe a result, not " + inputs[c]->symbol);
         if ((inputs.size() > 1 && result > q * kNumberMargin) || (inputs.size() == 1 && result_after > q * kNumberMargin))
             placed[i] = false, ++s.reading.unread;
     }
-    for (size_t i = 0; i < a.pairs.size(); ++i)
-        if (placed[i]) store_value(s, numbers[a.pairs[i].first], *inputs[a.pairs[i].second]);
+    for (size_t i = 0; i < a.pairs.size(); ++i) {
+        if (!placed[i]) continue;
+        const StatedNumber& n = numbers[a.pairs[i].first];
+        store_value(s, n, *inputs[a.pairs[i].second]);
+        // The letter and its mark are read with the index as the value they write.
+        if (own_index(n, *inputs[a.pairs[i].second])) s.used[n.position - 1] = s.used[n.position - 2] = true;
+    }
     // Read as the part taken ("6 books be arranged"), never as a whole whose
     // part may be what the question left out ("permutations of 10 items taken at a time").
     if (lone && s.filled(*pair->first) && !s.filled(*pair->second) && compatible(s, *lone, *pair->second))

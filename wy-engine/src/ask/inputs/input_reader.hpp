@@ -145,6 +145,18 @@ bool ask_notation_in_place(const Procedure& p, const std::vector<std::string>& l
 // capability's name or keywords write and no other capability's does
 // ("P(n, k); n = 7; k = 2" names the permutations).
 bool ask_writes_own_notation(const InputReaderState& s, std::string_view head);
+// Whether the question calls the head of the capability's own notation, which no other capability
+// writes, with as many numbers as its letters ("p(12)" of "Integer partitions p(n)").
+bool ask_calls_own_notation(const InputReaderState& s, std::string_view head);
+// The input a result's meaning writes as the subscript of `letter` ("n" of "the Bell number Bₙ"
+// for "B"); none where no meaning writes the letter so.
+const InputDecl* ask_input_of_indexed_symbol(const Procedure& p, std::string_view letter);
+// Whether the letter so indexed tells this capability: no other capability's result is written with
+// it, or the question writes a word of this capability's name that no such other one's name has.
+bool ask_indexed_symbol_told(const InputReaderState& s, std::string_view letter);
+// Whether the question writes `head` (case aside) with a number as its subscript where the
+// capability's result is that letter indexed by an input ("B_5" of "the Bell number Bₙ").
+bool ask_indexes_own_symbol(const InputReaderState& s, std::string_view head);
 void ask_doubt_unmentioned_words(InputReaderState& s);
 // Whether every writing of the folded word is a token the reading took with a value.
 bool ask_read_with_a_value(const InputReaderState& s, const std::string& word);

@@ -453,6 +453,10 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
                 while (from > start && !aside_punct(t[from - 1], ",")) --from;
                 if (from > start && from < c && t[from].kind == TokenKind::WordToken && ask_lower(t[from].text) == "but") ++from;
                 const bool framed_request = from > start && request_opening(t, from, c);
+                // "a: 5, b: 7": a letter given a number by its colon is an assignment, no framing.
+                if (c == start + 1 && t[start].kind == TokenKind::WordToken && ask_char_count(t[start].raw) == 1 &&
+                    c + 1 < body_end && t[c + 1].kind == TokenKind::NumberToken)
+                    break;
                 if (!framed_request && !request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1, more = true;
                 else if (start == s && presents_question(t, start, c)) a.set_aside(start, c + 1), start = c + 1, more = true;
                 break;

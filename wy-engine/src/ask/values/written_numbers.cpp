@@ -137,6 +137,29 @@ struct WordsNumber {
     size_t end = 0;
 };
 
+std::optional<WordsNumber> words_number(const QuestionTokens& t, size_t i);
+
+// The groups below `scale` that a comma glued to the scale word sets off, at k:
+// "two hundred and one" or "twenty-four" of "one thousand, twenty-four". None
+// where the words go on to a scale of their own ("one thousand, two thousand"
+// are two numbers) or a multiplier, or where no number is written.
+std::optional<WordsNumber> lower_groups(const QuestionTokens& t, size_t k, long long scale) {
+    if (k + 1 >= t.size() || t[k].kind != TokenKind::PunctToken || t[k].raw != "," || t[k].space_before ||
+        !t[k + 1].space_before)
+        return std::nullopt;
+    if (const std::optional<WordsNumber> w = words_number(t, k + 1))
+        return w->value > 0 && w->value < scale ? w : std::nullopt;
+    const std::optional<int> c = below_hundred(t, k + 1);
+    if (!c || *c == 0) return std::nullopt;
+    WordsNumber out{*c, k + 2};
+    // "twenty four": a ten and its unit without their hyphen.
+    if (const std::optional<int> u = *c >= 20 && *c % 10 == 0 ? below_hundred(t, out.end) : std::nullopt; u && *u > 0 && *u < 10)
+        out.value += *u, ++out.end;
+    if (out.end < t.size() && (scale_of(t[out.end]) || multiplier_of(t[out.end]) || below_hundred(t, out.end)))
+        return std::nullopt;
+    return out;
+}
+
 // A number written in words with a scale or a multiplier word, read whole:
 // "five hundred and twenty-one" (521), "two thousand and five", "a hundred
 // and one", "two score", "three score and ten" (70), "half a dozen" (6). An
@@ -183,17 +206,26 @@ std::optional<WordsNumber> words_number(const QuestionTokens& t, size_t i) {
         }
         const std::optional<int> z = k < t.size() ? scale_of(t[k]) : std::nullopt;
         if (!z || current == 0) break;
+        long long scale = 1;
         if (*z == 2) {
             if (current >= 100) break;  // "five hundred hundred"
             current *= 100;
         } else {
-            long long scale = 1;
             for (int j = 0; j < *z; ++j) scale *= 10;
             if (total != 0 && total < scale * 1000 && total % (scale * 1000) != 0) break;  // "two thousand five million"
             total += current * scale;
             current = 0;
         }
         scaled = true, in_group = false, ++k;
+        // "one thousand, two hundred and one": a comma after a thousand or more sets off its
+        // lower groups as the commas of digits do, where the words after it write one number
+        // below that scale.
+        if (scale >= 1000)
+            if (const std::optional<WordsNumber> lower = lower_groups(t, k, scale)) {
+                total += lower->value;
+                k = lower->end;
+                break;
+            }
         // "and" before the last count of a group: "five hundred and twenty-one", "two thousand and five".
         if (word_is(t, k, "and") && below_hundred(t, k + 1) && !scale_after(k + 2)) {
             const int c = *below_hundred(t, k + 1);

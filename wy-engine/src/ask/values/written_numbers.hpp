@@ -5,6 +5,8 @@
 //
 //   "Is 1,000,037 prime?"      -> word is, number 1000037 (text "1,000,037"), word prime
 //   "primes below 10 million"  -> word primes, word below, number 10000000 (text "10 million")
+//   "Is one thousand, one prime?" -> number 1001 (text "one thousand, one"): the comma after a
+//                                    thousand sets off the lower groups as in "1,001"
 //   "gcd of 1,0000"            -> unchanged: 0000 is no group of three
 #include <optional>
 #include <span>
