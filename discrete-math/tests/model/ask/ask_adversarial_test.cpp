@@ -443,6 +443,10 @@ TEST(AskAdversarial, CorrectionsAndAlternatives) {
         // "No," before a value takes back the one before it.
         {"Is 91 prime? No, 97.", "is_prime", "is_prime", "true"},
         {"What is 17 mod 5? No, 19."},
+        // A second part that takes back after a value corrected in place may take back what the
+        // correction stands on: the result it names is not the one answered.
+        {"how many 7 (sorry, 9)-digit binary strings edit: make that phi"},
+        {"Is 51 (oops, 53) prime? Edit: make that phi"},
     };
     expect_right_or_asking(table);
 }

@@ -87,6 +87,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A word of the asker's own set off between two values leaves it unclear which value is given:
         // neither is the form's.
         {"Fibonacci number with index 40, err, 41", "{}", "has no place"},
+        {"how many ways to form a committee of 4 from 13 (err, 15) people and then its square?", R"({"k":4})", "has no place"},
+        {"How many primes below 1000 (um, 1001)?", "{}", "has no place"},
         // A value worked out from an expression is the form's only where the question asks no more of it.
         {"Compute $c = 3^{17} \\bmod 3233$ for RSA.", "{}", "has no place"},
         // A value read only in a second question after an opening remark is that question's, not the first's.

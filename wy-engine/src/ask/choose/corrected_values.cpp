@@ -209,8 +209,11 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     }
     if (!changed) return std::nullopt;
     // What follows is a word beside the question ("Thanks!"); one that writes a value of its own
-    // ("... I meant 53. And 59?") asks more than the correction says.
+    // ("... I meant 53. And 59?") asks more than the correction says, and one that takes back again
+    // ("4 (sorry, 9)-digit strings edit: make that phi") may take back what the correction stands on.
     if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end(), corrected_is_value)) return std::nullopt;
+    for (size_t k = last; k < tokens.size(); ++k)
+        if (ask_corrects_at(tokens, k)) return std::nullopt;
     out.tokens.insert(out.tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end());
     out.after = last;
     return out;
