@@ -776,6 +776,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"My study group of 4 people can't agree. Prufer sequence of the labelled tree [(1, 2), (1, 3), (3, 4)]",
          "", "changes the meaning"},
         {"Can't stand it, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't stand it, so here goes.'", "changes the meaning"},
+        // "instead of" naming what a correction replaces reaches no further than the correction; one
+        // that sets a result apart in the part that asks does change it.
+        {"C(14, 6) Sorry, typo: I meant 7 instead of 6.", "'typo'", "changes the meaning"},
+        {"What is the gcd of 12 and 18 instead of the lcm?", "the word 'instead' changes the meaning", "'typo'"},
         // A word of a label or a sentence of its own, apart from the words that name the capability, is
         // not read: never a word asked.
         {"Ticket #42: Continued fraction of 415/93.", "the question says 'Ticket'", "the asked"},
