@@ -780,6 +780,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // that sets a result apart in the part that asks does change it.
         {"C(14, 6) Sorry, typo: I meant 7 instead of 6.", "'typo'", "changes the meaning"},
         {"What is the gcd of 12 and 18 instead of the lcm?", "the word 'instead' changes the meaning", "'typo'"},
+        // A word that takes back where the yes or no's noun would stand is no thing asked of.
+        {"Is 97 \u2014 actually 98 \u2014 prime?", "'actually'", "whether it is"},
+        {"Is 97 \u2014 sorry, 98 \u2014 prime?", "the values 97 and 98 are not read as n", "whether it is"},
         // A word of a label or a sentence of its own, apart from the words that name the capability, is
         // not read: never a word asked.
         {"Ticket #42: Continued fraction of 415/93.", "the question says 'Ticket'", "the asked"},
