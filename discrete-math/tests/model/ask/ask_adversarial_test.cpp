@@ -443,6 +443,18 @@ TEST(AskAdversarial, CorrectionsAndAlternatives) {
         // "No," before a value takes back the one before it.
         {"Is 91 prime? No, 97.", "is_prime", "is_prime", "true"},
         {"What is 17 mod 5? No, 19."},
+        // A correction that names the value it takes back replaces that one; a name that is
+        // written twice in the part that asks, or not at all, says no plain replacement.
+        {"Is 51 prime? Sorry, I meant 53 instead of 51.", "is_prime", "is_prime", "true"},
+        {"What is the gcd of 24 and 36? I meant 40 rather than 36.", "gcd_lcm", "gcd", "8"},
+        {"What is 17 mod 5? I meant 5 instead of 17.", "mod_reduce", "remainder", "0"},
+        {"What is the gcd of 36 and 36? I meant 40 instead of 36."},
+        {"What is 5 mod 5? I meant 7 instead of 5."},
+        {"What is the gcd of 24 and 36? I meant 40 instead of 35."},
+        // A second part that takes back after a value corrected in place may take back what the
+        // correction stands on: the result it names is not the one answered.
+        {"how many 7 (sorry, 9)-digit binary strings edit: make that phi"},
+        {"Is 51 (oops, 53) prime? Edit: make that phi"},
     };
     expect_right_or_asking(table);
 }

@@ -87,6 +87,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A word of the asker's own set off between two values leaves it unclear which value is given:
         // neither is the form's.
         {"Fibonacci number with index 40, err, 41", "{}", "has no place"},
+        {"how many ways to form a committee of 4 from 13 (err, 15) people and then its square?", R"({"k":4})", "has no place"},
+        {"How many primes below 1000 (um, 1001)?", "{}", "has no place"},
         // A value worked out from an expression is the form's only where the question asks no more of it.
         {"Compute $c = 3^{17} \\bmod 3233$ for RSA.", "{}", "has no place"},
         // A value read only in a second question after an opening remark is that question's, not the first's.
@@ -783,6 +785,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"My study group of 4 people can't agree. Prufer sequence of the labelled tree [(1, 2), (1, 3), (3, 4)]",
          "", "changes the meaning"},
         {"Can't stand it, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't stand it, so here goes.'", "changes the meaning"},
+        // "instead of" naming what a correction replaces reaches no further than the correction; one
+        // that sets a result apart in the part that asks does change it.
+        {"C(14, 6) Sorry, typo: I meant 7 instead of 6.", "'typo'", "changes the meaning"},
+        {"What is the gcd of 12 and 18 instead of the lcm?", "the word 'instead' changes the meaning", "'typo'"},
+        // A word that takes back where the yes or no's noun would stand is no thing asked of.
+        {"Is 97 \u2014 actually 98 \u2014 prime?", "'actually'", "whether it is"},
+        {"Is 97 \u2014 sorry, 98 \u2014 prime?", "the values 97 and 98 are not read as n", "whether it is"},
         // A word of a label or a sentence of its own, apart from the words that name the capability, is
         // not read: never a word asked.
         {"Ticket #42: Continued fraction of 415/93.", "the question says 'Ticket'", "the asked"},

@@ -113,7 +113,9 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
         while (e < limit && !tokens[e].space_before && tokens[e].kind == TokenKind::WordToken) ++e;
         return e;
     };
-    std::vector<std::pair<size_t, size_t>> taken, given;
+    // `named`: the values the correction says it takes back ("I meant 67 instead of 65").
+    std::vector<std::pair<size_t, size_t>> taken, given, named;
+    bool naming_taken = false;
     for (size_t i = 0; i < c;)
         if (corrected_is_value(tokens[i])) {
             taken.emplace_back(i, unit_end(i, c));
@@ -145,8 +147,17 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
             break;
         }
         if (corrected_is_value(t)) {
-            given.emplace_back(last, unit_end(last, tokens.size()));
-            last = given.back().second - 1;
+            auto& into = naming_taken ? named : given;
+            into.emplace_back(last, unit_end(last, tokens.size()));
+            last = into.back().second - 1;
+            continue;
+        }
+        // "instead of", "rather than" after the values written anew: the values after them are the
+        // ones taken back, named, each written again as it stands in the part that asks.
+        if (!given.empty() && !naming_taken && ask_sets_apart_at(tokens, last)) {
+            naming_taken = true;
+            out.claims.push_back({last, ClaimRole::Asking, SIZE_MAX});
+            out.claims.push_back({++last, ClaimRole::Asking, SIZE_MAX});
             continue;
         }
         // A word or mark the part that asks writes as well: the correction says it again.
@@ -161,6 +172,33 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
             out.claims.push_back({last, ClaimRole::End, SIZE_MAX});
         else
             return std::nullopt;  // a word of its own: the correction says more than which values
+    }
+    // Values the correction names as taken back are those it replaces, each written once in the
+    // part that asks; the names claim what they name, taken back.
+    if (naming_taken) {
+        if (named.size() != given.size()) return std::nullopt;
+        const auto same_unit = [&](std::pair<size_t, size_t> a, std::pair<size_t, size_t> b) {
+            if (a.second - a.first != b.second - b.first) return false;
+            for (size_t k = 0; k < a.second - a.first; ++k)
+                if (tokens[a.first + k].raw != tokens[b.first + k].raw) return false;
+            return true;
+        };
+        std::vector<std::pair<std::pair<size_t, size_t>, std::pair<size_t, size_t>>> pairs;
+        for (size_t j = 0; j < named.size(); ++j) {
+            const auto n = static_cast<size_t>(std::count_if(taken.begin(), taken.end(), [&](auto u) { return same_unit(u, named[j]); }));
+            if (n != 1) return std::nullopt;
+            const auto u = *std::find_if(taken.begin(), taken.end(), [&](auto x) { return same_unit(x, named[j]); });
+            if (std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == u; })) return std::nullopt;
+            pairs.emplace_back(u, given[j]);
+            for (size_t k = named[j].first; k < named[j].second; ++k) out.claims.push_back({k, ClaimRole::Replaced, SIZE_MAX});
+        }
+        std::sort(pairs.begin(), pairs.end());
+        taken.clear();
+        given.clear();
+        for (const auto& [u, g] : pairs) {
+            taken.push_back(u);
+            given.push_back(g);
+        }
     }
     // Which value each written one replaces is plain only where they are as many, each of its kind
     // and with as many marks glued to it.
@@ -209,8 +247,11 @@ std::optional<CorrectedValues> ask_with_values_corrected(const QuestionTokens& t
     }
     if (!changed) return std::nullopt;
     // What follows is a word beside the question ("Thanks!"); one that writes a value of its own
-    // ("... I meant 53. And 59?") asks more than the correction says.
+    // ("... I meant 53. And 59?") asks more than the correction says, and one that takes back again
+    // ("4 (sorry, 9)-digit strings edit: make that phi") may take back what the correction stands on.
     if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end(), corrected_is_value)) return std::nullopt;
+    for (size_t k = last; k < tokens.size(); ++k)
+        if (ask_corrects_at(tokens, k)) return std::nullopt;
     out.tokens.insert(out.tokens.end(), tokens.begin() + static_cast<std::ptrdiff_t>(last), tokens.end());
     out.after = last;
     return out;

@@ -12,6 +12,7 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/asker_words.hpp"
 #include "ask/words/bound_words.hpp"
+#include "ask/words/correcting_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/word_sets.hpp"
 
@@ -77,6 +78,16 @@ bool ask_closing_tag(const QuestionTokens& tokens, size_t p) {
     return p + 2 == tokens.size() || tokens[p + 2].raw == "?" || tokens[p + 2].raw == "!" || tokens[p + 2].raw == ".";
 }
 
+bool ask_sets_apart_in_correction(const QuestionTokens& tokens, size_t p) {
+    if (!ask_sets_apart_at(tokens, p)) return false;
+    for (size_t k = p; k-- > 0;) {
+        if (tokens[k].kind == TokenKind::PunctToken && (tokens[k].raw == "." || tokens[k].raw == "?" || tokens[k].raw == "!"))
+            return false;
+        if (ask_corrects_at(tokens, k)) return true;
+    }
+    return false;
+}
+
 namespace {
 
 struct NegationAt {
@@ -126,6 +137,8 @@ std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t fr
             if (piece == "rather" && pieces.size() == 1 && !(p > 0 && tokens[p - 1].text == "or") &&
                 !(p + 1 < tokens.size() && tokens[p + 1].text == "than"))
                 continue;
+            // "instead of", "rather than" naming what a correction replaces reach no further than it.
+            if (pieces.size() == 1 && ask_sets_apart_in_correction(tokens, p)) continue;
             return NegationAt{p, piece};
         }
     }

@@ -16,6 +16,11 @@
 
 namespace wy {
 
+// Whether "instead" or "rather" at p sets apart ("instead of", "rather than") in a sentence that
+// takes back before it ("Sorry, typo: I meant 7 instead of 6."): it names what the correction
+// replaces, and reaches no further than the correction, which is read, or left unread, as one.
+bool ask_sets_apart_in_correction(const QuestionTokens& tokens, size_t p);
+
 // The doubt of the question's first negating word, if it has one.
 std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens);
 

@@ -1146,7 +1146,7 @@ void leftover_words(Account& a) {
             continue;
         }
         if (a.read[piece.token]) continue;
-        if (piece.negation && !aside_before_reading(a, piece.token)) {
+        if (piece.negation && !aside_before_reading(a, piece.token) && !ask_sets_apart_in_correction(a.t, piece.token)) {
             if (!negation)
                 a.doubt("the word '" + piece.text + "' changes the meaning in a way this reader does not read");
             negation = true;

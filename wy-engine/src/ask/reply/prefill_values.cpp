@@ -2415,15 +2415,20 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // ("My lucky number is 11."): the question offers both, and which is meant it does not say.
         const bool call_argument_unread = number && !at.empty() && unread_call_argument(t, claims, at);
         // A number no step read, written after this input's value with a word or two set off by marks
-        // between them ("index 40, err, 41"): the asker's own word between two values, and the later
-        // may well be put in the place of the first, so which the question gives is not settled.
+        // between them ("index 40, err, 41", "4 from 13 (err, 15) people"): the asker's own word between
+        // two values, and the later may well be put in the place of the first, so which the question
+        // gives is not settled.
         const bool unread_successor = number && at.size() == 1 && t[at.front()].kind == TokenKind::NumberToken && [&] {
             const auto mark = [&](size_t j) {
                 return j < t.size() && claims[j].role == ClaimRole::Typography && t[j].kind == TokenKind::PunctToken &&
                        (t[j].raw == "," || t[j].raw == "-" || t[j].raw == "\u2013" || t[j].raw == "\u2014" || t[j].raw == "...");
             };
+            const auto opens = [&](size_t j) {
+                return j < t.size() && claims[j].role == ClaimRole::Typography && t[j].kind == TokenKind::PunctToken &&
+                       (t[j].raw == "(" || t[j].raw == "[");
+            };
             size_t j = at.front() + 1;
-            if (!mark(j)) return false;
+            if (!mark(j) && !opens(j)) return false;
             size_t words = 0;
             for (++j; j < t.size() && t[j].kind == TokenKind::WordToken &&
                       (claims[j].role == ClaimRole::Unclaimed || claims[j].role == ClaimRole::Asking);

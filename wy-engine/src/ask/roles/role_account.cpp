@@ -8,6 +8,7 @@
 #include "ask/values/quoted_texts.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
+#include "ask/words/correcting_words.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/word_classes.hpp"
@@ -173,6 +174,9 @@ void check_count(Check& c, std::optional<size_t> target) {
 // "is G a X" / "does G have a X".
 void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     const std::string& head = c.role.noun.head();
+    // "Is 97 — actually 98 — prime?": a word that takes back, where a noun would stand, is no thing
+    // asked of; it is left to the account, unread, with the values it sets against each other.
+    if (c.role.noun.last == c.role.noun.first + 1 && ask_corrects_at(c.t, c.role.noun.first)) return;
     // "isqrt(1000) a perfect square?" asks it of 31, which no result of the capability is about.
     // "C(5,2) squared?", "gcd(12, 18) doubled?": one word that works on a value ("squared", "halved")
     // says what is done to it, no thing it is; asking whether it is one would be untrue.
