@@ -158,12 +158,20 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
          "divisible_by_any", "543"},
         {"Choose 8 from 6 types with repetition. Hint: think of stars and bars.", "multisets", "1287"},
         {"Use inclusion-exclusion: how many integers from 1 to 100 are divisible by 3 or 5?", "divisible_by_any", "47"},
+        // Where the answer is written, and no form of it, asks nothing of its value.
+        {"How many derangements of 6 elements? Write your final answer in the box.", "derangements", "265"},
+        {"What is gcd(84, 36)? Simplify your answer.", "gcd", "12"},
+        // A hint in brackets, and one that names only a method's noun and no method.
+        {"How many derangements of 5 objects? (Hint: use the definition.)", "derangements", "44"},
+        {"What is 10 choose 3? (Give your answer as an integer).", "combinations", "120"},
     };
     expect_answered(answered);
     const char* const asks[] = {
         // A form the answer does not have already may change it.
         "What is 10 choose 3? Give your answer in binary.", "What is 10 choose 3? Give your answer mod 7.",
         "What is 10 choose 3? Give your answer as a fraction.", "What is 10 choose 3? Round to the nearest ten.",
+        "What is 10 choose 3? Write your answer in the box in binary.", "What is 10 choose 3? Simplify your answer mod 7.",
+        "What is 10 choose 3? (Hint: order matters.)",
         // A yes or no is no whole number.
         "Is 91 prime? Give your answer as an integer.",
         // A method that is not the capability's own, and a hint about the things counted.
