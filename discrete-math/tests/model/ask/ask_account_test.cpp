@@ -190,6 +190,19 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
     }
 }
 
+// A verb that only asks for the work to be done, and the word that opens a yes-or-no question, are the
+// question's own grammar: read as asking, they leave the reading as the rest of the question makes it.
+TEST(AskAccount, AVerbThatOnlyAsksForTheWorkIsAWordOfAsking) {
+    const AnsweredOutput answered[] = {
+        {"Perform a depth-first search starting at A in the graph with edges A-B, B-C. How many vertices are reached?",
+         "reached", "3"},
+        {"Starting at A, perform a breadth-first search on edges A-B, A-C, C-D. How many vertices are reached?", "reached",
+         "4"},
+        {"Whether 28 is perfect. (due tomorrow)", "classification", "\"perfect\""},
+    };
+    expect_answered(answered);
+}
+
 // A later part that takes back the values asked of and writes as many in their place: the part that
 // asks is answered with them, the values taken back claimed as replaced, never as the inputs' values.
 TEST(AskAccount, AValueTakenBackIsReplacedByTheOneWritten) {

@@ -1134,7 +1134,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "does not give"},
         // A verb that runs the procedure is neither an asked result nor an asked word.
         {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
-        {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},
+        {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "", "the asked 'Perform'"},
+        {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "", "says 'Perform'"},
         // A number after "a number:" is that number, not a list item's; "prime" names the asked result.
         {"Here is a number: 561. Is it prime?", "", "does not give n"},
         {"Here is a number: 561. Is it prime?", "", "does not name a result"},
