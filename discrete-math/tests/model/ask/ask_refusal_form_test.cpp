@@ -145,6 +145,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
         {"I love the number 7. Find the minterms of A & ~B | C for it.", R"({"formula":"A & ~B | C"})", "has no place"},
         {"how many ways can 20 be written as a sum of 4 positive integers (see example 13)", "{}", "has no place"},
+        // So does one naming a table or a figure of a book: the values are there, not in the question.
+        {"Find the inverse of a modulo m, where a and m are as in Table 1.", "{}", "does not give"},
+        {"Compute phi(n) for the n in Table 3.", "{}", "has no place"},
         // What a web address writes names a page, not a value of the question.
         {"See https://example.com/n=12 Is 13 prime?", R"({"n":13})", "'//example"},
         {"Source: https://example.com/q?n=12 Is 13 prime?", R"({"n":13})", "'//example"},
