@@ -148,6 +148,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // So does one naming a table or a figure of a book: the values are there, not in the question.
         {"Find the inverse of a modulo m, where a and m are as in Table 1.", "{}", "does not give"},
         {"Compute phi(n) for the n in Table 3.", "{}", "has no place"},
+        // ... where the word names a value too ("the figure 7" is the numeral): with no article it names the item.
+        {"Is the number in Figure 7 prime?", "{}", "has no place"},
+        {"How many derangements are there of the objects in figure 6?", "{}", "has no place"},
+        {"Compute the Bell number of the set in Item 5.", "{}", "has no place"},
         // What a web address writes names a page, not a value of the question.
         {"See https://example.com/n=12 Is 13 prime?", R"({"n":13})", "'//example"},
         {"Source: https://example.com/q?n=12 Is 13 prime?", R"({"n":13})", "'//example"},
