@@ -158,12 +158,20 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
          "divisible_by_any", "543"},
         {"Choose 8 from 6 types with repetition. Hint: think of stars and bars.", "multisets", "1287"},
         {"Use inclusion-exclusion: how many integers from 1 to 100 are divisible by 3 or 5?", "divisible_by_any", "47"},
+        // Where the answer is written, and no form of it, asks nothing of its value.
+        {"How many derangements of 6 elements? Write your final answer in the box.", "derangements", "265"},
+        {"What is gcd(84, 36)? Simplify your answer.", "gcd", "12"},
+        // A hint in brackets, and one that names only a method's noun and no method.
+        {"How many derangements of 5 objects? (Hint: use the definition.)", "derangements", "44"},
+        {"What is 10 choose 3? (Give your answer as an integer).", "combinations", "120"},
     };
     expect_answered(answered);
     const char* const asks[] = {
         // A form the answer does not have already may change it.
         "What is 10 choose 3? Give your answer in binary.", "What is 10 choose 3? Give your answer mod 7.",
         "What is 10 choose 3? Give your answer as a fraction.", "What is 10 choose 3? Round to the nearest ten.",
+        "What is 10 choose 3? Write your answer in the box in binary.", "What is 10 choose 3? Simplify your answer mod 7.",
+        "What is 10 choose 3? (Hint: order matters.)",
         // A yes or no is no whole number.
         "Is 91 prime? Give your answer as an integer.",
         // A method that is not the capability's own, and a hint about the things counted.
@@ -180,6 +188,19 @@ TEST(AskAccount, AnInstructionOnTheAnswerStandsWhereTheAnswerBearsItOut) {
         SCOPED_TRACE(q);
         EXPECT_NE(text_at(ask_question(dm_model(), q), "outcome"), "SOLVED");
     }
+}
+
+// A verb that only asks for the work to be done, and the word that opens a yes-or-no question, are the
+// question's own grammar: read as asking, they leave the reading as the rest of the question makes it.
+TEST(AskAccount, AVerbThatOnlyAsksForTheWorkIsAWordOfAsking) {
+    const AnsweredOutput answered[] = {
+        {"Perform a depth-first search starting at A in the graph with edges A-B, B-C. How many vertices are reached?",
+         "reached", "3"},
+        {"Starting at A, perform a breadth-first search on edges A-B, A-C, C-D. How many vertices are reached?", "reached",
+         "4"},
+        {"Whether 28 is perfect. (due tomorrow)", "classification", "\"perfect\""},
+    };
+    expect_answered(answered);
 }
 
 // A later part that takes back the values asked of and writes as many in their place: the part that

@@ -147,6 +147,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
         {"I love the number 7. Find the minterms of A & ~B | C for it.", R"({"formula":"A & ~B | C"})", "has no place"},
         {"how many ways can 20 be written as a sum of 4 positive integers (see example 13)", "{}", "has no place"},
+        // So does one naming a table or a figure of a book: the values are there, not in the question.
+        {"Find the inverse of a modulo m, where a and m are as in Table 1.", "{}", "does not give"},
+        {"Compute phi(n) for the n in Table 3.", "{}", "has no place"},
+        // ... where the word names a value too ("the figure 7" is the numeral): with no article it names the item.
+        {"Is the number in Figure 7 prime?", "{}", "has no place"},
+        {"How many derangements are there of the objects in figure 6?", "{}", "has no place"},
+        {"Compute the Bell number of the set in Item 5.", "{}", "has no place"},
         // What a web address writes names a page, not a value of the question.
         {"See https://example.com/n=12 Is 13 prime?", R"({"n":13})", "'//example"},
         {"Source: https://example.com/q?n=12 Is 13 prime?", R"({"n":13})", "'//example"},
@@ -1152,7 +1159,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "does not give"},
         // A verb that runs the procedure is neither an asked result nor an asked word.
         {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
-        {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},
+        {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "", "the asked 'Perform'"},
+        {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "", "says 'Perform'"},
         // A number after "a number:" is that number, not a list item's; "prime" names the asked result.
         {"Here is a number: 561. Is it prime?", "", "does not give n"},
         {"Here is a number: 561. Is it prime?", "", "does not name a result"},

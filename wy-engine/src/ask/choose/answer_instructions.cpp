@@ -24,6 +24,14 @@ const WordClass& integer_forms() {
     static const WordClass& words = ask_word_class("integer_forms");
     return words;
 }
+const WordClass& answer_nouns() {
+    static const WordClass& words = ask_word_class("answer_nouns");
+    return words;
+}
+const WordClass& answer_places() {
+    static const WordClass& words = ask_word_class("answer_places");
+    return words;
+}
 const WordClass& hint_labels() {
     static const WordClass& words = ask_word_class("hint_labels");
     return words;
@@ -45,16 +53,21 @@ bool sentence_end(const QuestionToken& t) {
 
 // "Give your answer as an integer", "Round to the nearest whole number": a verb of
 // writing the answer, then only words of the answer and its form; whether the form is a
-// whole number's. None where any other word, a value or a mark stands in it.
+// whole number's. One that names the answer and no form at all, only where it is written
+// ("Write your final answer in the box.", "Simplify your answer."), asks nothing of its
+// value: not a whole number's. None where any other word, a value or a mark stands in it.
 std::optional<bool> form_instruction(const QuestionTokens& t, size_t b, size_t e) {
     const size_t verb = form_verbs().at(t, b, e);
     if (verb == 0) return std::nullopt;
-    bool whole = false;
+    bool whole = false, answer = false;
     for (size_t i = b + verb; i < e;) {
         if (const size_t n = integer_forms().at(t, i, e)) {
             whole = true;
             i += n;
         } else if (word(t[i]) && form_words().has(t[i].text)) {
+            answer = answer || answer_nouns().has(t[i].text);
+            ++i;
+        } else if (word(t[i]) && answer_places().has(t[i].text)) {
             ++i;
         } else if (t[i].kind == TokenKind::PunctToken && t[i].raw == ",") {
             ++i;
@@ -62,8 +75,8 @@ std::optional<bool> form_instruction(const QuestionTokens& t, size_t b, size_t e
             return std::nullopt;
         }
     }
-    if (!whole) return std::nullopt;
-    return true;
+    if (!whole && !answer) return std::nullopt;
+    return whole;
 }
 
 // "Hint: use inclusion-exclusion", "Use the inclusion-exclusion principle": a hint's label or a
@@ -84,6 +97,9 @@ std::optional<std::vector<std::string>> method_hint(const QuestionTokens& t, siz
         else if (t[i].kind != TokenKind::PunctToken || !(t[i].raw == "-" || t[i].raw == "'" || t[i].raw == "\u2019") || t[i].space_before)
             return std::nullopt;
     }
+    // Only a method's noun ("use the definition", "apply the formula"): no method of its own is named.
+    if (!phrase.empty() && std::all_of(phrase.begin(), phrase.end(), [](const std::string& w) { return method_nouns().has(w); }))
+        return std::vector<std::string>{};
     while (phrase.size() > 1 && method_nouns().has(phrase.back())) phrase.pop_back();
     // A letter or a short word alone ("use n", "by k") names no method.
     if (std::none_of(phrase.begin(), phrase.end(), [](const std::string& w) { return w.size() > 3; })) return std::nullopt;
@@ -137,19 +153,32 @@ std::optional<AnswerInstructions> ask_answer_instructions(const QuestionTokens& 
         const bool opens = b == 0 || sentence_end(tokens[b - 1]) ||
                            (word(tokens[b]) && !tokens[b].raw.empty() && tokens[b].raw[0] >= 'A' && tokens[b].raw[0] <= 'Z');
         bool instruction = false;
-        if (e > b && opens) {
-            if (const std::optional<bool> whole = form_instruction(tokens, b, e)) {
+        // One in brackets ("(Hint: use the definition.)", "(Give your answer as an integer)."):
+        // the brackets hold it, closed inside its end or right after it.
+        size_t inner = b, inner_end = e, after = next;
+        if (e > b + 1 && tokens[b].kind == TokenKind::PunctToken && tokens[b].raw == "(") {
+            const std::string_view close = ")";
+            if (tokens[e - 1].kind == TokenKind::PunctToken && tokens[e - 1].raw == close) {
+                ++inner;
+                --inner_end;
+            } else if (next < tokens.size() && tokens[next].kind == TokenKind::PunctToken && tokens[next].raw == close) {
+                ++inner;
+                ++after;
+            }
+        }
+        if (inner_end > inner && opens) {
+            if (const std::optional<bool> whole = form_instruction(tokens, inner, inner_end)) {
                 found.whole_number = found.whole_number || *whole;
                 instruction = true;
-            } else if (std::optional<std::vector<std::string>> method = method_hint(tokens, b, e)) {
+            } else if (std::optional<std::vector<std::string>> method = method_hint(tokens, inner, inner_end)) {
                 found.methods.push_back(std::move(*method));
                 instruction = true;
             }
         }
         if (instruction) {
             any = true;
-            for (size_t k = b; k < next; ++k) drop[k] = true;
-            b = next;
+            for (size_t k = b; k < after; ++k) drop[k] = true;
+            b = after;
         } else {
             ++b;
         }
@@ -172,7 +201,7 @@ bool ask_instructions_borne_out(const AnswerInstructions& found, const Procedure
     const std::string_view own_method = std::string_view(procedure.method).substr(0, procedure.method.find_first_of("(;,"));
     const std::vector<std::string> name = text_words(procedure.name), method = text_words(own_method);
     return std::all_of(found.methods.begin(), found.methods.end(), [&](const std::vector<std::string>& m) {
-        return written_in(m, name) || written_in(m, method);
+        return m.empty() || written_in(m, name) || written_in(m, method);
     });
 }
 

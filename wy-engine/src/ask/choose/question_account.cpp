@@ -107,6 +107,20 @@ struct Account {
     }
 };
 
+// Whether the word at k names an item of a worksheet or a book by the number right after it, which the
+// reading took for a value, with no article before it that would make it a noun of that value ("in
+// Figure 7", not "the figure 7").
+bool names_an_item(const Account& a, size_t k) {
+    static const WordClass& label_words = ask_word_class("worksheet_label_words");
+    if (k + 1 >= a.t.size() || a.t[k + 1].kind != TokenKind::NumberToken || !a.read[k + 1] || a.t[k].kind != TokenKind::WordToken)
+        return false;
+    if (!label_words.has(ask_lower(a.t[k].text))) return false;
+    if (k == 0 || a.t[k - 1].kind != TokenKind::WordToken) return true;
+    // After a label's own word ("problem set 13") the label is read whole where labels are.
+    const std::string before = ask_lower(a.t[k - 1].text);
+    return before != "the" && before != "a" && before != "an" && before != "this" && before != "that" && !label_words.has(before);
+}
+
 using roles::written;
 
 std::optional<double> account_number_of(const InputValue& v) {
@@ -1150,6 +1164,13 @@ void leftover_words(Account& a) {
             if (!negation)
                 a.doubt("the word '" + piece.text + "' changes the meaning in a way this reader does not read");
             negation = true;
+            continue;
+        }
+        // A data word that names an item of a worksheet or a book, right before its number and after no
+        // article ("the number in Figure 7", "as in item 3"; "the figure 7" is the numeral): the values are
+        // found there, not in the question, and the number is no value of it.
+        if (piece.data && names_an_item(a, piece.token)) {
+            a.flagged[piece.token] = true;
             continue;
         }
         if (piece.harmless || piece.data) continue;

@@ -324,6 +324,13 @@ size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
             continue;
         }
         if (link == id) break;
+        // An item's number after its set's, written with its sign alone ("HW5 #2:", "Sheet 4 #3:").
+        if (s[link] == U'#') {
+            const size_t d = digits_end(s, link + 1);
+            if (d == link + 1 || d - link > 4) break;
+            id = d;
+            continue;
+        }
         if (const size_t next = label_item(s, link, next_q)) {
             id = next;
             continue;

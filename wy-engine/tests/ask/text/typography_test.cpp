@@ -150,6 +150,8 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Sheet 4, task 2: Is 97 prime?", "Is 97 prime?", "Sheet 4, task 2:"},
         {"Part B, question 4: Is 97 prime?", "Is 97 prime?", "Part B, question 4:"},
         {"Unit 3, Lesson 2, Q4: Is 97 prime?", "Is 97 prime?", "Unit 3, Lesson 2, Q4:"},
+        {"HW5 #2: Is 97 prime?", "Is 97 prime?", "HW5 #2:"},  // the item's number by its sign alone
+        {"Sheet 4 #3 Is 97 prime?", "Is 97 prime?", "Sheet 4 #3"},
         {"Aufgabe 3: Is 97 prime?", "Is 97 prime?", "Aufgabe 3:"},
         {"4.1 Is 97 prime?", "Is 97 prime?", "4.1"},
         {"1.2.3 how many primes below 50?", "how many primes below 50?", "1.2.3"},
