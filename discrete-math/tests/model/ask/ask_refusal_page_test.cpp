@@ -63,6 +63,17 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"The lottery number was 221. Is that prime?", "is_prime", R"({"n":221})", "the question says 'lottery'"},
         // The sentence that asks is never set aside for a story's words ("turned" of bracelets turned over).
         {"Sofia turned 31 today. Is her age prime?", "is_prime", "{}", "the question says 'Sofia turned 31 today.'"},
+        // A story's words tell no page over the sentence that asks, where that sentence alone is a
+        // question of the capability it names ("ratio" of no square root, "arrange" of no permutation).
+        {"A gear ratio is 641/49. What is the continued fraction of 641/49?", "cf_rational", "{}",
+         "the question says 'A gear ratio is 641/49.'"},
+        {"I want to arrange 756 chairs in a rectangle. How many divisors does 756 have?", "divisor_functions", "{}",
+         "the question says 'I want to arrange 756 chairs in a rectangle.'"},
+        {"A random number generator multiplies by 39 modulo 73 each step. What is the multiplicative order of 39 mod 73?",
+         "multiplicative_order", "{}", "the question says 'A random number generator multiplies by 39 modulo 73 each step.'"},
+        // ... but a story that asks of its own is the first of two questions, and keeps its page.
+        {"First prime number bigger than 100. Is 91 prime?", "next_prime", "{}",
+         "'First prime number bigger than 100' and 'Is 91 prime' are two questions"},
         // ... nor for the words of a sentence after it ("share" of the pigeonhole's shared boxes).
         {"Is my phone number prime? I'd rather not share it.", "is_prime", "{}",
          "the question says 'I'd rather not share it.'"},
