@@ -128,13 +128,19 @@ std::vector<std::string> inputs_named_before_unread_values(const JsonValue& repl
 // dropped, so the reading does not make its page.
 // The sentence that asks, the last one closed by a question mark, as [first, last) of the tokens.
 // Sentences after it ("Is my phone number prime? I'd rather not share it.") are no question of their
-// own. None where that sentence is the whole question.
-std::optional<std::pair<size_t, size_t>> asking_sentence(const QuestionTokens& t) {
+// own. None where that sentence is the whole question. `or_last`: in a question with no question
+// mark, its last sentence ("... Find the smallest x with 3^x ≡ 7 (mod 17).").
+std::optional<std::pair<size_t, size_t>> asking_sentence(const QuestionTokens& t, bool or_last = false) {
+    // A "!" right after a number or a bracket is its factorial ("$2790\ !$"), no sentence's end.
+    const auto factorial = [&](size_t k) {
+        return t[k].raw == "!" && k > 0 && (t[k - 1].kind == TokenKind::NumberToken || t[k - 1].raw == ")");
+    };
     const auto end_mark = [&](size_t k) {
-        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "!" || t[k].raw == "?");
+        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "!" || t[k].raw == "?") && !factorial(k);
     };
     size_t last = t.size();
     while (last > 0 && !(t[last - 1].kind == TokenKind::PunctToken && t[last - 1].raw == "?")) --last;
+    if (last == 0 && or_last) last = t.size();
     if (last == 0) return std::nullopt;
     while (last < t.size() && end_mark(last)) ++last;
     size_t content = last;
@@ -519,7 +525,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     // How many divisors does 756 have?"), opens that capability, whatever the story's words scored for.
     // The story stays unread there, so the reply still asks.
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(tokens); asking && asking->first > 0) {
+        if (const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(tokens, true); asking && asking->first > 0) {
             QuestionTokens alone(tokens.begin() + static_cast<std::ptrdiff_t>(asking->first),
                                  tokens.begin() + static_cast<std::ptrdiff_t>(asking->second));
             for (size_t k = 0; k < alone.size(); ++k) alone[k].at = static_cast<uint16_t>(k);
@@ -539,7 +545,10 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                 QuestionTokens story(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(asking->first));
                 return ask_reply_text(ask_reply_to_tokens(pack, index, story).reply, "outcome") == SOLVED;
             };
-            if (ask_reply_text(alone_reply, "outcome") == SOLVED && names_it && key != ask_reply_text(replied.reply, "capability") &&
+            // Its documented wording names the capability as its name does.
+            const bool documented = ask_reply_text(alone_reply, "reading") == "form";
+            if (ask_reply_text(alone_reply, "outcome") == SOLVED && (names_it || documented) &&
+                key != ask_reply_text(replied.reply, "capability") &&
                 !story_asks())
                 if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, key)) replied.reply = std::move(*opened);
         }

@@ -71,6 +71,13 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question says 'I want to arrange 756 chairs in a rectangle.'"},
         {"A random number generator multiplies by 39 modulo 73 each step. What is the multiplicative order of 39 mod 73?",
          "multiplicative_order", "{}", "the question says 'A random number generator multiplies by 39 modulo 73 each step.'"},
+        // ... closed by a full stop as well, where no sentence asks with a question mark.
+        {"In a Diffie-Hellman exercise I saw the public value 7, with base 3 and prime 17. Find the smallest x with 3^x ≡ 7 "
+         "(mod 17).",
+         "discrete_log", "{}", "the question says 'In a Diffie-Hellman exercise I saw the public value 7, with base 3 and prime 17.'"},
+        // A factorial's mark ends no sentence: what follows it is no sentence asking alone.
+        {"Decrypt c = $2790\\ !$ given the RSA primes p = 61 and q = 53 and public exponent e = 17.", "rsa_decrypt_pq",
+         R"({"p":61,"q":53,"e":17})", "the number '2790\\ !' is not read"},
         // ... but a story that asks of its own is the first of two questions, and keeps its page.
         {"First prime number bigger than 100. Is 91 prime?", "next_prime", "{}",
          "'First prime number bigger than 100' and 'Is 91 prime' are two questions"},
