@@ -547,7 +547,13 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
             };
             // Its documented wording names the capability as its name does.
             const bool documented = ask_reply_text(alone_reply, "reading") == "form";
-            if (ask_reply_text(alone_reply, "outcome") == SOLVED && (names_it || documented) &&
+            // A documented wording that reads every value it needs and names its capability is that
+            // capability's question even where a word of its own stops the answer ("How many eggs are
+            // left over, that is, what is 638 mod 13?").
+            const JsonValue* needs = alone_reply.find("needs");
+            const bool read_whole = documented && names_it && ask_reply_text(alone_reply, "outcome") == NEEDS_INPUT && needs &&
+                                    needs->is_array() && needs->items().empty();
+            if ((read_whole || (ask_reply_text(alone_reply, "outcome") == SOLVED && (names_it || documented))) &&
                 key != ask_reply_text(replied.reply, "capability") &&
                 !story_asks())
                 if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, key)) replied.reply = std::move(*opened);

@@ -71,6 +71,9 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question says 'I want to arrange 756 chairs in a rectangle.'"},
         {"A random number generator multiplies by 39 modulo 73 each step. What is the multiplicative order of 39 mod 73?",
          "multiplicative_order", "{}", "the question says 'A random number generator multiplies by 39 modulo 73 each step.'"},
+        // ... or where a word of its own stops the answer, its documented wording reading every value.
+        {"We have 638 eggs and pack them in boxes of 13. How many eggs are left over, that is, what is 638 mod 13?",
+         "mod_reduce", "{}", "the question asks how many eggs"},
         // ... closed by a full stop as well, where no sentence asks with a question mark.
         {"In a Diffie-Hellman exercise I saw the public value 7, with base 3 and prime 17. Find the smallest x with 3^x ≡ 7 "
          "(mod 17).",
