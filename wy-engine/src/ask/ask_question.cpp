@@ -165,6 +165,21 @@ std::optional<std::pair<size_t, size_t>> asking_sentence_left_aside(const Questi
     return asking;
 }
 
+// Whether the reply's reading leaves a word or value of tokens [first, last) unread: a sentence it
+// reads whole is its own question.
+bool sentence_partly_unread(const JsonValue& reply, const QuestionTokens& t, size_t first, size_t last) {
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return true;
+    for (size_t k = first; k < last && k < t.size(); ++k) {
+        if (t[k].kind == TokenKind::PunctToken || t[k].end <= t[k].begin) continue;
+        if (std::none_of(account->items().begin(), account->items().end(), [&](const JsonValue& span) {
+                return ask_reply_text(span, "role") != "unclaimed" && ask_span_holds(span, t[k]);
+            }))
+            return true;
+    }
+    return false;
+}
+
 // Whether the question without its correction, read with the values as first written, holds a token
 // no step reads that the reading with the corrected values reads as no value ("phi of 36, times two?
 // I meant 40."; "phi of 36\\:'. Make that 40."; "Lucas number 15 [sorry: 16] squared"): a correction
@@ -525,14 +540,19 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     // How many divisors does 756 have?"), opens that capability, whatever the story's words scored for.
     // The story stays unread there, so the reply still asks.
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(tokens, true); asking && asking->first > 0) {
+        if (const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(tokens, true);
+            asking && asking->first > 0 && sentence_partly_unread(replied.reply, tokens, asking->first, asking->second)) {
             QuestionTokens alone(tokens.begin() + static_cast<std::ptrdiff_t>(asking->first),
                                  tokens.begin() + static_cast<std::ptrdiff_t>(asking->second));
             for (size_t k = 0; k < alone.size(); ++k) alone[k].at = static_cast<uint16_t>(k);
             alone.front().space_before = true;
-            const JsonValue alone_reply = ask_reply_to_tokens(pack, index, alone).reply;
-            const std::string key = ask_reply_text(alone_reply, "capability");
             const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, alone);
+            // A sentence that names the page open before any other is that page's question.
+            const std::string open = ask_reply_text(replied.reply, "capability");
+            const bool names_open_first = !named.empty() && named.front().key == open &&
+                                          (named.size() == 1 || named[1].weight < named.front().weight);
+            const JsonValue alone_reply = names_open_first ? JsonValue::object() : ask_reply_to_tokens(pack, index, alone).reply;
+            const std::string key = ask_reply_text(alone_reply, "capability");
             const bool names_it = std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
             // A story that asks a question of its own ("Find the prime factorization of 360. And is 91
             // prime?", "Is 91 prime? Is 97?") is the first of two questions, whose page it keeps; so is
