@@ -157,7 +157,7 @@ std::optional<std::pair<size_t, size_t>> asking_sentence(const QuestionTokens& t
 std::optional<std::pair<size_t, size_t>> asking_sentence_left_aside(const QuestionTokens& t, const LeftAside& left_aside) {
     const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(t);
     if (!asking) return std::nullopt;
-    const auto [first, last] = *asking;
+    const size_t first = asking->first, last = asking->second;
     const bool aside = std::any_of(left_aside.spans.begin(), left_aside.spans.end(), [&](const auto& s) {
         return s.first <= t[first].begin && s.second >= t[last - 1].end;
     });
