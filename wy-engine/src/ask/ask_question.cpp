@@ -126,16 +126,21 @@ std::vector<std::string> inputs_named_before_unread_values(const JsonValue& repl
 
 // The reply to the question retyped, where it stands only if it answers: a reply that asks is
 // dropped, so the reading does not make its page.
-// The sentence that asks, the last one closed by a question mark, as [first, last) of the tokens, where
-// the reading left that sentence aside whole: a part set aside is one that frames the question, and
-// the sentence that asks is the question itself. Sentences after it ("Is my phone number prime? I'd
-// rather not share it.") are no question of their own. None where that sentence is the whole question.
-std::optional<std::pair<size_t, size_t>> asking_sentence_left_aside(const QuestionTokens& t, const LeftAside& left_aside) {
+// The sentence that asks, the last one closed by a question mark, as [first, last) of the tokens.
+// Sentences after it ("Is my phone number prime? I'd rather not share it.") are no question of their
+// own. None where that sentence is the whole question. `or_last`: in a question with no question
+// mark, its last sentence ("... Find the smallest x with 3^x ≡ 7 (mod 17).").
+std::optional<std::pair<size_t, size_t>> asking_sentence(const QuestionTokens& t, bool or_last = false) {
+    // A "!" right after a number or a bracket is its factorial ("$2790\ !$"), no sentence's end.
+    const auto factorial = [&](size_t k) {
+        return t[k].raw == "!" && k > 0 && (t[k - 1].kind == TokenKind::NumberToken || t[k - 1].raw == ")");
+    };
     const auto end_mark = [&](size_t k) {
-        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "!" || t[k].raw == "?");
+        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "!" || t[k].raw == "?") && !factorial(k);
     };
     size_t last = t.size();
     while (last > 0 && !(t[last - 1].kind == TokenKind::PunctToken && t[last - 1].raw == "?")) --last;
+    if (last == 0 && or_last) last = t.size();
     if (last == 0) return std::nullopt;
     while (last < t.size() && end_mark(last)) ++last;
     size_t content = last;
@@ -144,11 +149,35 @@ std::optional<std::pair<size_t, size_t>> asking_sentence_left_aside(const Questi
     size_t first = content;
     while (first > 0 && !end_mark(first - 1)) --first;
     if (first == 0 && last == t.size()) return std::nullopt;
+    return std::pair{first, last};
+}
+
+// That sentence, where the reading left it aside whole: a part set aside is one that frames the
+// question, and the sentence that asks is the question itself.
+std::optional<std::pair<size_t, size_t>> asking_sentence_left_aside(const QuestionTokens& t, const LeftAside& left_aside) {
+    const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(t);
+    if (!asking) return std::nullopt;
+    const size_t first = asking->first, last = asking->second;
     const bool aside = std::any_of(left_aside.spans.begin(), left_aside.spans.end(), [&](const auto& s) {
         return s.first <= t[first].begin && s.second >= t[last - 1].end;
     });
     if (!aside) return std::nullopt;
-    return std::pair{first, last};
+    return asking;
+}
+
+// Whether the reply's reading leaves a word or value of tokens [first, last) unread: a sentence it
+// reads whole is its own question.
+bool sentence_partly_unread(const JsonValue& reply, const QuestionTokens& t, size_t first, size_t last) {
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return true;
+    for (size_t k = first; k < last && k < t.size(); ++k) {
+        if (t[k].kind == TokenKind::PunctToken || t[k].end <= t[k].begin) continue;
+        if (std::none_of(account->items().begin(), account->items().end(), [&](const JsonValue& span) {
+                return ask_reply_text(span, "role") != "unclaimed" && ask_span_holds(span, t[k]);
+            }))
+            return true;
+    }
+    return false;
 }
 
 // Whether the question without its correction, read with the values as first written, holds a token
@@ -504,6 +533,50 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
                     replied.reply = std::move(*opened);
                     replied.left_aside = {};
                 }
+        }
+    // A story before the sentence that asks tells the page only where that sentence does not: a sentence
+    // that answers alone, as a question of the capability it names on values of its own ("A gear ratio is
+    // 641/49. What is the continued fraction of 641/49?", "I want to arrange 756 chairs in a rectangle.
+    // How many divisors does 756 have?"), opens that capability, whatever the story's words scored for.
+    // The story stays unread there, so the reply still asks.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(tokens, true);
+            asking && asking->first > 0 && sentence_partly_unread(replied.reply, tokens, asking->first, asking->second)) {
+            QuestionTokens alone(tokens.begin() + static_cast<std::ptrdiff_t>(asking->first),
+                                 tokens.begin() + static_cast<std::ptrdiff_t>(asking->second));
+            for (size_t k = 0; k < alone.size(); ++k) alone[k].at = static_cast<uint16_t>(k);
+            alone.front().space_before = true;
+            const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, alone);
+            // A sentence that names the page open before any other is that page's question.
+            const std::string open = ask_reply_text(replied.reply, "capability");
+            const bool names_open_first = !named.empty() && named.front().key == open &&
+                                          (named.size() == 1 || named[1].weight < named.front().weight);
+            const JsonValue alone_reply = names_open_first ? JsonValue::object() : ask_reply_to_tokens(pack, index, alone).reply;
+            const std::string key = ask_reply_text(alone_reply, "capability");
+            const bool names_it = std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
+            // A story that asks a question of its own ("Find the prime factorization of 360. And is 91
+            // prime?", "Is 91 prime? Is 97?") is the first of two questions, whose page it keeps; so is
+            // one the sentence joins with a conjunction.
+            const auto story_asks = [&] {
+                if (alone.front().kind == TokenKind::WordToken && (alone.front().text == "and" || alone.front().text == "or"))
+                    return true;
+                for (size_t k = 0; k < asking->first; ++k)
+                    if (tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == "?") return true;
+                QuestionTokens story(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(asking->first));
+                return ask_reply_text(ask_reply_to_tokens(pack, index, story).reply, "outcome") == SOLVED;
+            };
+            // Its documented wording names the capability as its name does.
+            const bool documented = ask_reply_text(alone_reply, "reading") == "form";
+            // A documented wording that reads every value it needs and names its capability is that
+            // capability's question even where a word of its own stops the answer ("How many eggs are
+            // left over, that is, what is 638 mod 13?").
+            const JsonValue* needs = alone_reply.find("needs");
+            const bool read_whole = documented && names_it && ask_reply_text(alone_reply, "outcome") == NEEDS_INPUT && needs &&
+                                    needs->is_array() && needs->items().empty();
+            if ((read_whole || (ask_reply_text(alone_reply, "outcome") == SOLVED && (names_it || documented))) &&
+                key != ask_reply_text(replied.reply, "capability") &&
+                !story_asks())
+                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, key)) replied.reply = std::move(*opened);
         }
     // A condition the capability opened does not write may be another's
     // ("necklaces ... if flipping is allowed" are bracelets): that one opens.

@@ -699,6 +699,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Encrypt ONE with Vigen\u00E8re, key TWO. sorry key is THREE", "{}", "has no place"},
         // An amount in a unit the capability never speaks of is how much, no count of its things.
         {"How many ways to make 10 cents from pennies?", "{}", "has no place"},
+        // A range's end is no count of the things ranged over: which of its ends, or its size, an input
+        // is the question does not settle; a number joined to what follows it ends no range.
+        {"A bike lock has five dials, each showing a digit from 0 to 9. How many combinations can the lock have?", "{}",
+         "does not give"},
+        {"Hello, I am student from Vietnam. Convert -113 to 8-bit two's complement binary. Thank you in advance.",
+         R"({"n":-113})", "has no place"},
         // A letter opening the asked phrase names what is asked; the words after it say what holds of it.
         {"Which x satisfy x\u00B2 \u2261 2 mod 7?", R"({"a":2,"p":7})", "asks for the x"},
     };

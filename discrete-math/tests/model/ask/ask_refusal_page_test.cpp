@@ -63,6 +63,27 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"The lottery number was 221. Is that prime?", "is_prime", R"({"n":221})", "the question says 'lottery'"},
         // The sentence that asks is never set aside for a story's words ("turned" of bracelets turned over).
         {"Sofia turned 31 today. Is her age prime?", "is_prime", "{}", "the question says 'Sofia turned 31 today.'"},
+        // A story's words tell no page over the sentence that asks, where that sentence alone is a
+        // question of the capability it names ("ratio" of no square root, "arrange" of no permutation).
+        {"A gear ratio is 641/49. What is the continued fraction of 641/49?", "cf_rational", "{}",
+         "the question says 'A gear ratio is 641/49.'"},
+        {"I want to arrange 756 chairs in a rectangle. How many divisors does 756 have?", "divisor_functions", "{}",
+         "the question says 'I want to arrange 756 chairs in a rectangle.'"},
+        {"A random number generator multiplies by 39 modulo 73 each step. What is the multiplicative order of 39 mod 73?",
+         "multiplicative_order", "{}", "the question says 'A random number generator multiplies by 39 modulo 73 each step.'"},
+        // ... or where a word of its own stops the answer, its documented wording reading every value.
+        {"We have 638 eggs and pack them in boxes of 13. How many eggs are left over, that is, what is 638 mod 13?",
+         "mod_reduce", "{}", "the question asks how many eggs"},
+        // ... closed by a full stop as well, where no sentence asks with a question mark.
+        {"In a Diffie-Hellman exercise I saw the public value 7, with base 3 and prime 17. Find the smallest x with 3^x ≡ 7 "
+         "(mod 17).",
+         "discrete_log", "{}", "the question says 'In a Diffie-Hellman exercise I saw the public value 7, with base 3 and prime 17.'"},
+        // A factorial's mark ends no sentence: what follows it is no sentence asking alone.
+        {"Decrypt c = $2790\\ !$ given the RSA primes p = 61 and q = 53 and public exponent e = 17.", "rsa_decrypt_pq",
+         R"({"p":61,"q":53,"e":17})", "the number '2790\\ !' is not read"},
+        // ... but a story that asks of its own is the first of two questions, and keeps its page.
+        {"First prime number bigger than 100. Is 91 prime?", "next_prime", "{}",
+         "'First prime number bigger than 100' and 'Is 91 prime' are two questions"},
         // ... nor for the words of a sentence after it ("share" of the pigeonhole's shared boxes).
         {"Is my phone number prime? I'd rather not share it.", "is_prime", "{}",
          "the question says 'I'd rather not share it.'"},

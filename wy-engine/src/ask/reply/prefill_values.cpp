@@ -1597,6 +1597,24 @@ bool prefill_followed_by_unread_number(const QuestionTokens& t, const std::vecto
            ((t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed);
 }
 
+// Whether the value at k opens a range ("a digit from 0 to 9", "between 1 and 50", "0 through 9") whose
+// other end no step read, or read as another value: the range is one value of the question, its ends
+// or its size, and which of them the input is the question does not settle where its ends are read
+// apart.
+bool prefill_range_start(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    // The other end read as another input's value reads the range as two values ("0" of "from 0 to 9" as
+    // n, "9" as k), no more what it writes.
+    if (k + 2 >= t.size() || t[k + 1].kind != TokenKind::WordToken || t[k + 2].kind != TokenKind::NumberToken ||
+        (claims[k + 2].role != ClaimRole::Unclaimed && claims[k + 2].role != ClaimRole::Value))
+        return false;
+    // A number joined to what follows it ("to 8-bit") is a count of that, no end of a range.
+    if (k + 3 < t.size() && !t[k + 3].space_before && (t[k + 3].kind == TokenKind::WordToken || t[k + 3].raw == "-"))
+        return false;
+    const std::string& joint = t[k + 1].text;
+    if (joint == "to" || joint == "through" || joint == "thru") return true;
+    return joint == "and" && k > 0 && t[k - 1].kind == TokenKind::WordToken && t[k - 1].text == "between";
+}
+
 // The word that tells apart things of one kind the question names, as compared: a capital letter
 // standing alone ("G", "H"; not the article "A" nor "I"), an ordinal word ("the second number") or a
 // name owning the thing ("Bob's number"). None for another word.
@@ -2094,6 +2112,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                                })) ||
                                               (number && at.size() == 1 && prefill_moved_by_offset(t, claims, at.front())) ||
                                               (number && at.size() == 1 && prefill_followed_by_unread_number(t, claims, at.front())) ||
+                                              (number && at.size() == 1 && prefill_range_start(t, claims, at.front())) ||
                                               (list && prefill_followed_by_unread_number(t, claims, at.back())) ||
                                               prefill_labelled_otherwise(t, claims, at.front()) ||
                                               (number && at.size() == 1 && prefill_other_things_number(procedure, t, claims, at.front(), in.name)) ||
