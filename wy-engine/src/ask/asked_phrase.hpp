@@ -65,6 +65,10 @@ std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens);
 // article the thing; (0, 0) where none does. There it only asks for the thing.
 std::pair<size_t, size_t> ask_making_verb_at_asking(const QuestionTokens& tokens);
 
+// Whether such a verb is written at `i`, wherever the question asks: the cheap test a walk over the
+// tokens makes before asking where the question asks.
+bool ask_making_verb_at(const QuestionTokens& tokens, size_t i);
+
 // The phrase read from tokens [start, min(end, size)).
 AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t end);
 
