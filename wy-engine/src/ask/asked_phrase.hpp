@@ -6,6 +6,7 @@
 //
 //   "What is the total number of spanning trees of K5?" -> head number; of spanning, trees, k5
 //   "Is 97 prime?"                                      -> no head words (a not-asking start)
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,8 +27,11 @@ extern const std::array<std::string_view, 50> NOT_ASKING_STARTS;
 // Exact membership of a word in one of the fixed lists.
 template <size_t N>
 bool ask_in_list(const std::array<std::string_view, N>& list, std::string_view word) {
+    // Asked of most words of every question, and most are in no list: a word of the list is told
+    // apart by its length and first letter before its letters are compared.
+    if (word.empty()) return std::find(list.begin(), list.end(), word) != list.end();
     for (std::string_view w : list)
-        if (w == word) return true;
+        if (w.size() == word.size() && w[0] == word[0] && w == word) return true;
     return false;
 }
 
