@@ -283,8 +283,8 @@ bool claim_bindings(JsonValue& reply, const QuestionTokens& tokens, const BoundL
     return true;
 }
 
-// The reply to the question read whole.
-JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view question) {
+// The reply to the question read whole, with the index of the pack.
+JsonValue reply_to_whole_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, std::string_view question) {
     const AskSpellingBudget spelling;  // the dictionary's searches this question may start
     const AskQuestionScope scope;      // what its stages keep while it is read
     if (ask_char_count(question) > ASK_MAX_CHARS)
@@ -310,7 +310,6 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     if (tokens.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
 
-    const std::shared_ptr<const AskIndex> index = ask_index(pack);
     // "the 2nd kind" names the kind a keyword phrase writes as "second kind", no index.
     // The tokens the reply quotes read it so too: a quote of "second kind" is the "2nd kind" typed.
     if (std::optional<QuestionTokens> ordinals = ask_with_ordinal_words(tokens, *index)) {
@@ -739,7 +738,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, std::string_view questi
     ask_quote_adjacent_words_whole(replied.reply, question);
     ask_quote_without_typography(replied.reply, question);
     ask_account_holds_unread_quotes(replied.reply, question);
-    ask_say_unread_stretch_once(pack, replied.reply, question);
+    ask_say_unread_stretch_once(pack, index, replied.reply, question);
     return std::move(replied.reply);
 }
 
@@ -749,9 +748,10 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // One budget for the question, whichever of its parts are read: the parts of a question said
     // twice are readings of this question, not questions of their own with a limit each. The
     // index, built once per process, is no work of this question's: it stands before the budget.
-    ask_index(pack);
+    // It is looked up once: each part read is read with it.
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
     const AskStepBudget steps;
-    JsonValue whole = reply_to_whole_question(pack, question);
+    JsonValue whole = reply_to_whole_question(pack, index, question);
     // A question said twice ("Is 221 a prime? I mean, is 221 prime or is it composite?") asks
     // once: each part is read on its own, one after the other, and where the second says the
     // first again the first's answer is the whole question's.
@@ -759,9 +759,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // The second part, one sentence, is read first: the first part, which may hold a long story, only
     // where the second may say it again.
     for (const RestatementCut& cut : ask_restatement_cuts(question)) {
-        const JsonValue second = reply_to_whole_question(pack, cut.second);
+        const JsonValue second = reply_to_whole_question(pack, index, cut.second);
         if (!ask_may_say_again(second) || !ask_first_part_may_answer(second)) continue;
-        const JsonValue first = reply_to_whole_question(pack, ask_restated_first_text(cut));
+        const JsonValue first = reply_to_whole_question(pack, index, ask_restated_first_text(cut));
         if (ask_reply_text(first, "outcome") != SOLVED) continue;
         if (std::optional<JsonValue> restated = ask_restated_reply(first, second, cut)) return std::move(*restated);
         if (std::optional<JsonValue> differing = ask_restated_differently(whole, first, second, cut))

@@ -288,6 +288,11 @@ std::vector<std::string> ask_asked_head_words(const QuestionTokens& tokens) {
     return ask_asked_phrase(tokens, start, end).head;
 }
 
+bool ask_making_verb_at(const QuestionTokens& tokens, size_t i) {
+    static const WordClass& making = ask_word_class("making_verbs");
+    return making.at(tokens, i, tokens.size()) != 0;
+}
+
 std::pair<size_t, size_t> ask_making_verb_at_asking(const QuestionTokens& tokens) {
     static const WordClass& making = ask_word_class("making_verbs");
     const size_t start = ask_asked_span(tokens).first;

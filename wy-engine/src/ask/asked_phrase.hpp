@@ -6,6 +6,7 @@
 //
 //   "What is the total number of spanning trees of K5?" -> head number; of spanning, trees, k5
 //   "Is 97 prime?"                                      -> no head words (a not-asking start)
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,8 +27,11 @@ extern const std::array<std::string_view, 50> NOT_ASKING_STARTS;
 // Exact membership of a word in one of the fixed lists.
 template <size_t N>
 bool ask_in_list(const std::array<std::string_view, N>& list, std::string_view word) {
+    // Asked of most words of every question, and most are in no list: a word of the list is told
+    // apart by its length and first letter before its letters are compared.
+    if (word.empty()) return std::find(list.begin(), list.end(), word) != list.end();
     for (std::string_view w : list)
-        if (w == word) return true;
+        if (w.size() == word.size() && w[0] == word[0] && w == word) return true;
     return false;
 }
 
@@ -64,6 +68,10 @@ std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens);
 // "Write out" of "Write out the truth table of ..."), where one opens the asked span and an
 // article the thing; (0, 0) where none does. There it only asks for the thing.
 std::pair<size_t, size_t> ask_making_verb_at_asking(const QuestionTokens& tokens);
+
+// Whether such a verb is written at `i`, wherever the question asks: the cheap test a walk over the
+// tokens makes before asking where the question asks.
+bool ask_making_verb_at(const QuestionTokens& tokens, size_t i);
 
 // The phrase read from tokens [start, min(end, size)).
 AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t end);

@@ -875,9 +875,10 @@ bool named_by_a_word(const ModelPack& pack, const AskIndex& index, const Questio
     std::optional<size_t> capability;
     for (size_t c = 0; c < index.capabilities.size() && !capability; ++c)
         if (index.capabilities[c].key == key) capability = c;
+    const std::vector<std::string> counted = ask_counted_words(tokens);
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::WordToken || ask_reads_number_word(tokens[i]) ||
-            ask_name_typed_as_word(index, tokens, i) || ask_counted_thing_of_no_capability(index, tokens, i))
+            ask_name_typed_as_word(index, tokens, i) || ask_counted_thing_of_no_capability(index, tokens, i, counted))
             continue;
         const std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w) || qualifies_nothing_written(i, w)) continue;

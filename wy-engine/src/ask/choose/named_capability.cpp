@@ -374,6 +374,7 @@ QuestionWords question_words(const AskIndex& index, const Names& names, const Qu
     QuestionWords out;
     // A text the question gives ('Reverse "IS 97 PRIME" with ...') names no capability.
     const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, 0, tokens.size());
+    const std::vector<std::string> counted = ask_counted_words(tokens);
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == TokenKind::NumberToken || tokens[i].kind == TokenKind::ListToken) {
             static const bool value_stop = stop(kValueWord);
@@ -381,7 +382,7 @@ QuestionWords question_words(const AskIndex& index, const Names& names, const Qu
             continue;
         }
         if (tokens[i].kind != TokenKind::WordToken || quoted[i] || ask_name_typed_as_word(index, tokens, i) ||
-            ask_counted_thing_of_no_capability(index, tokens, i))
+            ask_counted_thing_of_no_capability(index, tokens, i, counted))
             continue;
         if (const auto formula = names.formulas.empty() ? std::nullopt : formula_at(names.formulas, tokens, i)) {
             out.words.push_back({i, formula->first, &kNoWords, false});

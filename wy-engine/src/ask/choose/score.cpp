@@ -86,6 +86,7 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
     std::vector<MatchList> groups;
     WordSet taken;
     const std::vector<bool> quoted = ask_text_quoted_after_word(tokens, start, end);
+    const std::vector<std::string> counted = index ? ask_counted_words(tokens) : std::vector<std::string>{};
     for (size_t i = start; i < end && groups.size() < ASK_QUERY_WORD_LIMIT; ++i) {
         if (tokens[i].kind != TokenKind::WordToken || quoted[i]) continue;
         // An ordinal's suffix ("th" of "6th") is a mark of its value, and the "one" it stands on
@@ -94,7 +95,7 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
         // "two bells ring": a word of the language, not the name the model writes it as.
         if (index && ask_name_typed_as_word(*index, tokens, i)) continue;
         // "4 shifts" of workers: a thing counted that the model never counts names no capability.
-        if (index && ask_counted_thing_of_no_capability(*index, tokens, i)) continue;
+        if (index && ask_counted_thing_of_no_capability(*index, tokens, i, counted)) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
         // A capability's name joined by a hyphen to a word of the same capability ("vigenere-encrypt"),

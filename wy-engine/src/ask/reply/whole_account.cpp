@@ -596,7 +596,8 @@ WordSet words_naming_the_model(const Procedure& p) {
 
 }  // namespace
 
-void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::string_view typed) {
+void ask_say_unread_stretch_once(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, JsonValue& reply,
+                                 std::string_view typed) {
     const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
     if (!refusal) return;
     const Procedure* procedure = ask_replied_procedure(pack, reply);
@@ -618,7 +619,6 @@ void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::s
     // may tell another count. Words of grammar and of asking turn nothing, nor does the negation
     // itself, and one word of a longer phrase alone, apart from the negation, names no condition:
     // "Not that it matters.", "Don't just give the answer." tell of the asker.
-    const std::shared_ptr<const AskIndex> index = ask_index(pack);
     const auto may_turn = [&](std::string_view words) {
         if (words.find_first_of("0123456789") != std::string_view::npos) return true;
         // The words as typed, apostrophes kept: a negation is grammar to ask_words, but the word it

@@ -1,10 +1,12 @@
 #pragma once
 // What makes an answer stand on a whole account of the question (whole_account.cpp).
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ask/ask_index.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/tokens.hpp"
 #include "json/json.hpp"
@@ -41,7 +43,8 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed);
 // ("the word 'not'" of "the question says '(not graded)'"), which the account holds unread, is
 // said by that clause alone: a negation there, beside no value and no word of the capability,
 // turns nothing the reading holds.
-void ask_say_unread_stretch_once(const ModelPack& pack, JsonValue& reply, std::string_view typed);
+void ask_say_unread_stretch_once(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, JsonValue& reply,
+                                 std::string_view typed);
 
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a

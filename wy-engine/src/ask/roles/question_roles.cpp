@@ -521,15 +521,16 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     }
     // "Make a truth table of ...", "Show the truth table ...": a verb asking for a thing made or shown,
     // opening the clause that asks, asks for that one thing as "give" does; it lists nothing.
-    if (const auto [first, last] = ask_making_verb_at_asking(r.t); first != last && first == i && last < r.end) {
-        read_object(r, last, role, false);
-        // "a truth table": the one thing made, not each of some things; "a list of the primes" lists them.
-        bool listed = false;
-        for (size_t k = last; k < role.noun.first; ++k) listed = listed || r.is(k, "list");
-        role.listing = listed;
-        role.handed = true;
-        return;
-    }
+    if (ask_making_verb_at(r.t, i))
+        if (const auto [first, last] = ask_making_verb_at_asking(r.t); first != last && first == i && last < r.end) {
+            read_object(r, last, role, false);
+            // "a truth table": the one thing made, not each of some things; "a list of the primes" lists them.
+            bool listed = false;
+            for (size_t k = last; k < role.noun.first; ++k) listed = listed || r.is(k, "list");
+            role.listing = listed;
+            role.handed = true;
+            return;
+        }
     // "List of primes below 30?": the noun, not the verb.
     if (w == "list" && r.is(i + 1, "of")) return read_object(r, i, role, false);
     if (ask_in_list(kObjectVerbs, w) && w != "write") {

@@ -46,18 +46,23 @@ bool counted_at(const QuestionTokens& tokens, size_t i) {
 
 }  // namespace
 
-bool ask_counted_thing_of_no_capability(const AskIndex& index, const QuestionTokens& tokens, size_t i) {
-    if (tokens[i].kind != TokenKind::WordToken) return false;
+std::vector<std::string> ask_counted_words(const QuestionTokens& tokens) {
+    std::vector<std::string> counted;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (counted_at(tokens, k)) counted.push_back(ask_fold_bare_word(tokens[k].text));
+    return counted;
+}
+
+bool ask_counted_thing_of_no_capability(const AskIndex& index, const QuestionTokens& tokens, size_t i,
+                                        const std::vector<std::string>& counted) {
+    // Most questions count nothing: no word of theirs is folded to be looked for.
+    if (tokens[i].kind != TokenKind::WordToken || counted.empty()) return false;
     // A word the question counts once is that thing wherever it writes it ("4 shifts ..., shifts labelled").
-    const std::string word = ask_fold_word(ask_without_apostrophes(tokens[i].text));
-    // Only the name of a value can be one; most words are none, and the walk over the question below
-    // is asked for every word of it.
-    if (!index.input_names.contains(word)) return false;
-    bool counted = false;
-    for (size_t k = 0; k < tokens.size() && !counted; ++k)
-        counted = counted_at(tokens, k) && (k == i || ask_fold_word(ask_without_apostrophes(tokens[k].text)) == word);
+    const std::string word = ask_fold_bare_word(tokens[i].text);
+    // Only the name of a value can be one; most words are none.
+    if (std::find(counted.begin(), counted.end(), word) == counted.end() || !index.input_names.contains(word)) return false;
     // A word typed wrong ("5 vareities") is the model's word meant, not a thing of the story.
-    if (!counted || !ask_is_word_of_language(tokens[i].raw)) return false;
+    if (!ask_is_word_of_language(tokens[i].raw)) return false;
     AskIndexMemo& memo = *index.memo;
     std::call_once(memo.counted_words_made, [&] {
         for (const FormEntry& form : index.forms)
