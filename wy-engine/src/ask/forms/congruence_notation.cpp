@@ -119,7 +119,8 @@ std::vector<size_t> system_unknowns(TokenSpan tokens) {
     std::vector<size_t> at;
     for (size_t i = 0; i < tokens.size(); ++i)
         if (congruence_of_letter(tokens, i)) {
-            if (!at.empty() && tokens[at.front()].text != tokens[i].text) return {};
+            // As typed: "N" and "n" are two letters, so two unknowns.
+            if (!at.empty() && tokens[at.front()].raw != tokens[i].raw) return {};
             at.push_back(i);
         }
     if (at.size() < 2) return {};

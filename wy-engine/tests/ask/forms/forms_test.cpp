@@ -173,6 +173,7 @@ TEST(CongruenceNotation, SpellingsOfOneCongruenceCompareAlike) {
         {"smallest N such that N ≡ 2 mod 3, N ≡ 3 mod 5", "smallest x such that x = 2 mod 3 , x = 3 mod 5"},
         {"find a with a ≡ 1 (mod 4), a ≡ 3 (mod 5)", "find a with x = 1 mod 4 , x = 3 mod 5"},  // "a" is a word too
         {"a ≡ 1 (mod 4), b ≡ 3 (mod 5)", "a = 1 mod 4 , b = 3 mod 5"},  // two unknowns
+        {"N ≡ 1 (mod 4), n ≡ 3 (mod 5)", "N = 1 mod 4 , n = 3 mod 5"},  // two unknowns by their case
         {"N mod 3 = 2, N mod 5 = 3", "x mod 3 = 2 , x mod 5 = 3"},       // remainders set equal
         {"find n with n ≡ 1 (mod 4)", "find n with n = 1 mod 4"},         // one congruence is no system
     };
