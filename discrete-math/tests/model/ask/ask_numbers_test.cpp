@@ -287,6 +287,15 @@ TEST(AskNumbers, ReadAsWritten) {
          "92938", {"1000000"}},
         {"What is the gcd of one thousand, two thousand and three thousand?", "gcd_lcm", R"({"numbers":[1000,2000,3000]})",
          "gcd", "1000", {}},
+        // Beside a number written without such a comma, the comma may part two entries of the list as well.
+        {"gcd of one thousand, two hundred and three hundred", "gcd_lcm", nullptr, nullptr, nullptr, {"1200"},
+         "'one thousand, two hundred' could be one number or two"},
+        {"lcm of one thousand, two hundred, and eight hundred", "gcd_lcm", nullptr, nullptr, nullptr, {"1200"},
+         "'one thousand, two hundred' could be one number or two"},
+        {"gcd of 300 or one thousand, two hundred", "gcd_lcm", nullptr, nullptr, nullptr, {"1200"},
+         "'one thousand, two hundred' could be one number or two"},
+        {"How many integers up to one thousand, two hundred are divisible by 4 or 6?", "inclusion_exclusion",
+         R"({"n":1200,"divisors":[4,6]})", "divisible_by_any", "400", {"1000"}},
         // Values named one after another, each after its own input's word: the word after a value names the next.
         {"RSA decrypt ciphertext 100 using private exponent 103 modulus 143", "rsa_decrypt",
          R"({"c":100,"d":103,"n":143})", "m", "100", {}},

@@ -693,11 +693,18 @@ void unreadable_numbers(Account& a) {
             }));
             if (!list && number_inputs == 1 && numbers == 1 && a.read[u.token]) continue;
             if (list && a.read[u.token] && !ask_comma_list(a.t, u.token).empty()) continue;  // read as the list typed
-            const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
-                                      return c == ',' || c == '_' || c == '\'' || c == ' ';
+            // In words only the commas part its groups; in digits every separator does.
+            const bool in_words = ask_words_with_comma(n);
+            const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [&](char c) {
+                                      return c == ',' || (!in_words && (c == '_' || c == '\'' || c == ' '));
                                   }));
             a.doubt("'" + ask_whole_text(n.text) + "' could be one number or " +
                     (groups == 2 ? "two" : groups == 3 ? "three" : "several"));
+            // Its value in words is no more the question's than its groups are: the form holds neither.
+            if (in_words)
+                take_off_inputs(a, [&](const NamedInput& in) {
+                    return account_number_of(in.value) == n.value || holds_number(ask_input_value_to_json(in.value), n.value);
+                });
             continue;
         }
         if (!u.thousands.empty()) continue;  // doubted before the bounds are read
@@ -1607,8 +1614,25 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
         return k < t.size() && t[k].kind == TokenKind::PunctToken && t[k].raw == raw;
     };
     std::vector<QuestionFacts::Unreadable> out;
+    // A joiner of a list's entries after token k: a comma, "and", "or", or a comma and either.
+    auto joined = [&](size_t k) -> size_t {
+        const bool joiner = punct(k, ",") || (word(k) && (t[k].text == "and" || t[k].text == "or"));
+        if (!joiner) return 0;
+        return punct(k, ",") && word(k + 1) && (t[k + 1].text == "and" || t[k + 1].text == "or") ? 2 : 1;
+    };
     for (size_t i = 0; i < t.size(); ++i) {
         if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}, {}});
+        // "one thousand, two hundred" joined to a number written without such a comma ("gcd of one
+        // thousand, two hundred and three hundred"): its comma may set off its lower groups or part
+        // two entries of the list. Where every number of the list writes the comma, it sets off groups.
+        const auto plain_number = [&](size_t k) { return number(k) && !ask_words_with_comma(t[k]); };
+        if (number(i) && ask_words_with_comma(t[i])) {
+            const bool before = (i >= 2 && plain_number(i - 2) && joined(i - 1) == 1) ||
+                                (i >= 3 && plain_number(i - 3) && joined(i - 2) == 2);
+            const size_t after = joined(i + 1);
+            if (before || (after > 0 && plain_number(i + 1 + after)))
+                out.push_back({i, i + 1, i, false, false, true, {}, {}});
+        }
         if (std::optional<std::string> k = number(i) ? ask_thousands_with_point(t[i].raw) : std::nullopt)
             out.push_back({i, i + 1, i, false, false, false, {}, *k});
         if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group, {}});

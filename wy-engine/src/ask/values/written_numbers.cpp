@@ -507,6 +507,11 @@ std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken
     return out;
 }
 
+bool ask_words_with_comma(const QuestionToken& token) {
+    return token.kind == TokenKind::NumberToken && token.text.find(',') != std::string::npos &&
+           std::any_of(token.text.begin(), token.text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 bool ask_blank_groups_stand_alone(const QuestionToken& token) {
     if (!ask_written_in_groups(token) || token.text.find(' ') == std::string::npos) return false;
     // "10 000" and "1 048 576": a group led by a zero is no number of its own.

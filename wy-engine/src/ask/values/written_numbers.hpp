@@ -112,4 +112,8 @@ std::pair<size_t, size_t> ask_number_words_span(const QuestionTokens& tokens, si
 // ("12 345": two numbers or one), unlike "10 000", whose "000" is none.
 bool ask_blank_groups_stand_alone(const QuestionToken& token);
 
+// Whether a number token is written in words with a comma setting off its lower
+// groups: "one thousand, two hundred".
+bool ask_words_with_comma(const QuestionToken& token);
+
 }  // namespace wy
