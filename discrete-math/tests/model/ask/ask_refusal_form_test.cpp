@@ -285,6 +285,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A number said to be only near the value meant, or past it, is not the value.
         {"bracelets of 7 beads with roughly 4 colours", R"({"beads":7})", "has no place"},
         {"necklaces of 7 beads with over 4 colours", R"({"beads":7})", "has no place"},
+        // A value outside the range an input documents is not that input's: the integer is no word
+        // length, a percentage no prime nor any integer.
+        {"What is the two's complement representation of -5 in k bits?", "{}", "has no place"},
+        {"DH: p=23 % g=5 a=6 b=15", R"({"g":5,"a":6,"b":15})", "does not give p"},
+        {"Moebius function for 30\\quad %.", "{}", "does not give n"},
         {"How many ways can nearly 4 marbles out of 13 be chosen?", R"({"n":13})", "has no place"},
         // ... and so are those of a label standing whole in brackets, with no colon after it.
         {"(Problem 5, n = 8) What is the Bell number?", "{}", "has no place"},

@@ -1935,6 +1935,23 @@ bool unread_call_argument(const QuestionTokens& t, const std::vector<TokenClaim>
 
 namespace {
 
+// A number outside the range an input documents is no value of that input where it is a
+// fraction the input cannot take ("0.61" of "p = 61 %") or where another input, still
+// empty, takes it: "-5" of "-5 in k bits" is the integer, no word length (2..64). A count
+// past the range ("the 2000 applicants") is the question's still, and the form holds it.
+bool outside_documented_range(const Procedure& procedure, const InputDecl& in, double value,
+                              const std::vector<std::string>& filled) {
+    const auto outside = [&](const InputDecl& d) {
+        return (d.min && value < d.min->value) || (d.max && value > d.max->value);
+    };
+    if (!outside(in)) return false;
+    if (in.type == "integer" && value != std::floor(value)) return true;
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+        return d.symbol != in.symbol && d.kind == "number" && !outside(d) &&
+               std::find(filled.begin(), filled.end(), d.symbol) == filled.end();
+    });
+}
+
 // Whether the question says the base of one side two ways that differ ("decimal 255 (base 16)",
 // "1234 (octal) from decimal", "F36C hexadecimal from base 10"): the input of that side then holds
 // no value the question gives it. A base word right after the digits is theirs, as "777 octal" is.
@@ -2473,13 +2490,15 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             }
             return j < t.size() && (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken) && claims[j].role == ClaimRole::Unclaimed;
         }();
+        const bool out_of_range = number && bounded && outside_documented_range(procedure, *bounded, number_of(in.value).value, judge.filled);
         std::string part;
         const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
             !list_entry && !named_other && !acted_on && !corrected_text && !story_value && !after_other_name && !label_number && !unread_rival_before &&
-            !shared && !bare_ordinal && !bracketed_label && !call_argument_unread && !unread_successor && !left_operand && judge.keeps(in.name, at, part, number))
+            !shared && !bare_ordinal && !bracketed_label && !call_argument_unread && !unread_successor && !left_operand && judge.keeps(in.name, at, part, number) &&
+            !out_of_range)
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
@@ -2580,7 +2599,8 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
                                   (value.is_array() && std::any_of(at.begin(), at.end(), [&](size_t k) {
                                        return prefill_approximated(tokens, claims, k);
                                    }));
-        if (const InputDecl* decl = declared(procedure, name); decl && value.is_number() && base_said_two_ways(*decl, tokens)) {
+        if (const InputDecl* decl = declared(procedure, name);
+            decl && value.is_number() && (base_said_two_ways(*decl, tokens) || outside_documented_range(procedure, *decl, std::atof(value.number_text().c_str()), judge.filled))) {
             taken_off.push_back(name);
             continue;
         }
