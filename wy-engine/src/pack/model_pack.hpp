@@ -130,4 +130,8 @@ const Record* pack_find_procedure(const std::vector<Record>& records, std::strin
     return nullptr;
 }
 
+// The same for procedures, which a question's reading looks up by key again and again: found by
+// an index of the list's keys, built once for the list.
+const Procedure* pack_find_procedure(const std::vector<Procedure>& records, std::string_view key);
+
 }  // namespace wy

@@ -1,7 +1,11 @@
 // Procedure objects: inputs, outputs, conditions and equations, then the texts.
 #include "num/int_text.hpp"
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "num/number_text.hpp"
 #include "pack/pack_fields.hpp"
@@ -96,6 +100,48 @@ PyResult<Procedure> pack_read_procedure(const JsonValue& obj) {
     p.templates = pf::text_list(obj, "templates");
     p.questions = pf::text_list(obj, "questions");
     return p;
+}
+
+namespace {
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+// Where each key is first written in one list of procedures, by the list's place and length. A list
+// at that place may since have been replaced by another: a key found is checked against the
+// record it names, and a key not found is looked for along the list as before.
+struct ProcedureKeys {
+    const Procedure* data = nullptr;
+    size_t size = 0;
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> first;
+
+    void build(const std::vector<Procedure>& records) {
+        data = records.data();
+        size = records.size();
+        first.clear();
+        for (size_t i = 0; i < records.size(); ++i) first.emplace(records[i].key, i);
+    }
+};
+
+// Per thread: the window's warm-up and its asking thread look procedures up at once.
+thread_local ProcedureKeys t_procedure_keys;
+
+}  // namespace
+
+const Procedure* pack_find_procedure(const std::vector<Procedure>& records, std::string_view key) {
+    ProcedureKeys& keys = t_procedure_keys;
+    if (keys.data != records.data() || keys.size != records.size()) keys.build(records);
+    if (auto found = keys.first.find(key); found != keys.first.end() && records[found->second].key == key)
+        return &records[found->second];
+    // Not in the index, or the index is of a list replaced in place: along the list, and the index built anew.
+    for (const Procedure& r : records)
+        if (r.key == key) {
+            keys.build(records);
+            return &r;
+        }
+    return nullptr;
 }
 
 }  // namespace wy

@@ -146,5 +146,25 @@ TEST(PackLoad, LabelsIdsAndMatcherParts) {
     EXPECT_EQ(p.forms.size(), 2u);
 }
 
+// Procedures are found through an index of their keys: it must follow the list as it is now,
+// a key renamed in place, a list grown, another list, never an answer from the list it was built on.
+TEST(PackFind, ProceduresFollowTheListAsItIsNow) {
+    std::vector<Procedure> list(3);
+    list[0].key = "a", list[1].key = "b", list[2].key = "c";
+    EXPECT_EQ(pack_find_procedure(list, "b"), &list[1]);
+    list[1].key = "d";
+    EXPECT_EQ(pack_find_procedure(list, "b"), nullptr);
+    EXPECT_EQ(pack_find_procedure(list, "d"), &list[1]);
+    list.push_back(list[0]);
+    list.back().key = "e";
+    EXPECT_EQ(pack_find_procedure(list, "e"), &list[3]);
+    EXPECT_EQ(pack_find_procedure(list, "a"), &list[0]);
+    std::vector<Procedure> other(2);
+    other[0].key = "e", other[1].key = "a";
+    EXPECT_EQ(pack_find_procedure(other, "a"), &other[1]);
+    EXPECT_EQ(pack_find_procedure(other, "c"), nullptr);
+    EXPECT_EQ(pack_find_procedure(list, "c"), &list[2]);
+}
+
 }  // namespace
 }  // namespace wy

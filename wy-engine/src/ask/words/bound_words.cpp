@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "ask/words/bound_words.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/tokens.hpp"
 
 namespace wy {
@@ -181,7 +183,9 @@ std::optional<WrittenBound> ask_written_bound(const QuestionTokens& tokens, size
     return std::nullopt;
 }
 
-std::optional<BoundKind> ask_input_bound(const Procedure& procedure, const InputDecl& input) {
+namespace {
+
+std::optional<BoundKind> input_bound(const Procedure& procedure, const InputDecl& input) {
     const std::string symbol = ask_lower(input.symbol);
     const std::string meaning = ask_lower(input.meaning);
     if (symbol == "at_least" || contains_phrase(meaning, "lower bound")) return K::AtLeast;
@@ -193,6 +197,28 @@ std::optional<BoundKind> ask_input_bound(const Procedure& procedure, const Input
         if (contains_phrase(m, "less than " + symbol)) return K::Below;
     }
     return std::nullopt;
+}
+
+// The account and the prefill of one question ask of the same few inputs again and again, and
+// what an input bounds is read from its capability's texts alone: kept while the question is read.
+struct KeptBound {
+    const Procedure* procedure;
+    const InputDecl* input;
+    std::optional<BoundKind> kind;
+};
+thread_local AskQuestionKept<std::vector<KeptBound>> t_kept_bounds;
+constexpr size_t kKeptBounds = 64;  // a question reads the inputs of a handful of capabilities
+
+}  // namespace
+
+std::optional<BoundKind> ask_input_bound(const Procedure& procedure, const InputDecl& input) {
+    std::vector<KeptBound>* kept = t_kept_bounds.get();
+    if (!kept) return input_bound(procedure, input);
+    for (const KeptBound& k : *kept)
+        if (k.input == &input && k.procedure == &procedure) return k.kind;
+    const std::optional<BoundKind> kind = input_bound(procedure, input);
+    if (kept->size() < kKeptBounds) kept->push_back({&procedure, &input, kind});
+    return kind;
 }
 
 std::optional<long long> ask_bound_value(BoundKind input, BoundKind written, long long n) {
