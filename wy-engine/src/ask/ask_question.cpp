@@ -739,6 +739,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, const std::shared_ptr<c
     ask_quote_without_typography(replied.reply, question);
     ask_account_holds_unread_quotes(replied.reply, question);
     ask_say_unread_stretch_once(pack, index, replied.reply, question);
+    ask_quote_apart_from_input_texts(replied.reply, question);
     return std::move(replied.reply);
 }
 

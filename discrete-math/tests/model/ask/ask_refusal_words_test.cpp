@@ -168,6 +168,13 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many ways to choose 3 from 10 wherever order does not matter?", "'wherever'", "changes the meaning"},
         {"Simplify F(A,B,C) = \u03A3m(1,3,5) with don't-cares d(0,7)", "Minimal sum of products", "changes the meaning"},
         {"Prove that not q -> not p is equivalent to p -> q", "'not q -> not p'", "changes the meaning"},
+        // A word typed inside a formula another clause quotes as an input's text is that input's: it is
+        // quoted by no clause of its own, and a stretch that runs into the formula stops where it begins.
+        {"Prove not q -> not p is equivalent to not p or q.", "the question says 'Prove',", "'Prove not'"},
+        {"Check that not not p is equivalent to not q -> not p.", "'not not p'", "changes the meaning"},
+        {"Check whether not (p and q) is equivalent to not p or not q.", "'not p or not q'", "'or not'"},
+        // ... but a text typed twice stands nowhere for sure: a clause quoting one of its places keeps it.
+        {"Integral solutions to 12x + 18y = 30. Correction: 30 should be 32.", "'Correction: 30 should be 32.'", "Linear Diophantine equation ax + by = c."},
         // A place counted by more than one names places of one kind, not places that differ.
         {"How many ways can 2 presidents be chosen from 10 people?", "'2 presidents' names 2 places of one kind",
          "does not give"},

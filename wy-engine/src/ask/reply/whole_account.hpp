@@ -46,6 +46,12 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed);
 void ask_say_unread_stretch_once(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, JsonValue& reply,
                                  std::string_view typed);
 
+// A clause that says words are not accounted for, or that a word changes the meaning, quotes only
+// words no other clause of the refusal names as an input's text: the part of its quote typed inside
+// such a text ("not" of "Prove not" beside "formula1 ... not read from 'not q -> not p'") is that
+// input's, and is left out; a clause left with nothing is not said.
+void ask_quote_apart_from_input_texts(JsonValue& reply, std::string_view typed);
+
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a
 // Caesar shift) says something of the question: it is not set aside, and
