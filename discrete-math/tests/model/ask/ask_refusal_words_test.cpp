@@ -173,6 +173,12 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Prove not q -> not p is equivalent to not p or q.", "the question says 'Prove',", "'Prove not'"},
         {"Check that not not p is equivalent to not q -> not p.", "'not not p'", "changes the meaning"},
         {"Check whether not (p and q) is equivalent to not p or not q.", "'not p or not q'", "'or not'"},
+        // A sentence telling only where or how the answer is written asks nothing of its value: a refusal
+        // for another cause does not name it; one asking a form of the value may bear on it and is named.
+        {"Simplify your answer. Is 57 prime and is 35 prime?", "'is 35 prime' is a second question", "'Simplify your answer.'"},
+        {"With 4 boxes, how many items guarantee one box has at least 3? (Write your answer in the box.)", "'items'",
+         "Write your answer"},
+        {"What is gcd(25, 37) then double it? Round to the nearest integer.", "'Round to the nearest integer.'", "least common multiple."},
         // ... but a text typed twice stands nowhere for sure: a clause quoting one of its places keeps it.
         {"Integral solutions to 12x + 18y = 30. Correction: 30 should be 32.", "'Correction: 30 should be 32.'", "Linear Diophantine equation ax + by = c."},
         // A place counted by more than one names places of one kind, not places that differ.

@@ -829,6 +829,25 @@ void ask_quote_apart_from_input_texts(JsonValue& reply, std::string_view typed) 
     if (changed && !said.empty()) refusal->say(reply, said);
 }
 
+void ask_leave_harmless_sentences_unsaid(JsonValue& reply, const std::vector<std::string>& harmless) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (harmless.empty() || !refusal || refusal->clauses.size() < 2) return;
+    // A sentence is compared without the marks that end or enclose it.
+    const auto bare = [](std::string_view s) {
+        while (!s.empty() && std::string_view(" .!?;:()").find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+        while (!s.empty() && std::string_view(" (").find(s.front()) != std::string_view::npos) s.remove_prefix(1);
+        return s;
+    };
+    std::vector<std::string> said;
+    for (const std::string& c : refusal->clauses) {
+        const std::optional<std::string_view> quote = clause_quote(c, kSaysOpen, kSaysClose);
+        const bool harmless_one = quote && !bare(*quote).empty() &&
+                                  std::any_of(harmless.begin(), harmless.end(), [&](const std::string& h) { return bare(h) == bare(*quote); });
+        if (!harmless_one) said.push_back(c);
+    }
+    if (!said.empty() && said.size() < refusal->clauses.size()) refusal->say(reply, said);
+}
+
 void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
                                      std::string_view text, LeftAside& left_aside) {
     const Procedure* p = ask_replied_procedure(pack, reply);

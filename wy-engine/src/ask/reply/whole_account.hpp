@@ -52,6 +52,10 @@ void ask_say_unread_stretch_once(const ModelPack& pack, const std::shared_ptr<co
 // input's, and is left out; a clause left with nothing is not said.
 void ask_quote_apart_from_input_texts(JsonValue& reply, std::string_view typed);
 
+// A refusal with other causes does not name as unaccounted for a sentence of `harmless` (as typed),
+// one that tells only how the answer is written and asks nothing of its value ("Simplify your answer.").
+void ask_leave_harmless_sentences_unsaid(JsonValue& reply, const std::vector<std::string>& harmless);
+
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a
 // Caesar shift) says something of the question: it is not set aside, and
