@@ -740,6 +740,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, const std::shared_ptr<c
     ask_account_holds_unread_quotes(replied.reply, question);
     ask_say_unread_stretch_once(pack, index, replied.reply, question);
     ask_quote_apart_from_input_texts(replied.reply, question);
+    ask_quote_commands_whole(replied.reply, question);
     // An instruction that asks nothing of the answer's value ("Simplify your answer.") holds nothing
     // a refusal for another cause could turn on.
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)

@@ -179,6 +179,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"With 4 boxes, how many items guarantee one box has at least 3? (Write your answer in the box.)", "'items'",
          "Write your answer"},
         {"What is gcd(25, 37) then double it? Round to the nearest integer.", "'Round to the nearest integer.'", "least common multiple."},
+        // A stretch typed only as the tail of a command's name is quoted from its backslash.
+        {"$x \\equiv 5 \\pmod{7}$ was the warm-up. Now: Greatest common divisor of 8\u03274, 36.", "'\\pmod{7}'", "'mod{7}'"},
         // ... but a text typed twice stands nowhere for sure: a clause quoting one of its places keeps it.
         {"Integral solutions to 12x + 18y = 30. Correction: 30 should be 32.", "'Correction: 30 should be 32.'", "Linear Diophantine equation ax + by = c."},
         // A place counted by more than one names places of one kind, not places that differ.

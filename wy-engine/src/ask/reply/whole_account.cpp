@@ -848,6 +848,34 @@ void ask_leave_harmless_sentences_unsaid(JsonValue& reply, const std::vector<std
     if (!said.empty() && said.size() < refusal->clauses.size()) refusal->say(reply, said);
 }
 
+void ask_quote_commands_whole(JsonValue& reply, std::string_view typed) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal) return;
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    std::vector<std::string> said;
+    bool changed = false;
+    for (const std::string& c : refusal->clauses) {
+        const std::optional<std::string_view> quote = clause_quote(c, kSaysOpen, kSaysClose);
+        std::optional<size_t> command;  // where the one command whose tail the quote is opens
+        bool elsewhere = false;        // typed somewhere else than as such a tail
+        for (size_t at = quote && !quote->empty() && letter(quote->front()) ? typed.find(*quote) : std::string_view::npos;
+             at != std::string_view::npos; at = typed.find(*quote, at + 1)) {
+            size_t b = at;
+            while (b > 0 && letter(typed[b - 1])) --b;
+            if (b < at && b > 0 && typed[b - 1] == '\\' && !command) command = b - 1;
+            else elsewhere = true;
+        }
+        if (!command || elsewhere) {
+            said.push_back(c);
+            continue;
+        }
+        const size_t end = typed.find(*quote, *command) + quote->size();
+        said.push_back(std::string(kSaysOpen) + std::string(typed.substr(*command, end - *command)) + std::string(kSaysClose));
+        changed = true;
+    }
+    if (changed) refusal->say(reply, said);
+}
+
 void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
                                      std::string_view text, LeftAside& left_aside) {
     const Procedure* p = ask_replied_procedure(pack, reply);

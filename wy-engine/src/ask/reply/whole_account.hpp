@@ -56,6 +56,10 @@ void ask_quote_apart_from_input_texts(JsonValue& reply, std::string_view typed);
 // one that tells only how the answer is written and asks nothing of its value ("Simplify your answer.").
 void ask_leave_harmless_sentences_unsaid(JsonValue& reply, const std::vector<std::string>& harmless);
 
+// A stretch a refusal says is not accounted for that the question types only as the tail of a
+// command's name ("mod{7}" of "\pmod{7}") is quoted from the command's backslash, as typed.
+void ask_quote_commands_whole(JsonValue& reply, std::string_view typed);
+
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a
 // Caesar shift) says something of the question: it is not set aside, and
