@@ -739,6 +739,22 @@ JsonValue reply_to_whole_question(const ModelPack& pack, const std::shared_ptr<c
     ask_quote_without_typography(replied.reply, question);
     ask_account_holds_unread_quotes(replied.reply, question);
     ask_say_unread_stretch_once(pack, index, replied.reply, question);
+    ask_quote_apart_from_input_texts(replied.reply, question);
+    ask_quote_commands_whole(replied.reply, question);
+    // An instruction that asks nothing of the answer's value ("Simplify your answer.") holds nothing
+    // a refusal for another cause could turn on.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<AnswerInstructions> told = ask_answer_instructions(tokens);
+            told && !told->whole_number && told->methods.empty()) {
+            std::vector<std::string> sentences;
+            for (size_t i = 0; i < told->taken.size();) {
+                size_t j = i + 1;
+                while (j < told->taken.size() && told->taken[j] == told->taken[j - 1] + 1) ++j;
+                sentences.push_back(ask_typed_part(tokens, told->taken[i], told->taken[j - 1] + 1));
+                i = j;
+            }
+            ask_leave_harmless_sentences_unsaid(replied.reply, sentences);
+        }
     return std::move(replied.reply);
 }
 

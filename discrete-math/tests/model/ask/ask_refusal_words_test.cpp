@@ -168,6 +168,21 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many ways to choose 3 from 10 wherever order does not matter?", "'wherever'", "changes the meaning"},
         {"Simplify F(A,B,C) = \u03A3m(1,3,5) with don't-cares d(0,7)", "Minimal sum of products", "changes the meaning"},
         {"Prove that not q -> not p is equivalent to p -> q", "'not q -> not p'", "changes the meaning"},
+        // A word typed inside a formula another clause quotes as an input's text is that input's: it is
+        // quoted by no clause of its own, and a stretch that runs into the formula stops where it begins.
+        {"Prove not q -> not p is equivalent to not p or q.", "the question says 'Prove',", "'Prove not'"},
+        {"Check that not not p is equivalent to not q -> not p.", "'not not p'", "changes the meaning"},
+        {"Check whether not (p and q) is equivalent to not p or not q.", "'not p or not q'", "'or not'"},
+        // A sentence telling only where or how the answer is written asks nothing of its value: a refusal
+        // for another cause does not name it; one asking a form of the value may bear on it and is named.
+        {"Simplify your answer. Is 57 prime and is 35 prime?", "'is 35 prime' is a second question", "'Simplify your answer.'"},
+        {"With 4 boxes, how many items guarantee one box has at least 3? (Write your answer in the box.)", "'items'",
+         "Write your answer"},
+        {"What is gcd(25, 37) then double it? Round to the nearest integer.", "'Round to the nearest integer.'", "least common multiple."},
+        // A stretch typed only as the tail of a command's name is quoted from its backslash.
+        {"$x \\equiv 5 \\pmod{7}$ was the warm-up. Now: Greatest common divisor of 8\u03274, 36.", "'\\pmod{7}'", "'mod{7}'"},
+        // ... but a text typed twice stands nowhere for sure: a clause quoting one of its places keeps it.
+        {"Integral solutions to 12x + 18y = 30. Correction: 30 should be 32.", "'Correction: 30 should be 32.'", "Linear Diophantine equation ax + by = c."},
         // A place counted by more than one names places of one kind, not places that differ.
         {"How many ways can 2 presidents be chosen from 10 people?", "'2 presidents' names 2 places of one kind",
          "does not give"},

@@ -755,6 +755,127 @@ void ask_say_unread_stretch_once(const ModelPack& pack, const std::shared_ptr<co
     if (dropped && !kept.empty()) refusal->say(reply, kept);
 }
 
+void ask_quote_apart_from_input_texts(JsonValue& reply, std::string_view typed) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal || refusal->clauses.size() < 2) return;
+    static constexpr std::string_view kMeaningOpen = "the word '",
+                                      kMeaningClose = "' changes the meaning in a way this reader does not read";
+    static constexpr std::string_view kTextsOpen = " not read from '";
+    // Where `words` stands whole in the question, every time.
+    const auto places = [&](std::string_view words) {
+        std::vector<size_t> out;
+        for (size_t at = typed.find(words); !words.empty() && at != std::string_view::npos; at = typed.find(words, at + 1)) {
+            const size_t end = at + words.size();
+            if ((at == 0 || !word_byte(typed[at - 1]) || !word_byte(words.front())) &&
+                (end == typed.size() || !word_byte(typed[end]) || !word_byte(words.back())))
+                out.push_back(at);
+        }
+        return out;
+    };
+    // The stretches other clauses quote as inputs' texts: "x and y are not read from 'A' and 'B'".
+    std::vector<std::pair<size_t, size_t>> texts;
+    for (const std::string& c : refusal->clauses) {
+        const size_t from = c.find(kTextsOpen);
+        if (from == std::string::npos) continue;
+        for (size_t open = from + kTextsOpen.size() - 1; open < c.size() && c[open] == '\'';) {
+            const size_t close = c.find('\'', open + 1);
+            if (close == std::string::npos) break;
+            const std::string_view quote = std::string_view(c).substr(open + 1, close - open - 1);
+            // A text typed more than once ("30" of "... = 30. Correction: 30 should be 32.") stands nowhere for sure.
+            if (const std::vector<size_t> at = places(quote); at.size() == 1) texts.emplace_back(at.front(), at.front() + quote.size());
+            if (c.compare(close + 1, 6, " and '") == 0) open = close + 6;
+            else if (c.compare(close + 1, 3, ", '") == 0) open = close + 3;
+            else break;
+        }
+    }
+    if (texts.empty()) return;
+    std::vector<std::string> said;
+    bool changed = false;
+    for (const std::string& c : refusal->clauses) {
+        std::optional<std::string_view> quote = clause_quote(c, kSaysOpen, kSaysClose);
+        const bool meaning = !quote;
+        if (!quote) quote = clause_quote(c, kMeaningOpen, kMeaningClose);
+        const std::vector<size_t> at = quote ? places(*quote) : std::vector<size_t>{};
+        // The quote, where it is typed once, less what an input's text holds of it.
+        std::optional<std::string> kept;
+        // Typed more than once: not said where every place of it is an input's.
+        const auto inside_a_text = [&](size_t b) {
+            return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first <= b && b + quote->size() <= t.second; });
+        };
+        if (at.size() > 1 && std::all_of(at.begin(), at.end(), inside_a_text)) kept = std::string();
+        else if (at.size() == 1 && !quote->empty()) {
+            size_t b = at.front(), e = b + quote->size();
+            for (const auto& [tb, te] : texts) {
+                if (te <= b || e <= tb) continue;
+                if (tb <= b && e <= te) b = e;  // wholly the input's
+                else if (b < tb && te >= e) e = tb;
+                else if (tb <= b && te < e) b = te;
+                // A text inside the quote with words of the quote on both sides leaves it as it is.
+                if (b >= e) break;
+            }
+            while (b < e && typed[b] == ' ') ++b;
+            while (e > b && typed[e - 1] == ' ') --e;
+            if (b != at.front() || e != at.front() + quote->size()) kept = std::string(typed.substr(b, e - b));
+        }
+        if (!kept) {
+            said.push_back(c);
+            continue;
+        }
+        changed = true;
+        // A word left of a negation is no negation: the clause that says one goes; so does one whose words are all an input's.
+        if (kept->empty() || meaning) continue;
+        said.push_back(std::string(kSaysOpen) + *kept + std::string(kSaysClose));
+    }
+    if (changed && !said.empty()) refusal->say(reply, said);
+}
+
+void ask_leave_harmless_sentences_unsaid(JsonValue& reply, const std::vector<std::string>& harmless) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (harmless.empty() || !refusal || refusal->clauses.size() < 2) return;
+    // A sentence is compared without the marks that end or enclose it.
+    const auto bare = [](std::string_view s) {
+        while (!s.empty() && std::string_view(" .!?;:()").find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+        while (!s.empty() && std::string_view(" (").find(s.front()) != std::string_view::npos) s.remove_prefix(1);
+        return s;
+    };
+    std::vector<std::string> said;
+    for (const std::string& c : refusal->clauses) {
+        const std::optional<std::string_view> quote = clause_quote(c, kSaysOpen, kSaysClose);
+        const bool harmless_one = quote && !bare(*quote).empty() &&
+                                  std::any_of(harmless.begin(), harmless.end(), [&](const std::string& h) { return bare(h) == bare(*quote); });
+        if (!harmless_one) said.push_back(c);
+    }
+    if (!said.empty() && said.size() < refusal->clauses.size()) refusal->say(reply, said);
+}
+
+void ask_quote_commands_whole(JsonValue& reply, std::string_view typed) {
+    const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
+    if (!refusal) return;
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    std::vector<std::string> said;
+    bool changed = false;
+    for (const std::string& c : refusal->clauses) {
+        const std::optional<std::string_view> quote = clause_quote(c, kSaysOpen, kSaysClose);
+        std::optional<size_t> command;  // where the one command whose tail the quote is opens
+        bool elsewhere = false;        // typed somewhere else than as such a tail
+        for (size_t at = quote && !quote->empty() && letter(quote->front()) ? typed.find(*quote) : std::string_view::npos;
+             at != std::string_view::npos; at = typed.find(*quote, at + 1)) {
+            size_t b = at;
+            while (b > 0 && letter(typed[b - 1])) --b;
+            if (b < at && b > 0 && typed[b - 1] == '\\' && !command) command = b - 1;
+            else elsewhere = true;
+        }
+        if (!command || elsewhere) {
+            said.push_back(c);
+            continue;
+        }
+        const size_t end = typed.find(*quote, *command) + quote->size();
+        said.push_back(std::string(kSaysOpen) + std::string(typed.substr(*command, end - *command)) + std::string(kSaysClose));
+        changed = true;
+    }
+    if (changed) refusal->say(reply, said);
+}
+
 void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
                                      std::string_view text, LeftAside& left_aside) {
     const Procedure* p = ask_replied_procedure(pack, reply);

@@ -46,6 +46,20 @@ void ask_account_holds_unread_quotes(JsonValue& reply, std::string_view typed);
 void ask_say_unread_stretch_once(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, JsonValue& reply,
                                  std::string_view typed);
 
+// A clause that says words are not accounted for, or that a word changes the meaning, quotes only
+// words no other clause of the refusal names as an input's text: the part of its quote typed inside
+// such a text ("not" of "Prove not" beside "formula1 ... not read from 'not q -> not p'") is that
+// input's, and is left out; a clause left with nothing is not said.
+void ask_quote_apart_from_input_texts(JsonValue& reply, std::string_view typed);
+
+// A refusal with other causes does not name as unaccounted for a sentence of `harmless` (as typed),
+// one that tells only how the answer is written and asks nothing of its value ("Simplify your answer.").
+void ask_leave_harmless_sentences_unsaid(JsonValue& reply, const std::vector<std::string>& harmless);
+
+// A stretch a refusal says is not accounted for that the question types only as the tail of a
+// command's name ("mod{7}" of "\pmod{7}") is quoted from the command's backslash, as typed.
+void ask_quote_commands_whole(JsonValue& reply, std::string_view typed);
+
 // A part set aside as the asker's that names inputs or results of the
 // capability answering ("My teacher shifts letters to the left." before a
 // Caesar shift) says something of the question: it is not set aside, and
