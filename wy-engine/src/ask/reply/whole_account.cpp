@@ -57,6 +57,8 @@ constexpr std::string_view kSaysClose = "', which this reading does not account 
 constexpr std::string_view kSaysBesideClose = "' beside a documented question, which this reading does not account for";
 constexpr std::string_view kAsksOpen = "the question asks about '";
 constexpr std::string_view kAsksClose = "', which this capability does not mention";
+constexpr std::string_view kMeaningOpen = "the word '";
+constexpr std::string_view kMeaningClose = "' changes the meaning in a way this reader does not read";
 
 bool word_byte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
 // Whether the byte at `k` belongs to a letter: ASCII, an apostrophe (' or the typographic one), or a
@@ -119,6 +121,18 @@ size_t whole_words_at(std::string_view span, std::string_view words) {
             return at;
     }
     return std::string_view::npos;
+}
+
+// Every place `words` stands in `span` as whole words.
+std::vector<size_t> whole_words_places(std::string_view span, std::string_view words) {
+    std::vector<size_t> out;
+    for (size_t at = span.find(words); !words.empty() && at != std::string_view::npos; at = span.find(words, at + 1)) {
+        const size_t end = at + words.size();
+        if ((at == 0 || !word_byte(span[at - 1]) || !word_byte(words.front())) &&
+            (end == span.size() || !word_byte(span[end]) || !word_byte(words.back())))
+            out.push_back(at);
+    }
+    return out;
 }
 
 // A refusal's causes: the clauses between ", but " and ". Check the inputs", each said apart by "; ".
@@ -670,24 +684,13 @@ void ask_say_unread_stretch_once(const ModelPack& pack, const std::shared_ptr<co
             std::fill(unread.begin() + static_cast<std::ptrdiff_t>(begin), unread.begin() + static_cast<std::ptrdiff_t>(at),
                       role == "condition" ? 3 : 2);
     }
-    static constexpr std::string_view kMeaningOpen = "the word '",
-                                      kMeaningClose = "' changes the meaning in a way this reader does not read";
     const auto stretch = [](std::string_view clause) {
         std::optional<std::string_view> quote = clause_quote(clause, kSaysOpen, kSaysClose);
         return quote ? quote : clause_quote(clause, kSaysOpen, kSaysBesideClose);
     };
     const std::vector<std::string>& clauses = refusal->clauses;
     // Each clause's quote with where it stands whole in the question, every time.
-    const auto whole_at = [&](std::string_view words) {
-        std::vector<size_t> out;
-        for (size_t at = typed.find(words); !words.empty() && at != std::string_view::npos; at = typed.find(words, at + 1)) {
-            const size_t end = at + words.size();
-            if ((at == 0 || !word_byte(typed[at - 1]) || !word_byte(words.front())) &&
-                (end == typed.size() || !word_byte(typed[end]) || !word_byte(words.back())))
-                out.push_back(at);
-        }
-        return out;
-    };
+    const auto whole_at = [&](std::string_view words) { return whole_words_places(typed, words); };
     std::vector<std::string> kept;
     bool dropped = false;
     for (size_t i = 0; i < clauses.size(); ++i) {
@@ -758,20 +761,9 @@ void ask_say_unread_stretch_once(const ModelPack& pack, const std::shared_ptr<co
 void ask_quote_apart_from_input_texts(JsonValue& reply, std::string_view typed) {
     const std::optional<RefusalCauses> refusal = RefusalCauses::of(reply);
     if (!refusal || refusal->clauses.size() < 2) return;
-    static constexpr std::string_view kMeaningOpen = "the word '",
-                                      kMeaningClose = "' changes the meaning in a way this reader does not read";
     static constexpr std::string_view kTextsOpen = " not read from '";
     // Where `words` stands whole in the question, every time.
-    const auto places = [&](std::string_view words) {
-        std::vector<size_t> out;
-        for (size_t at = typed.find(words); !words.empty() && at != std::string_view::npos; at = typed.find(words, at + 1)) {
-            const size_t end = at + words.size();
-            if ((at == 0 || !word_byte(typed[at - 1]) || !word_byte(words.front())) &&
-                (end == typed.size() || !word_byte(typed[end]) || !word_byte(words.back())))
-                out.push_back(at);
-        }
-        return out;
-    };
+    const auto places = [&](std::string_view words) { return whole_words_places(typed, words); };
     // The stretches other clauses quote as inputs' texts: "x and y are not read from 'A' and 'B'".
     std::vector<std::pair<size_t, size_t>> texts;
     for (const std::string& c : refusal->clauses) {
