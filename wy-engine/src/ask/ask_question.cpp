@@ -180,6 +180,70 @@ bool sentence_partly_unread(const JsonValue& reply, const QuestionTokens& t, siz
     return false;
 }
 
+// A story before the sentence that asks tells the page only where that sentence does not: a sentence
+// that answers alone, as a question of the capability it names on values of its own ("A gear ratio is
+// 641/49. What is the continued fraction of 641/49?", "I want to arrange 756 chairs in a rectangle.
+// How many divisors does 756 have?"), opens that capability, whatever the story's words scored for.
+// The story stays unread there, so the reply still asks.
+void open_page_the_asking_sentence_names(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                         const QuestionTokens& tokens, JsonValue& reply) {
+    if (ask_reply_text(reply, "outcome") != NEEDS_INPUT) return;
+    if (const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(tokens, true);
+        asking && asking->first > 0 && sentence_partly_unread(reply, tokens, asking->first, asking->second)) {
+        QuestionTokens alone(tokens.begin() + static_cast<std::ptrdiff_t>(asking->first),
+                             tokens.begin() + static_cast<std::ptrdiff_t>(asking->second));
+        for (size_t k = 0; k < alone.size(); ++k) alone[k].at = static_cast<uint16_t>(k);
+        alone.front().space_before = true;
+        const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, alone);
+        // A sentence that names the page open before any other is that page's question.
+        const std::string open = ask_reply_text(reply, "capability");
+        const bool names_open_first = !named.empty() && named.front().key == open &&
+                                      (named.size() == 1 || named[1].weight < named.front().weight);
+        const JsonValue alone_reply = names_open_first ? JsonValue::object() : ask_reply_to_tokens(pack, index, alone).reply;
+        const std::string key = ask_reply_text(alone_reply, "capability");
+        const bool names_it = std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
+        // A story that asks a question of its own ("Find the prime factorization of 360. And is 91
+        // prime?", "Is 91 prime? Is 97?") is the first of two questions, whose page it keeps; so is
+        // one the sentence joins with a conjunction.
+        const auto story_asks = [&] {
+            if (alone.front().kind == TokenKind::WordToken && (alone.front().text == "and" || alone.front().text == "or"))
+                return true;
+            for (size_t k = 0; k < asking->first; ++k)
+                if (tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == "?") return true;
+            QuestionTokens story(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(asking->first));
+            return ask_reply_text(ask_reply_to_tokens(pack, index, story).reply, "outcome") == SOLVED;
+        };
+        // Its documented wording names the capability as its name does.
+        const bool documented = ask_reply_text(alone_reply, "reading") == "form";
+        // A documented wording that reads every value it needs and names its capability is that
+        // capability's question even where a word of its own stops the answer ("How many eggs are
+        // left over, that is, what is 638 mod 13?").
+        const JsonValue* needs = alone_reply.find("needs");
+        const bool read_whole = documented && names_it && ask_reply_text(alone_reply, "outcome") == NEEDS_INPUT && needs &&
+                                needs->is_array() && needs->items().empty();
+        if ((read_whole || (ask_reply_text(alone_reply, "outcome") == SOLVED && (names_it || documented))) &&
+            key != ask_reply_text(reply, "capability") &&
+            !story_asks())
+            if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, reply, key)) reply = std::move(*opened);
+    }
+}
+
+// An instruction that asks nothing of the answer's value ("Simplify your answer.") holds nothing a
+// refusal for another cause could turn on: the refusal does not name its sentences.
+void leave_harmless_instructions_unsaid(const QuestionTokens& tokens, JsonValue& reply) {
+    if (ask_reply_text(reply, "outcome") != NEEDS_INPUT) return;
+    const std::optional<AnswerInstructions> told = ask_answer_instructions(tokens);
+    if (!told || told->whole_number || !told->methods.empty()) return;
+    std::vector<std::string> sentences;
+    for (size_t i = 0; i < told->taken.size();) {
+        size_t j = i + 1;
+        while (j < told->taken.size() && told->taken[j] == told->taken[j - 1] + 1) ++j;
+        sentences.push_back(ask_typed_part(tokens, told->taken[i], told->taken[j - 1] + 1));
+        i = j;
+    }
+    ask_leave_harmless_sentences_unsaid(reply, sentences);
+}
+
 // Whether the question without its correction, read with the values as first written, holds a token
 // no step reads that the reading with the corrected values reads as no value ("phi of 36, times two?
 // I meant 40."; "phi of 36\\:'. Make that 40."; "Lucas number 15 [sorry: 16] squared"): a correction
@@ -533,50 +597,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, const std::shared_ptr<c
                     replied.left_aside = {};
                 }
         }
-    // A story before the sentence that asks tells the page only where that sentence does not: a sentence
-    // that answers alone, as a question of the capability it names on values of its own ("A gear ratio is
-    // 641/49. What is the continued fraction of 641/49?", "I want to arrange 756 chairs in a rectangle.
-    // How many divisors does 756 have?"), opens that capability, whatever the story's words scored for.
-    // The story stays unread there, so the reply still asks.
-    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<std::pair<size_t, size_t>> asking = asking_sentence(tokens, true);
-            asking && asking->first > 0 && sentence_partly_unread(replied.reply, tokens, asking->first, asking->second)) {
-            QuestionTokens alone(tokens.begin() + static_cast<std::ptrdiff_t>(asking->first),
-                                 tokens.begin() + static_cast<std::ptrdiff_t>(asking->second));
-            for (size_t k = 0; k < alone.size(); ++k) alone[k].at = static_cast<uint16_t>(k);
-            alone.front().space_before = true;
-            const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, alone);
-            // A sentence that names the page open before any other is that page's question.
-            const std::string open = ask_reply_text(replied.reply, "capability");
-            const bool names_open_first = !named.empty() && named.front().key == open &&
-                                          (named.size() == 1 || named[1].weight < named.front().weight);
-            const JsonValue alone_reply = names_open_first ? JsonValue::object() : ask_reply_to_tokens(pack, index, alone).reply;
-            const std::string key = ask_reply_text(alone_reply, "capability");
-            const bool names_it = std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
-            // A story that asks a question of its own ("Find the prime factorization of 360. And is 91
-            // prime?", "Is 91 prime? Is 97?") is the first of two questions, whose page it keeps; so is
-            // one the sentence joins with a conjunction.
-            const auto story_asks = [&] {
-                if (alone.front().kind == TokenKind::WordToken && (alone.front().text == "and" || alone.front().text == "or"))
-                    return true;
-                for (size_t k = 0; k < asking->first; ++k)
-                    if (tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == "?") return true;
-                QuestionTokens story(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(asking->first));
-                return ask_reply_text(ask_reply_to_tokens(pack, index, story).reply, "outcome") == SOLVED;
-            };
-            // Its documented wording names the capability as its name does.
-            const bool documented = ask_reply_text(alone_reply, "reading") == "form";
-            // A documented wording that reads every value it needs and names its capability is that
-            // capability's question even where a word of its own stops the answer ("How many eggs are
-            // left over, that is, what is 638 mod 13?").
-            const JsonValue* needs = alone_reply.find("needs");
-            const bool read_whole = documented && names_it && ask_reply_text(alone_reply, "outcome") == NEEDS_INPUT && needs &&
-                                    needs->is_array() && needs->items().empty();
-            if ((read_whole || (ask_reply_text(alone_reply, "outcome") == SOLVED && (names_it || documented))) &&
-                key != ask_reply_text(replied.reply, "capability") &&
-                !story_asks())
-                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, replied.reply, key)) replied.reply = std::move(*opened);
-        }
+    open_page_the_asking_sentence_names(pack, index, tokens, replied.reply);
     // A condition the capability opened does not write may be another's
     // ("necklaces ... if flipping is allowed" are bracelets): that one opens.
     // What a question asking of two results leaves over is the other one's.
@@ -741,20 +762,7 @@ JsonValue reply_to_whole_question(const ModelPack& pack, const std::shared_ptr<c
     ask_say_unread_stretch_once(pack, index, replied.reply, question);
     ask_quote_apart_from_input_texts(replied.reply, question);
     ask_quote_commands_whole(replied.reply, question);
-    // An instruction that asks nothing of the answer's value ("Simplify your answer.") holds nothing
-    // a refusal for another cause could turn on.
-    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
-        if (const std::optional<AnswerInstructions> told = ask_answer_instructions(tokens);
-            told && !told->whole_number && told->methods.empty()) {
-            std::vector<std::string> sentences;
-            for (size_t i = 0; i < told->taken.size();) {
-                size_t j = i + 1;
-                while (j < told->taken.size() && told->taken[j] == told->taken[j - 1] + 1) ++j;
-                sentences.push_back(ask_typed_part(tokens, told->taken[i], told->taken[j - 1] + 1));
-                i = j;
-            }
-            ask_leave_harmless_sentences_unsaid(replied.reply, sentences);
-        }
+    leave_harmless_instructions_unsaid(tokens, replied.reply);
     return std::move(replied.reply);
 }
 
